@@ -95,6 +95,8 @@ int16_t SplitWeek = 0;
 int16_t SchedWeekOffset = 0;
 int16_t PrintAsBowled = 0;
 
+PrintIniRec PrintIni;
+
 void ResetSharedState()
 {
     TeamWeek = {};
@@ -152,4 +154,6 @@ void ResetSharedState()
     ProgressCount = ReportIsText = 0;
     OperationCode = ConfigStartTab = 0;
     ReportName.clear();
+
+    PrintIni = {};
 }

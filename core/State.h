@@ -3,6 +3,7 @@
 // and the control values that the dialogs and routines hand to each other. The program shares
 // them as plain globals on purpose: every function reads and writes them directly.
 #include "core/Records.h"
+#include "formats/PrintIniRec.h"
 
 #include <QString>
 
@@ -128,6 +129,9 @@ extern int16_t SchedFirstLane;  // starting lane of the week read from the sched
 extern int16_t SplitWeek;       // -1 when a week before the one read is marked "Split Season"
 extern int16_t SchedWeekOffset; // which week the schedule readers take, relative to WeekNo; 0 after each read
 extern int16_t PrintAsBowled;   // -1: a printout wants the week's pairing as the teams bowled
+
+// ---- Print settings of the report being shown ----
+extern PrintIniRec PrintIni; // record PrintoutNo of "PrintIniNx.Ini" (editor/PrintSettings.h)
 
 // Puts every shared value back to its start value (program start; tests).
 void ResetSharedState();

@@ -3,6 +3,7 @@
 #include "RecordTestSupport.h"
 
 #include "core/Records.h"
+#include "formats/PrintIniRec.h"
 
 #include <bit>
 #include <map>
@@ -21,16 +22,19 @@ FieldMap fieldsOf(ConstantRec& rec) { return {CONSTANT_REC_FIELDS(TNX_FIELD_REF)
 FieldMap fieldsOf(TeamRec& rec) { return {TEAM_REC_FIELDS(TNX_FIELD_REF)}; }
 FieldMap fieldsOf(BowlerRec& rec) { return {BOWLER_REC_FIELDS(TNX_FIELD_REF)}; }
 FieldMap fieldsOf(ProgramIniRec& rec) { return {PROGRAM_INI_REC_FIELDS(TNX_FIELD_REF)}; }
+FieldMap fieldsOf(PrintIniRec& rec) { return {PRINT_INI_REC_FIELDS(TNX_FIELD_REF)}; }
 #undef TNX_FIELD_REF
 
 ConstantRec decode(const QByteArray& b, ConstantRec*) { return decodeConstantRec(b); }
 TeamRec decode(const QByteArray& b, TeamRec*) { return decodeTeamRec(b); }
 BowlerRec decode(const QByteArray& b, BowlerRec*) { return decodeBowlerRec(b); }
 ProgramIniRec decode(const QByteArray& b, ProgramIniRec*) { return decodeProgramIniRec(b); }
+PrintIniRec decode(const QByteArray& b, PrintIniRec*) { return decodePrintIniRec(b); }
 QByteArray encode(const ConstantRec& r) { return encodeConstantRec(r); }
 QByteArray encode(const TeamRec& r) { return encodeTeamRec(r); }
 QByteArray encode(const BowlerRec& r) { return encodeBowlerRec(r); }
 QByteArray encode(const ProgramIniRec& r) { return encodeProgramIniRec(r); }
+QByteArray encode(const PrintIniRec& r) { return encodePrintIniRec(r); }
 
 QString kindOf(const FieldPtr& p)
 {
@@ -158,6 +162,7 @@ TEST(RecordLayout, EveryFieldAtItsOffsetAndWidth)
     checkLayout<TeamRec>(QStringLiteral("TeamRec"));
     checkLayout<BowlerRec>(QStringLiteral("BowlerRec"));
     checkLayout<ProgramIniRec>(QStringLiteral("ProgramIniRec"));
+    checkLayout<PrintIniRec>(QStringLiteral("PrintIniRec"));
 }
 
 TEST(RecordLayout, RandomRecordsSurviveAReadAndAWrite)
@@ -166,4 +171,5 @@ TEST(RecordLayout, RandomRecordsSurviveAReadAndAWrite)
     checkRoundTrip<TeamRec>();
     checkRoundTrip<BowlerRec>();
     checkRoundTrip<ProgramIniRec>();
+    checkRoundTrip<PrintIniRec>();
 }
