@@ -353,6 +353,41 @@ bool CheckDefaults()
     return checkDefaults(nullptr);
 }
 
+void LoadPrintSettingsAtStart(PrintSettingsEditor& editor)
+{
+    if (LeagueConst.PrintIniState == 2 && plat::fileExists(QDir::currentPath(), kFile))
+        LoadRtPrintIni(editor);
+    else
+        SetIniDefaults(editor);
+    editor.collapseSelection();
+    CheckDefaults(editor);
+}
+
+void SavePrintSettingsAtClose(PrintSettingsEditor& editor)
+{
+    if (RetCode == 275)
+        return;
+    // A failed write has set the state to 1; marking the file valid now would keep the damage.
+    if (SaveRtPrintIni(editor))
+        LeagueConst.PrintIniState = 2;
+    SaveConstants();
+}
+
+bool ResetThisPrintoutsSettings(PrintSettingsEditor& editor)
+{
+    LeagueConst.PrintIniState = 2;
+    return SetIniDefaults(editor);
+}
+
+bool ResetAllPrintoutsSettings(PrintSettingsEditor& editor)
+{
+    LeagueConst.PrintIniState = 1;
+    if (PrintoutNo <= 0 || !SetIniDefaults(editor))
+        return false;
+    plat::MsgBox(QStringLiteral("All pages have been reset to thie default vaules"));
+    return true;
+}
+
 PrintPageSettings PrintPageFrom(const PrintIniRec& rec, int kind)
 {
     PrintPageSettings s;

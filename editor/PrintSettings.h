@@ -75,6 +75,23 @@ bool SaveRtPrintIni(PrintSettingsEditor& editor);
 bool CheckDefaults(PrintSettingsEditor& editor);
 bool CheckDefaults();
 
+// ---- The editor's use of them ----
+
+// At the editor's start, once the report is loaded and selected: the printout's record when
+// ConstantRec.PrintIniState is 2 and "PrintIniNx.Ini" exists, else the defaults written first
+// (every record when the state is 1); then the damage test.
+void LoadPrintSettingsAtStart(PrintSettingsEditor& editor);
+// At the editor's closing, except in the formatting pass (RetCode 275): the editor's settings go
+// into the printout's record, ConstantRec.PrintIniState becomes 2 and the configuration is saved.
+// When the record could not be written the state stays 1, so every record is rebuilt next time.
+void SavePrintSettingsAtClose(PrintSettingsEditor& editor);
+// "Set Page Settings to Defaults for This Page": the state becomes 2 and the printout's record is
+// written from the defaults (the editor then opens the report again).
+bool ResetThisPrintoutsSettings(PrintSettingsEditor& editor);
+// "Set Page Settings to Defaults for All pages": the state becomes 1, every record is written from
+// the defaults, and "All pages have been reset to thie default vaules" is shown.
+bool ResetAllPrintoutsSettings(PrintSettingsEditor& editor);
+
 // ---- For laying a report out on pages ----
 
 // What a report of one printout kind is laid out and printed with.

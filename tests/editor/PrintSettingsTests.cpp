@@ -744,3 +744,135 @@ TEST_F(PrintSettingsTest, PageLayoutTakesTheKindsSettings)
     EXPECT_EQ(s.fontSize, 10);
     EXPECT_EQ(s.lineSpacing, 98);
 }
+
+TEST_F(PrintSettingsTest, EditorStartTakesTheRecordOrWritesTheDefaultsFirst)
+{
+    struct Case {
+        const char* what;
+        int16_t state;
+        bool file;
+        float storedLeft; // left margin of record 5 in the file
+        qint64 sizeAfter;
+        double appliedLeft;
+    };
+    const Case cases[] = {
+        {"valid file is only read", 2, true, 500, 5 * 256, 500},
+        {"damaged record is written again", 2, true, 0, 5 * 256, 360},
+        {"state 2 without a file writes the shown kind", 2, false, 0, 5 * 256, 360},
+        {"state 1 writes every kind", 1, true, 500, 40 * 256, 360},
+        {"any other state counts as not valid", 0, true, 500, 5 * 256, 360},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempLeagueFolder own;
+        ResetSharedState();
+        LeagueConst.PrintIniState = c.state;
+        PrintoutNo = 5;
+        PrintIniRec stored = decodePrintIniRec(defaultsOf(5, 12));
+        stored.MarginLeft = c.storedLeft;
+        if (c.file)
+            writeFileBytes(kFile, QByteArray(4 * 256, '\0') + encodePrintIniRec(stored));
+        const QByteArray before = fileBytes(kFile);
+        FakeSettingsEditor ed;
+        ed.selection = false;
+
+        LoadPrintSettingsAtStart(ed);
+
+        EXPECT_EQ(fileBytes(kFile).size(), c.sizeAfter);
+        if (c.state == 2 && c.file && c.storedLeft != 0) {
+            EXPECT_EQ(fileBytes(kFile), before);
+        }
+        EXPECT_EQ(ed.geometry.left, c.appliedLeft);
+        EXPECT_EQ(PrintIni.MarginLeft, c.appliedLeft);
+        EXPECT_FALSE(ed.selection);
+        EXPECT_TRUE(ed.textVisible);
+    }
+}
+
+TEST_F(PrintSettingsTest, EditorClosingKeepsTheSettingsUnlessFormattingOnly)
+{
+    struct Case {
+        const char* what;
+        int16_t retCode;
+        bool blocked;
+        int16_t stateOnDisk; // -1: the configuration was not written
+    };
+    const Case cases[] = {
+        {"closing", 0, false, 2},
+        {"formatting pass", 275, false, -1},
+        {"settings cannot be written", 0, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempLeagueFolder own;
+        ResetSharedState();
+        MessageScript msgs;
+        LeagueConst.PrintIniState = 1;
+        RetCode = c.retCode;
+        PrintoutNo = 8;
+        PrintIni = decodePrintIniRec(defaultsOf(8, 12));
+        if (c.blocked) {
+            ASSERT_TRUE(QDir().mkpath(kFile + QStringLiteral("/inside")));
+        }
+        FakeSettingsEditor ed;
+        ed.zoomPercent = 85;
+
+        SavePrintSettingsAtClose(ed);
+
+        if (c.stateOnDisk < 0) {
+            EXPECT_FALSE(QFile::exists(kFile));
+            EXPECT_FALSE(QFile::exists(QStringLiteral("Constant.Tqk")));
+            EXPECT_EQ(LeagueConst.PrintIniState, 1);
+            continue;
+        }
+        const QByteArray config = fileBytes(QStringLiteral("Constant.Tqk"));
+        ASSERT_GE(config.size(), 572);
+        EXPECT_EQ(int(config[570]), c.stateOnDisk);
+        EXPECT_EQ(LeagueConst.PrintIniState, c.stateOnDisk);
+        if (c.blocked) {
+            EXPECT_EQ(msgs.prompts(), QStringList{kFailure});
+        } else {
+            EXPECT_EQ(decodePrintIniRec(record(8)).Zoom, 85);
+            EXPECT_TRUE(msgs.prompts().isEmpty());
+        }
+    }
+}
+
+TEST_F(PrintSettingsTest, PageOptionsSetThisOrEveryPrintoutBackToItsDefaults)
+{
+    std::mt19937 rng(24);
+    QByteArray old;
+    for (int n = 1; n <= 40; ++n)
+        old += randomRecord(rng);
+    PrintoutNo = 22;
+
+    {
+        SCOPED_TRACE("this page");
+        writeFileBytes(kFile, old);
+        LeagueConst.PrintIniState = 1;
+        MessageScript msgs;
+        FakeSettingsEditor ed;
+        EXPECT_TRUE(ResetThisPrintoutsSettings(ed));
+        const QByteArray now = fileBytes(kFile);
+        EXPECT_EQ(now.left(21 * 256), old.left(21 * 256));
+        EXPECT_EQ(now.mid(21 * 256, 256), defaultsOf(22, 12, old.mid(21 * 256, 256)));
+        EXPECT_EQ(now.mid(22 * 256), old.mid(22 * 256));
+        EXPECT_EQ(LeagueConst.PrintIniState, 2);
+        EXPECT_EQ(ed.size, 8);
+        EXPECT_TRUE(msgs.prompts().isEmpty());
+    }
+    {
+        SCOPED_TRACE("all pages");
+        writeFileBytes(kFile, old);
+        LeagueConst.PrintIniState = 2;
+        MessageScript msgs;
+        FakeSettingsEditor ed;
+        EXPECT_TRUE(ResetAllPrintoutsSettings(ed));
+        const QByteArray now = fileBytes(kFile);
+        for (int n = 1; n <= 40; ++n)
+            EXPECT_EQ(now.mid((n - 1) * 256, 256), defaultsOf(n, 12, old.mid((n - 1) * 256, 256))) << n;
+        EXPECT_EQ(LeagueConst.PrintIniState, 1);
+        EXPECT_EQ(msgs.prompts(), QStringList{QStringLiteral("All pages have been reset to thie default vaules")});
+        EXPECT_EQ(msgs.lastButtons(), 0);
+    }
+}
