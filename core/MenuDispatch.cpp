@@ -25,7 +25,7 @@
 #include "finance/FinanceDialogs.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
-#include "platform/Modal.h"
+#include "platform/ui/Modal.h"
 #include "platform/Shell.h"
 #include "platform/Zip.h"
 #include "reports/ReportDialogs.h"

@@ -12,7 +12,7 @@
 #include "core/frmTenvoraNx.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
-#include "platform/Modal.h"
+#include "platform/ui/Modal.h"
 #include "platform/Shell.h"
 #include "setup/StartNewLeague.h"
 #include "setup/frmConfigNx.h"

@@ -6,7 +6,7 @@
 #include "core/WeekFile.h"
 #include "core/frmTenvoraNx.h"
 #include "platform/Files.h"
-#include "platform/Help.h"
+#include "platform/ui/Help.h"
 #include "platform/Messages.h"
 #include "platform/Shell.h"
 

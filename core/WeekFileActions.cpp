@@ -7,7 +7,7 @@
 #include "core/WeekPreview.h"
 #include "core/frmReNameFile.h"
 #include "core/frmTenvoraNx.h"
-#include "platform/Modal.h"
+#include "platform/ui/Modal.h"
 
 #include <QAction>
 #include <QDialog>

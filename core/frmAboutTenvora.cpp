@@ -4,8 +4,8 @@
 #include "core/State.h"
 #include "core/UiServices.h"
 #include "core/frmOpeningScreen.h"
-#include "platform/Modal.h"
-#include "platform/Controls.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/Controls.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

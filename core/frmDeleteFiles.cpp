@@ -7,7 +7,7 @@
 #include "core/WeekFileActions.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
-#include "platform/Controls.h"
+#include "platform/ui/Controls.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -8,7 +8,7 @@
 #include "platform/Messages.h"
 
 #include "core/Schedule.h"
-#include "platform/Controls.h"
+#include "platform/ui/Controls.h"
 
 #include <QDir>
 #include <QGridLayout>

@@ -3,7 +3,7 @@
 #include "core/InstallSettings.h"
 #include "core/State.h"
 #include "core/UiServices.h"
-#include "platform/Controls.h"
+#include "platform/ui/Controls.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -6,7 +6,7 @@
 #include "core/UiServices.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
-#include "platform/Controls.h"
+#include "platform/ui/Controls.h"
 
 #include <QDir>
 #include <QFile>

@@ -8,7 +8,7 @@
 #include "core/WeekFile.h"
 #include "core/WeekFileActions.h"
 #include "platform/Messages.h"
-#include "platform/Controls.h"
+#include "platform/ui/Controls.h"
 #include "platform/OldRuntime.h"
 
 #include <QGridLayout>

@@ -11,7 +11,7 @@
 #include "core/UiServices.h"
 #include "core/frmAboutTenvora.h"
 #include "core/frmTenvoraNx.h"
-#include "platform/Help.h"
+#include "platform/ui/Help.h"
 #include "platform/RecordFile.h"
 #include "platform/SingleInstance.h"
 

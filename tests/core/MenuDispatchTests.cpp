@@ -14,7 +14,7 @@
 #include "core/UiServices.h"
 #include "core/WeekFile.h"
 #include "core/frmTenvoraNx.h"
-#include "platform/Help.h"
+#include "platform/ui/Help.h"
 #include "platform/RecordFile.h"
 #include "platform/Shell.h"
 #include "support/ZipContents.h"

@@ -2,7 +2,7 @@
 // written and read at its own offset and width, and nowhere else.
 #include "RecordTestSupport.h"
 
-#include "core/Records.h"
+#include "formats/Records.h"
 
 #include <bit>
 #include <map>

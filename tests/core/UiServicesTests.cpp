@@ -10,7 +10,7 @@
 #include "core/UiServices.h"
 #include "core/frmOpeningScreen.h"
 #include "core/frmTenvoraNx.h"
-#include "platform/Help.h"
+#include "platform/ui/Help.h"
 #include "platform/Shell.h"
 
 #include <QAction>

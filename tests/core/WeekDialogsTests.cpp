@@ -13,10 +13,10 @@
 #include "core/frmReNameFile.h"
 #include "core/frmSaveTqlFiles.h"
 #include "core/frmTenvoraNx.h"
-#include "platform/Help.h"
+#include "platform/ui/Help.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
-#include "platform/Modal.h"
+#include "platform/ui/Modal.h"
 
 #include <QAction>
 #include <QApplication>

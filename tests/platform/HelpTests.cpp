@@ -1,7 +1,7 @@
 // Help by context id over our own pages.
 #include "support/QtPrint.h"
 
-#include "platform/Help.h"
+#include "platform/ui/Help.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -6,7 +6,7 @@
 
 #include "core/State.h"
 #include "platform/Messages.h"
-#include "platform/Modal.h"
+#include "platform/ui/Modal.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -10,7 +10,7 @@
 // dialog open has it rejected.
 #include "support/QtPrint.h"
 
-#include "platform/Modal.h"
+#include "platform/ui/Modal.h"
 
 #include <QDialog>
 #include <QString>

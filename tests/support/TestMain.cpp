@@ -4,6 +4,8 @@
 #include "support/MessageScript.h"
 #include "support/ModalScript.h"
 
+#include "platform/ui/MessageBoxes.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -17,6 +19,8 @@ int main(int argc, char** argv)
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QApplication>(argc, argv);
+        // The real boxes stand behind the scripts, as in the program (tests of the boxes reach them).
+        plat::installWidgetMessageBoxes();
     }
     // No test may wait for a user: boxes and dialogs that no script expects fail the test.
     tnxtest::installUnexpectedMessageGuard();

@@ -1,8 +1,8 @@
 #pragma once
 // The fixed records of a league folder and the data path: configuration, team and bowler
 // master records, program settings, the schedule.
-#include "core/RecordFields.h"
-#include "core/RecordLayout.h"
+#include "formats/RecordFields.h"
+#include "formats/RecordLayout.h"
 
 TNX_DEFINE_RECORD(ConstantRec, CONSTANT_REC_FIELDS, 2048)
 TNX_DEFINE_RECORD(TeamRec, TEAM_REC_FIELDS, 72)
