@@ -5,6 +5,7 @@
 // when every part was read: a file that fails (RetCode 2733) leaves the loaded week as it was,
 // so the callers never see a half-read week presented as good.
 #include "core/WeekFile.h"
+#include "BuildConfig.h"
 
 #include "core/Dates.h"
 
@@ -12,7 +13,8 @@
 #include "core/Constants.h"
 #include "core/FileMessages.h"
 #include "core/LeagueRepair.h"
-#include "core/ScheduleDialog.h"
+#include "core/Notifier.h"
+#include "core/Requests.h"
 #include "core/State.h"
 #include "core/UiServices.h"
 #include "formats/WeekText.h"
@@ -24,7 +26,6 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 
 #include <algorithm>
 #include <array>
@@ -318,6 +319,7 @@ void LoadWeekFile()
         RetCode = 0;
     commitWeek(week, keepHighs, makeupMode);
     DataChanged = 0;
+    emit LeagueNotifier().weekReplaced();
 
     if (MakeupMode == 1 || WeeksBatch == 1)
         return;
@@ -336,9 +338,7 @@ void LoadNewestWeek()
     LoadConstants();
     LoadWeekFile();
     // The default mouse pointer again, whatever busy pointers were set on the way here.
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        while (QGuiApplication::overrideCursor())
-            QGuiApplication::restoreOverrideCursor();
+    RestoreDefaultPointer();
     HideProgress();
 }
 
