@@ -2,7 +2,7 @@
 // The print settings of one printout kind: record n of "PrintIniNx.Ini" in the league folder holds
 // the settings of printout kind n (1 to 40), 256 bytes each. Field list in disk order as in the
 // other record layouts: X(offset, kind, width, name). Reserved areas are kept as read.
-#include "core/RecordLayout.h"
+#include "formats/RecordLayout.h"
 
 #define PRINT_INI_REC_FIELDS(X) \
     X(   0, TEXT  ,  30, FontName) \

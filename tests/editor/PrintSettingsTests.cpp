@@ -7,6 +7,7 @@
 #include "core/State.h"
 #include "support/FakeSettingsEditor.h"
 #include "support/MessageScript.h"
+#include "support/RecordTestSupport.h"
 #include "support/TempLeagueFolder.h"
 
 #include <QDir>
@@ -28,19 +29,6 @@ namespace {
 
 const QString kFile = QStringLiteral("PrintIniNx.Ini");
 const QString kFailure = QStringLiteral("Error in Printini, Resetting it to default settings.");
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFileBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
 
 QByteArray defaultsOf(int kind, int teams, QByteArray start = QByteArray(256, '\0'))
 {
