@@ -79,13 +79,13 @@ bool faultMatches(const QString& path)
 bool writeAll(int fd, const QString& path, const QByteArray& bytes, int* err)
 {
     qint64 limit = bytes.size();
-    std::optional<WriteFault> fault;
-    if (faultMatches(path)) {
-        fault = g_fault;
-        if (!fault->beforeRename)
-            g_fault.reset();
-        if (!fault->beforeRename)
-            limit = std::min<qint64>(limit, std::max<qint64>(0, fault->afterBytes));
+    bool faulted = false;
+    bool kill = false;
+    if (faultMatches(path) && !g_fault->beforeRename) {
+        faulted = g_fault->afterBytes < limit;
+        kill = g_fault->kind == WriteFault::Kill;
+        limit = std::min<qint64>(limit, std::max<qint64>(0, g_fault->afterBytes));
+        g_fault.reset();
     }
     const char* p = bytes.constData();
     qint64 left = limit;
@@ -100,8 +100,8 @@ bool writeAll(int fd, const QString& path, const QByteArray& bytes, int* err)
         p += n;
         left -= n;
     }
-    if (fault && !fault->beforeRename && limit < bytes.size()) {
-        if (fault->kind == WriteFault::Kill) {
+    if (faulted) {
+        if (kill) {
             ::fsync(fd);
             std::_Exit(kKilledExitCode);
         }
