@@ -295,7 +295,7 @@ void SeedTeamAverages()
     const int lastSlot = std::min<int>(BowlersPerTeam, kMaxPositions);
     for (int slot = 1; slot <= lastSlot; ++slot) {
         WeekRow& row = BowlerWeek[slot][team];
-        RecNo = static_cast<int16_t>(row[kRecNo]);
+        RecNo = plat::TruncInteger(row[kRecNo]);
         GetBowlerRec();
         row[kTeam] = static_cast<float>(team);
         row[kSlot] = static_cast<float>(slot);

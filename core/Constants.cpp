@@ -4,9 +4,11 @@
 #include "core/PasswordStore.h"
 #include "core/State.h"
 #include "platform/Files.h"
+#include "platform/Messages.h"
 #include "platform/RecordFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -52,7 +54,15 @@ bool takeSitePassword()
     const QString key = LeaguePasswordKey();
     const QString inFile = trimmedPassword();
     if (!inFile.isEmpty()) {
-        tnx::passwordStore().store(key, inFile);
+        if (!tnx::passwordStore().store(key, inFile)) {
+            // The file is written back blank all the same (no password is ever kept in it): the
+            // user must know that the password now lives in this session only.
+            plat::MsgBox(QStringLiteral("The league's upload password was taken out of Constant.Tqk, but no keyring "
+                                        "is available to keep it.") + QStringLiteral("\r\n")
+                             + QStringLiteral("It is kept for this session only; you will be asked for it when "
+                                              "it is needed."),
+                         plat::MB_OK + plat::MB_ICONEXCLAMATION, QStringLiteral("Upload Password"));
+        }
         kept() = {key, inFile};
         return true;
     }
@@ -110,21 +120,46 @@ bool LoadConstants()
     }
     if (takeSitePassword())
         changed = true;
-    // A failed write-back has told the user; the record in memory is still the one read.
-    if (changed && QFileInfo::exists(path))
+    // A failed write-back has told the user; the record in memory is still the one read. A file
+    // shorter than its record is damaged: opening the league has said so, and it stays as found
+    // until the user saves or restores it.
+    if (changed && QFileInfo::exists(path) && QFileInfo(path).size() >= ConstantRec::kSize)
         SaveConstants();
+    return true;
+}
+
+bool ConstantsFileBytes(QString& path, QByteArray& bytes)
+{
+    keepSitePassword();
+    ConstantRec onDisk = LeagueConst;
+    onDisk.SitePassword = QString(kPasswordWidth, u' ');
+    path = constantsPath();
+    // Record 1 is the configuration; whatever a file holds past it stays as it is.
+    bytes.clear();
+    QFile in(path);
+    if (in.exists()) {
+        if (!in.open(QIODevice::ReadOnly)) {
+            ShowNotSaved(path, in.errorString());
+            return false;
+        }
+        bytes = in.readAll();
+    }
+    const QByteArray record = encodeConstantRec(onDisk);
+    if (bytes.size() < record.size())
+        bytes.resize(record.size());
+    std::copy(record.begin(), record.end(), bytes.begin());
     return true;
 }
 
 bool SaveConstants()
 {
-    keepSitePassword();
-    ConstantRec onDisk = LeagueConst;
-    onDisk.SitePassword = QString(kPasswordWidth, u' ');
-    const QString path = constantsPath();
-    plat::RecordFile file(path, ConstantRec::kSize);
-    if (!file.write(1, encodeConstantRec(onDisk))) {
-        ShowNotSaved(path, file.errorString());
+    QString path;
+    QByteArray bytes;
+    if (!ConstantsFileBytes(path, bytes))
+        return false;
+    QString error;
+    if (!plat::replaceFile(path, bytes, &error)) {
+        ShowNotSaved(path, error);
         return false;
     }
     return true;

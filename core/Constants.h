@@ -17,6 +17,10 @@ bool LoadConstants();
 // stays as it is. The upload password is never written: its 12 bytes are blanks and the value
 // goes to the keyring. False when the record could not be written: the user was told.
 bool SaveConstants();
+// The bytes "Constant.Tqk" gets from LeagueConst (record 1 replaced, the password blank and kept
+// in the keyring) and its path, for a save that commits the configuration together with a week.
+// False when the old file could not be read: the user was told.
+bool ConstantsFileBytes(QString& path, QByteArray& bytes);
 
 // Gives `rec` the values a new league starts with; fields without a start value keep theirs.
 void InitNewLeagueConstants(ConstantRec& rec);

@@ -3,6 +3,7 @@
 #include "core/FileMessages.h"
 #include "core/MasterRecords.h"
 #include "core/State.h"
+#include "platform/OldRuntime.h"
 #include "core/UiServices.h"
 #include "core/WeekFile.h"
 #include "core/WeekFileActions.h"
@@ -23,20 +24,26 @@ void appendRow(plat::TextWriter& out, const QString& name, const WeekRow& row, i
     out.endRecord();
 }
 
+// The master file that could not be read during the export, if any: the export is then not
+// written, rather than written with blank names.
+QString unreadMaster;
+
 QString teamName(const WeekRow& row)
 {
-    RecNo = static_cast<int16_t>(row[0]);
+    RecNo = plat::TruncInteger(row[0]);
     // An empty row has no record: it must not take the name of the team read before it.
     if (RecNo <= 0)
         return QString();
-    GetTeamRec();
+    if (!GetTeamRec() && unreadMaster.isEmpty())
+        unreadMaster = QStringLiteral("TeamRec.Tqk");
     return TempStr;
 }
 
 QString bowlerName(const WeekRow& row)
 {
-    RecNo = static_cast<int16_t>(row[0]);
-    GetBowlerRec(); // record 0 clears the name
+    RecNo = plat::TruncInteger(row[0]);
+    if (!GetBowlerRec() && unreadMaster.isEmpty()) // record 0 clears the name
+        unreadMaster = QStringLiteral("BowlrRec.Tqk");
     return BowlerName;
 }
 
@@ -72,6 +79,7 @@ void WriteDelimitedFiles(bool allWeeks)
         return;
 
     DelimitedLines lines;
+    unreadMaster.clear();
     if (!allWeeks) {
         AppendWeekLines(lines);
     } else {
@@ -94,6 +102,11 @@ void WriteDelimitedFiles(bool allWeeks)
     }
 
     const QString here = QDir::currentPath();
+    if (!unreadMaster.isEmpty()) {
+        ShowNotRead(plat::findFile(here, unreadMaster), QStringLiteral("The names could not be read; nothing was exported."));
+        HideProgress();
+        return;
+    }
     bool written = true;
     const std::pair<const char*, const QByteArray*> files[] = {
         {"Team.txt", &lines.team}, {"Bowler.txt", &lines.bowler}, {"Sub.txt", &lines.sub}};

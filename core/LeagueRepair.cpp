@@ -1,6 +1,7 @@
 // Repairs and season-wide recomputations over the loaded league.
 #include "core/LeagueRepair.h"
 
+#include "core/FileMessages.h"
 #include "core/MasterRecords.h"
 #include "core/Requests.h"
 #include "core/State.h"
@@ -8,6 +9,7 @@
 #include "platform/Files.h"
 #include "platform/Messages.h"
 #include "platform/RecordCodec.h"
+#include "platform/RecordFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -68,17 +70,24 @@ void RefreshSexCodes()
     // Every week load runs this over up to 970 bowlers and 100 subs; one read of the master file
     // in place of a read per row keeps the season-wide walks fast. A record is written back only
     // when it changed, which gives the same files as writing every one.
+    const QString masterPath = plat::findFile(QDir::currentPath(), QStringLiteral("BowlrRec.Tqk"));
     QByteArray master;
     {
-        QFile f(plat::findFile(QDir::currentPath(), QStringLiteral("BowlrRec.Tqk")));
+        QFile f(masterPath);
         if (f.exists()) {
-            if (!f.open(QIODevice::ReadOnly))
+            if (!f.open(QIODevice::ReadOnly)) {
+                ShowNotRead(masterPath, f.errorString());
                 return;
+            }
             master = f.readAll();
-            if (f.error() != QFileDevice::NoError)
+            if (f.error() != QFileDevice::NoError) {
+                ShowNotRead(masterPath, f.errorString());
                 return;
+            }
         }
     }
+    // Every record that changes is written in one replacement of the file.
+    plat::RecordBatch batch(masterPath);
     const qsizetype recLen = BowlerRec::kSize;
 
     int16_t lastRecNo = 0;
@@ -105,8 +114,10 @@ void RefreshSexCodes()
         // names and games here; that comes with the recount.
         if (storedSex == sex && stored(kRecNoOffset) == recNo)
             return;
+        // A row naming a record the file does not hold (a damaged or foreign week) gets its class
+        // in memory only: reading a week never creates master records.
         if (master.size() < at + recLen)
-            master.append(QByteArray(at + recLen - master.size(), '\0'));
+            return;
         BowlerRecBuf = decodeBowlerRec(master.mid(at, recLen));
         BowlerRecBuf.SexCode = sex;
         RecNo = recNo;
@@ -125,6 +136,9 @@ void RefreshSexCodes()
             refresh(BowlerWeek[p][t]);
     for (int s = 1; s <= std::clamp<int>(NumSubs, 0, kMaxSubs) && !failed; ++s)
         refresh(SubWeek[s]);
+    QString error;
+    if (!failed && !batch.commit(&error))
+        ShowNotSaved(masterPath, error);
 
     // The buffer and the display names end as a read of every row would leave them: on the last
     // row's record.

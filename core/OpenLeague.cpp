@@ -2,6 +2,12 @@
 
 #include "core/InstallSettings.h"
 #include "core/State.h"
+#include "formats/Records.h"
+#include "platform/Files.h"
+#include "platform/Messages.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -31,4 +37,31 @@ void LeagueNameFromPath()
     const qsizetype cut = std::max(LeagueFolder.lastIndexOf(u'\\'), LeagueFolder.lastIndexOf(u'/'));
     LeagueFolder = cut < 0 ? QString() : LeagueFolder.mid(cut + 1);
     TempStr = LeagueFolder;
+}
+
+bool CheckLeagueFiles()
+{
+    const QString folder = QDir::currentPath();
+    plat::removeTempFiles(folder);
+    const QString& crlf = kCrLf;
+    QStringList problems;
+    const QString config = plat::findFile(folder, QStringLiteral("Constant.Tqk"));
+    if (!QFileInfo::exists(config)) {
+        if (!plat::listFiles(folder, QStringLiteral("*.tql")).isEmpty())
+            problems << QStringLiteral("Constant.Tqk is missing: the league's settings are lost.");
+    } else if (QFileInfo(config).size() < ConstantRec::kSize) {
+        problems << QFileInfo(config).fileName() + QStringLiteral(" is damaged: it is shorter than its record.");
+    }
+    for (const auto& [name, size] : {std::pair{QStringLiteral("TeamRec.Tqk"), TeamRec::kSize},
+                                     std::pair{QStringLiteral("BowlrRec.Tqk"), BowlerRec::kSize}}) {
+        const QFileInfo info(plat::findFile(folder, name));
+        if (info.exists() && info.size() % size != 0)
+            problems << info.fileName() + QStringLiteral(" is damaged: its last record is cut short.");
+    }
+    if (problems.isEmpty())
+        return true;
+    plat::MsgBox(problems.join(crlf) + crlf + crlf
+                     + QStringLiteral("Restore the league from your backup before you save this league."),
+                 plat::MB_OK + plat::MB_ICONEXCLAMATION, QStringLiteral("League Files"));
+    return false;
 }

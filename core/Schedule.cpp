@@ -21,6 +21,15 @@
 
 namespace {
 
+// The schedule does not fit the league: the user is told and the schedule dialog opens.
+bool ScheduleError()
+{
+    plat::MsgBox(QStringLiteral("There was an error with the schedule"));
+    LeagueConst.PrintIniState = 1;
+    ShowScheduleDialog();
+    return false;
+}
+
 constexpr int kDateOffset = 2;
 constexpr int kDateWidth = 10;
 constexpr int kLaneBytes = 61;
@@ -122,8 +131,16 @@ bool LoadWeekPairing()
         if (TrimmedNote(LaneRecord) == u"Position Round") {
             ok = SetPositionRoundOrder();
         } else {
-            for (int i = 1; i <= NumTeams; ++i)
-                MatchOrder[i] = static_cast<int16_t>(LaneByte(LaneRecord, i + 1));
+            for (int i = 1; i <= NumTeams; ++i) {
+                const int team = LaneByte(LaneRecord, i + 1);
+                // A pairing that names a team beyond this league's would bowl a team that is not
+                // there. (An empty pairing, all 0, stays as it was read.)
+                if (team > NumTeams) {
+                    SchedWeekOffset = 0;
+                    return ScheduleError();
+                }
+                MatchOrder[i] = static_cast<int16_t>(team);
+            }
         }
     }
     SchedWeekOffset = 0;
@@ -137,7 +154,7 @@ bool SetPositionRoundOrder()
 
     if (PrintAsBowled == -1) {
         for (int i = 1; i <= NumTeams; ++i)
-            MatchOrder[i] = static_cast<int16_t>(TeamWeek[i][1]);
+            MatchOrder[i] = plat::TruncInteger(TeamWeek[i][1]);
         PrintAsBowled = 0;
         return true;
     }
@@ -145,7 +162,7 @@ bool SetPositionRoundOrder()
     BuildStandings();
     std::vector<int16_t> order(NumTeams + 1);
     for (int place = 1; place <= NumTeams; ++place)
-        order[place] = static_cast<int16_t>(plat::Val(StandingLines[place].left(4)));
+        order[place] = plat::TruncInteger(plat::Val(StandingLines[place].left(4)));
 
     if (start == LaneNos[1]) {
         for (int place = 1; place <= NumTeams; ++place)
@@ -163,10 +180,7 @@ bool SetPositionRoundOrder()
     // The leader must land on a slot that bowls: a starting lane that is on no slot would leave a
     // team out of the week, so it is the schedule error below, not a pairing.
     if (slot < 1 || slot > NumTeams) {
-        plat::MsgBox(QStringLiteral("There was an error with the schedule"));
-        LeagueConst.PrintIniState = 1;
-        ShowScheduleDialog();
-        return false;
+        return ScheduleError();
     }
     for (int place = 1; place <= NumTeams; ++place) {
         MatchOrder[slot] = order[place];

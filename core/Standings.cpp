@@ -4,6 +4,7 @@
 #include "core/State.h"
 #include "platform/OldRuntime.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -54,14 +55,21 @@ QString Blanks(int n)
     return QString(n, u' ');
 }
 
-// Sort keys are decimal numbers with four decimals; they are held as ten-thousandths.
-using Key = int64_t;
+// Sort keys are decimal numbers with four decimals; they are held as ten-thousandths. A loaded
+// week may hold any finite value, so a key is held to +-10^15 ten-thousandths and composed in
+// 128 bits: no product of the weights below can overflow, and every real league value keeps
+// its exact key.
+using Key = __int128;
 constexpr Key kKeyUnit = 10000;
 constexpr Key kWinsWeight = 10'000'000;
+constexpr double kKeyLimit = 1e15;
 
 Key ToKey(double value)
 {
-    return static_cast<Key>(std::llround(value * kKeyUnit));
+    const double scaled = value * double(kKeyUnit);
+    if (!(scaled == scaled))
+        return 0;
+    return static_cast<Key>(std::llround(std::clamp(scaled, -kKeyLimit, kKeyLimit)));
 }
 
 } // namespace
@@ -72,7 +80,9 @@ void WinPercent(float won, float lost, QString& text)
         text = QStringLiteral(".000");
         return;
     }
-    const float share = won / (won + lost);
+    // A negative lost count (a hand-edited week) still gives a share, held to 0..1.
+    const float total = won + lost;
+    const float share = total > 0 ? std::clamp(won / total, 0.0f, 1.0f) : 1.0f;
     // The share rounded to four decimals (halves to even), written without a zero before the
     // point, then cut to four characters: .6667 -> ".666", .5 -> ".500", 1 -> "1000".
     const auto tenThousandths = static_cast<long long>(plat::RoundHalfEven(static_cast<double>(share) * 10000.0));
@@ -143,7 +153,7 @@ void BuildStandings()
     for (int i = 1; i <= NumTeams; ++i) {
         TeamIdx = static_cast<int16_t>(i);
         const WeekRow& row = TeamWeek[i];
-        RecNo = static_cast<int16_t>(row[0]);
+        RecNo = plat::TruncInteger(row[0]);
         GetTeamRec();
 
         const auto wonLost = [&](int v) { return RightIn(plat::Format(row[v], wlFormat), 5) + u' '; };
@@ -161,9 +171,11 @@ void BuildStandings()
         const QString games = RightIn(Num(row[kGames]), 4) + u' ';
 
         // Both operands rounded to whole numbers first, then the whole-number quotient.
-        const auto avgPins = static_cast<long long>(plat::RoundHalfEven(
-            c.NoPinsHndcpTotal == 1 ? row[kSeasonPinsScratch] : row[kSeasonPinsHandicap]));
-        const auto avgGames = static_cast<long long>(plat::RoundHalfEven(row[kGames]));
+        const auto whole = [](double v) {
+            return static_cast<long long>(std::clamp(plat::RoundHalfEven(v), -kKeyLimit, kKeyLimit));
+        };
+        const long long avgPins = whole(c.NoPinsHndcpTotal == 1 ? row[kSeasonPinsScratch] : row[kSeasonPinsHandicap]);
+        const long long avgGames = whole(row[kGames]);
         QString average = RightIn(avgGames == 0 ? QStringLiteral("0") : Num(static_cast<float>(avgPins / avgGames)), 4);
 
         QString highGameScratch = HighField(row[kHighGameScratch]);

@@ -207,7 +207,10 @@ void repairOldDates()
     }
     if (changed) {
         LeagueConst.PrintIniState = 1;
-        SaveConstants();
+        // A league whose configuration file is lost must not get one of zeros written in its
+        // place: opening the league has told the user, and a backup may still bring it back.
+        if (plat::fileExists(currentFolder(), QStringLiteral("Constant.Tqk")))
+            SaveConstants();
     }
 }
 
@@ -259,9 +262,9 @@ void MakeVersionText()
 
 bool SaveWeekFile()
 {
-    // A configuration that cannot be written has told the user; the week is not written either,
-    // so the two never disagree on disk.
-    if (!SaveConstants())
+    QString configPath;
+    QByteArray configBytes;
+    if (!ConstantsFileBytes(configPath, configBytes))
         return false;
     RetCode = 0;
     // Makes the individual recaps rebuild their cache; the record on disk keeps its value until
@@ -270,11 +273,18 @@ bool SaveWeekFile()
     MakeVersionText();
 
     const QByteArray bytes = EncodeWeekText(weekOfState(), kStep);
-    // Written whole beside the old file and renamed over it: a failure leaves the old week.
+    // The configuration and the week are written whole beside their old files and renamed over
+    // them only when both were written: a failure leaves both old files, so the two never
+    // disagree on disk.
     const QString path = plat::findFile(currentFolder(), WeekFile);
+    if (WeekFile.isEmpty()) {
+        ShowNotSaved(path, QString());
+        return false;
+    }
     QString error;
-    if (WeekFile.isEmpty() || !plat::replaceFile(path, bytes, &error)) {
-        ShowNotSaved(WeekFile.isEmpty() ? path : WeekFile, error);
+    QString failed;
+    if (!plat::replaceFiles({{configPath, configBytes}, {path, bytes}}, &error, &failed)) {
+        ShowNotSaved(failed == path ? WeekFile : failed, error);
         return false;
     }
 

@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+#include <cmath>
+
 namespace {
 
 constexpr char kCrLf[] = "\r\n";
@@ -105,6 +107,9 @@ WeekTextRead DecodeWeekText(const QByteArray& bytes, WeekText& week, const std::
         items << item;
     if (items.isEmpty())
         items << QString();
+    // An empty date leaves nothing after the last comma; it reads back as the empty text it was.
+    if (line.trimmed().endsWith(u','))
+        items << QString();
     if (items.first() != QLatin1String("QM"))
         return WeekTextRead::Refused;
     if (items.size() < 3)
@@ -112,6 +117,10 @@ WeekTextRead DecodeWeekText(const QByteArray& bytes, WeekText& week, const std::
     week.version = items.mid(1, items.size() - 2).join(u'.');
     week.versionNumber = static_cast<float>(plat::Val(week.version));
     week.date = items.last();
+    // A date with a comma or outer blanks (possible only in a quoted item written elsewhere)
+    // would be written back as text this reader splits or trims: such a week is not taken.
+    if (week.date.contains(u',') || week.date != week.date.trimmed())
+        return WeekTextRead::Failed;
 
     // Line 2: positions 1 to 77 are read, the rest of the line is skipped.
     if (!in.readLine(line))
@@ -139,7 +148,11 @@ WeekTextRead DecodeWeekText(const QByteArray& bytes, WeekText& week, const std::
 
     auto readRow = [&](WeekRow& row) {
         for (float& v : row)
-            if (!in.readSingle(v))
+            if (!in.readSingle(v) || !std::isfinite(v))
+                return false;
+        // The record number, team and place are taken as Integers wherever they are used.
+        for (int i : kWeekRowIntegerValues)
+            if (row[i] < -32768.0f || row[i] > 32767.0f)
                 return false;
         return true;
     };
@@ -171,6 +184,11 @@ WeekTextRead DecodeWeekText(const QByteArray& bytes, WeekText& week, const std::
             stepOn(step);
         }
     }
+
+    // The last number must have ended at its line end: a file cut inside it is cut short, not a
+    // smaller score.
+    if (in.position() == 0 || (bytes[in.position() - 1] != '\n' && bytes[in.position() - 1] != '\r'))
+        return WeekTextRead::Failed;
 
     // The last number took its line end with it: every remaining line is comment text, each
     // with a line end.

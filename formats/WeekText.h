@@ -41,6 +41,9 @@ constexpr int kWeekHeaderValuesRead = 77;
 constexpr std::array<int, 22> kWeekIntegerPositions = {1,  2,  3,  4,  5,  6,  7,  8,  10, 11, 12,
                                                        13, 14, 15, 16, 17, 18, 19, 20, 24, 25, 26};
 constexpr std::array<int, 3> kWeekSinglePositions = {21, 22, 23};
+// Row values that the program takes as Integers (record number, team, place): a week holding one
+// outside -32768..32767, or any value that is not a finite number, does not load.
+constexpr std::array<int, 3> kWeekRowIntegerValues = {0, 1, 2};
 // Positions that size the rows which follow.
 constexpr int kWeekTeamsPosition = 1;
 constexpr int kWeekPositionsPosition = 2;
@@ -65,6 +68,7 @@ enum class WeekTextRead { Read, Refused, Failed };
 // and each high-score place (the progress bar of a save).
 QByteArray EncodeWeekText(const WeekText& week, const std::function<void()>& step = {});
 // Reads `bytes` into `week`. Refused: the first item is not the edition tag "QM"; Failed: the
-// text ends early, holds an item that is not a number, or counts rows beyond the tables. `week`
-// is complete only when Read is returned. `step` as above.
+// text ends early (also inside its last number), holds an item that is not a finite number, a
+// row value of kWeekRowIntegerValues outside the Integer range, a date with a comma or outer
+// blanks, or counts rows beyond the tables. `week` is complete only when Read is returned. `step` as above.
 WeekTextRead DecodeWeekText(const QByteArray& bytes, WeekText& week, const std::function<void()>& step = {});

@@ -5,9 +5,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace plat {
 
@@ -43,7 +50,7 @@ QStringList listFiles(const QString& folder, const QString& pattern)
     QStringList out;
     const QStringList entries = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& e : entries)
-        if (anchored.match(e).hasMatch())
+        if (!isTempFileName(e) && anchored.match(e).hasMatch())
             out << e;
     std::sort(out.begin(), out.end(), [](const QString& a, const QString& b) {
         const int c = a.compare(b, Qt::CaseInsensitive);
@@ -52,18 +59,197 @@ QStringList listFiles(const QString& folder, const QString& pattern)
     return out;
 }
 
-bool replaceFile(const QString& path, const QByteArray& bytes, QString* error)
+namespace {
+
+std::optional<WriteFault> g_fault;
+
+QString systemError(int err)
 {
-    QSaveFile f(path);
-    f.setDirectWriteFallback(false);
-    // The explicit flush matters: Qt 6.4's commit() renames the temporary file over the old one
-    // even when its own final flush wrote only part of the bytes (a full disk).
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.flush() || !f.commit()) {
-        if (error)
-            *error = f.errorString();
-        f.cancelWriting();
+    return QString::fromLocal8Bit(std::strerror(err));
+}
+
+bool faultMatches(const QString& path)
+{
+    return g_fault
+           && (g_fault->fileName.isEmpty()
+               || QFileInfo(path).fileName().compare(g_fault->fileName, Qt::CaseInsensitive) == 0);
+}
+
+// Writes the whole of `bytes` into `fd`, honouring an armed fault.
+bool writeAll(int fd, const QString& path, const QByteArray& bytes, int* err)
+{
+    qint64 limit = bytes.size();
+    bool faulted = false;
+    bool kill = false;
+    if (faultMatches(path) && !g_fault->beforeRename) {
+        faulted = g_fault->afterBytes < limit;
+        kill = g_fault->kind == WriteFault::Kill;
+        limit = std::min<qint64>(limit, std::max<qint64>(0, g_fault->afterBytes));
+        g_fault.reset();
+    }
+    const char* p = bytes.constData();
+    qint64 left = limit;
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, size_t(left));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            *err = errno;
+            return false;
+        }
+        p += n;
+        left -= n;
+    }
+    if (faulted) {
+        if (kill) {
+            ::fsync(fd);
+            std::_Exit(kKilledExitCode);
+        }
+        *err = ENOSPC;
         return false;
     }
+    return true;
+}
+
+bool syncFolder(const QString& folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+QString tempPathFor(const QString& path)
+{
+    return path + QLatin1String(kTempSuffix);
+}
+
+// Writes and syncs the temporary file of `path`. On failure nothing is left behind.
+bool writeTemp(const QString& path, const QByteArray& bytes, QString* error)
+{
+    const QString temp = tempPathFor(path);
+    const QByteArray tempName = QFile::encodeName(temp);
+    ::unlink(tempName.constData()); // a leftover of a save that was killed
+    mode_t mode = 0666;
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0)
+        mode = st.st_mode & 07777;
+    const int fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd < 0) {
+        if (error)
+            *error = systemError(errno);
+        return false;
+    }
+    int err = 0;
+    bool ok = writeAll(fd, path, bytes, &err);
+    if (ok && ::fsync(fd) != 0) {
+        err = errno;
+        ok = false;
+    }
+    if (::close(fd) != 0 && ok) {
+        err = errno;
+        ok = false;
+    }
+    if (!ok) {
+        ::unlink(tempName.constData());
+        if (error)
+            *error = systemError(err);
+        return false;
+    }
+    if (faultMatches(path) && g_fault->beforeRename) {
+        const WriteFault fault = *g_fault;
+        g_fault.reset();
+        if (fault.kind == WriteFault::Kill)
+            std::_Exit(kKilledExitCode);
+    }
+    return true;
+}
+
+bool renameTemp(const QString& path, QString* error)
+{
+    if (::rename(QFile::encodeName(tempPathFor(path)).constData(), QFile::encodeName(path).constData()) != 0) {
+        if (error)
+            *error = systemError(errno);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void setWriteFault(const WriteFault& fault)
+{
+    g_fault = fault;
+}
+
+void clearWriteFault()
+{
+    g_fault.reset();
+}
+
+bool isTempFileName(const QString& name)
+{
+    return name.endsWith(QLatin1String(kTempSuffix), Qt::CaseInsensitive);
+}
+
+int removeTempFiles(const QString& folder)
+{
+    int removed = 0;
+    const QDir dir(folder);
+    for (const QString& e : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (isTempFileName(e) && QFile::remove(dir.filePath(e)))
+            ++removed;
+    return removed;
+}
+
+bool replaceFile(const QString& path, const QByteArray& bytes, QString* error)
+{
+    return replaceFiles({FileReplacement{path, bytes}}, error);
+}
+
+bool replaceFiles(const QList<FileReplacement>& files, QString* error, QString* failedPath)
+{
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        if (!writeTemp(files[i].path, files[i].bytes, error)) {
+            for (qsizetype j = 0; j < i; ++j)
+                QFile::remove(tempPathFor(files[j].path));
+            if (failedPath)
+                *failedPath = files[i].path;
+            return false;
+        }
+    }
+    // The old contents are kept so that a rename failing half-way can put back what it replaced.
+    QList<std::optional<QByteArray>> old;
+    if (files.size() > 1) {
+        for (const FileReplacement& f : files) {
+            QFile in(f.path);
+            old.append(in.open(QIODevice::ReadOnly) ? std::optional<QByteArray>(in.readAll()) : std::nullopt);
+        }
+    }
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        if (!renameTemp(files[i].path, error)) {
+            for (qsizetype j = i; j < files.size(); ++j)
+                QFile::remove(tempPathFor(files[j].path));
+            for (qsizetype j = 0; j < i; ++j) {
+                if (old[j] ? writeTemp(files[j].path, *old[j], nullptr) && renameTemp(files[j].path, nullptr)
+                           : QFile::remove(files[j].path))
+                    continue;
+            }
+            if (failedPath)
+                *failedPath = files[i].path;
+            return false;
+        }
+    }
+    QStringList folders;
+    for (const FileReplacement& f : files) {
+        const QString folder = QFileInfo(f.path).absolutePath();
+        if (!folders.contains(folder))
+            folders << folder;
+    }
+    for (const QString& folder : folders)
+        syncFolder(folder);
     return true;
 }
 

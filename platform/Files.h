@@ -2,8 +2,11 @@
 // League files are named case-insensitively: the system spells one file "Lanes.tqk" and
 // "Lanes.Tqk", and leagues copied from Windows come in any case.
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 namespace plat {
 
@@ -13,15 +16,50 @@ QString findFile(const QString& folder, const QString& name);
 bool fileExists(const QString& folder, const QString& name);
 
 // Names (not paths) of the files in `folder` matching the wildcard pattern ('*' and '?')
-// ignoring case, sorted ignoring case, as the old file lists showed them.
+// ignoring case, sorted ignoring case, as the old file lists showed them. Temporary files of an
+// unfinished save are never listed.
 QStringList listFiles(const QString& folder, const QString& pattern);
 
-// Replaces the whole file: writes a temporary file in the same folder and renames it over the
-// old one, so a failure never leaves a half-written file. On failure the old file is untouched
-// and `error` says why.
+// Every file is replaced through a temporary file beside it whose name ends in this; a kill
+// during a save can leave one behind, and nothing else ever has the ending.
+inline constexpr char kTempSuffix[] = ".tnxtmp";
+bool isTempFileName(const QString& name);
+// Removes the leftovers of saves that never finished from `folder`; the number removed.
+int removeTempFiles(const QString& folder);
+
+// Replaces the whole file: writes a temporary file in the same folder, syncs it and renames it
+// over the old one, so a failure never leaves a half-written file. On failure the old file is
+// untouched, no temporary file is left and `error` says why in the system's words ("No space
+// left on device").
 bool replaceFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+// Several files replaced together: every new file is written and synced beside its old one
+// before any is renamed into place; when one cannot be written, no file changes. A rename that
+// fails puts back the files already replaced. `failedPath` names the file that failed.
+struct FileReplacement {
+    QString path;
+    QByteArray bytes;
+};
+bool replaceFiles(const QList<FileReplacement>& files, QString* error = nullptr, QString* failedPath = nullptr);
 
 // Moves a file to the desktop's trash. False when it could not be moved (it is then still there).
 bool moveToTrash(const QString& path, QString* error = nullptr);
+
+// ---- Test seam: a write that fails, or a process that dies, part-way through a save ----
+struct WriteFault {
+    enum Kind {
+        Fail, // the write of the temporary file fails with "No space left on device"
+        Kill, // the process ends at once (tests run the save in a child process)
+    };
+    Kind kind = Fail;
+    qint64 afterBytes = 0;  // bytes of the temporary file written before the fault
+    QString fileName;       // only saves of this file name (ignoring case); empty: every save
+    bool beforeRename = false; // Kill only: once the temporary file is whole, before the rename
+};
+// Arms the fault for the next save that matches it; it fires once. An empty optional disarms.
+void setWriteFault(const WriteFault& fault);
+void clearWriteFault();
+// The exit code of a process that the Kill fault ended.
+inline constexpr int kKilledExitCode = 86;
 
 } // namespace plat

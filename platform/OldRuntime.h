@@ -47,9 +47,20 @@ int strIntTo(char* out, long long value);
 inline float Fix(float v) { return std::trunc(v); }
 inline double Fix(double v) { return std::trunc(v); }
 
+// The one way a number becomes an Integer. A value outside -32768..32767, or not a number,
+// stopped the old runtime with an overflow; a loaded file can still hold one, so it gives
+// `fallback` here instead of undefined behaviour. Callers whose input cannot be out of range
+// (a week that loaded) never see the fallback.
+inline int16_t ToInteger(double whole, int16_t fallback = 0)
+{
+    return whole >= -32768.0 && whole <= 32767.0 ? static_cast<int16_t>(whole) : fallback;
+}
+// Truncated toward zero, as an assignment of a Single to an index did.
+inline int16_t TruncInteger(double v, int16_t fallback = 0) { return ToInteger(std::trunc(v), fallback); }
+
 // CInt / Round: half to even.
 inline double RoundHalfEven(double v) { return std::nearbyint(v); }
-inline int16_t CInt(double v) { return static_cast<int16_t>(std::nearbyint(v)); }
+inline int16_t CInt(double v) { return ToInteger(std::nearbyint(v)); }
 // Half away from zero, where a routine rounds that way.
 inline double RoundHalfAway(double v) { return std::round(v); }
 

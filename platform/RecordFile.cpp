@@ -1,9 +1,70 @@
 #include "platform/RecordFile.h"
 
+#include "platform/Files.h"
+
 #include <QFile>
 #include <QFileInfo>
 
+#include <map>
+
 namespace plat {
+
+namespace {
+
+struct BatchImage {
+    int depth = 0;
+    bool loaded = false;
+    bool dirty = false;
+    QByteArray bytes;
+};
+
+std::map<QString, BatchImage>& batches()
+{
+    static std::map<QString, BatchImage> open;
+    return open;
+}
+
+QString keyOf(const QString& path)
+{
+    return QFileInfo(path).absoluteFilePath();
+}
+
+BatchImage* batchFor(const QString& path)
+{
+    auto& open = batches();
+    if (open.empty())
+        return nullptr;
+    const auto it = open.find(keyOf(path));
+    return it == open.end() ? nullptr : &it->second;
+}
+
+// The whole file; a missing file is empty.
+bool readWhole(const QString& path, QByteArray& bytes, QString& error)
+{
+    bytes.clear();
+    QFile f(path);
+    if (!f.exists())
+        return true;
+    if (!f.open(QIODevice::ReadOnly)) {
+        error = f.errorString();
+        return false;
+    }
+    bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        error = f.errorString();
+        return false;
+    }
+    return true;
+}
+
+void patch(QByteArray& image, qint64 pos, const QByteArray& record)
+{
+    if (image.size() < pos + record.size())
+        image.append(QByteArray(pos + record.size() - image.size(), '\0'));
+    std::copy(record.begin(), record.end(), image.begin() + pos);
+}
+
+} // namespace
 
 RecordFile::RecordFile(QString path, int recordLength)
     : path_(std::move(path)), length_(recordLength)
@@ -19,6 +80,14 @@ bool RecordFile::read(int recNo, QByteArray& record)
         error_ = QStringLiteral("Bad record number %1").arg(recNo);
         return false;
     }
+    const qint64 pos = qint64(recNo - 1) * length_;
+    if (BatchImage* batch = batchFor(path_); batch && batch->loaded) {
+        if (pos < batch->bytes.size()) {
+            const QByteArray part = batch->bytes.mid(pos, length_);
+            std::copy(part.begin(), part.end(), record.begin());
+        }
+        return true;
+    }
     QFile f(path_);
     if (!f.exists())
         return true;
@@ -26,7 +95,6 @@ bool RecordFile::read(int recNo, QByteArray& record)
         error_ = f.errorString();
         return false;
     }
-    const qint64 pos = qint64(recNo - 1) * length_;
     if (pos >= f.size())
         return true;
     if (!f.seek(pos)) {
@@ -53,37 +121,67 @@ bool RecordFile::write(int recNo, const QByteArray& record)
         error_ = QStringLiteral("Record of %1 bytes where %2 are expected").arg(record.size()).arg(length_);
         return false;
     }
-    QFile f(path_);
-    if (!f.open(QIODevice::ReadWrite)) {
-        error_ = f.errorString();
-        return false;
-    }
     const qint64 pos = qint64(recNo - 1) * length_;
-    // Seeking past the end leaves a hole that reads as zero bytes; make it explicit anyway so
-    // the file never depends on the file system's handling of holes.
-    if (pos > f.size()) {
-        const qint64 gap = pos - f.size();
-        if (!f.seek(f.size()) || f.write(QByteArray(gap, '\0')) != gap) {
-            error_ = f.errorString();
-            return false;
+    if (BatchImage* batch = batchFor(path_)) {
+        if (!batch->loaded) {
+            if (!readWhole(path_, batch->bytes, error_))
+                return false;
+            batch->loaded = true;
         }
+        patch(batch->bytes, pos, record);
+        batch->dirty = true;
+        return true;
     }
-    if (!f.seek(pos) || f.write(record) != length_ || !f.flush()) {
-        error_ = f.errorString();
+    QByteArray image;
+    if (!readWhole(path_, image, error_))
         return false;
-    }
-    f.close();
-    if (f.error() != QFileDevice::NoError) {
-        error_ = f.errorString();
-        return false;
-    }
-    return true;
+    patch(image, pos, record);
+    return replaceFile(path_, image, &error_);
 }
 
 qint64 RecordFile::recordCount() const
 {
+    if (const BatchImage* batch = batchFor(path_); batch && batch->loaded)
+        return (batch->bytes.size() + length_ - 1) / length_;
     const qint64 size = QFileInfo(path_).size();
     return (size + length_ - 1) / length_;
+}
+
+RecordBatch::RecordBatch(const QString& path)
+    : key_(keyOf(path))
+{
+    ++batches()[key_].depth;
+}
+
+RecordBatch::~RecordBatch()
+{
+    auto& open = batches();
+    const auto it = open.find(key_);
+    if (it != open.end() && --it->second.depth == 0)
+        open.erase(it);
+}
+
+bool RecordBatch::commit(QString* error)
+{
+    auto& open = batches();
+    const auto it = open.find(key_);
+    if (done_ || it == open.end())
+        return true;
+    done_ = true;
+    BatchImage& image = it->second;
+    if (image.depth > 1 || !image.dirty)
+        return true;
+    QString why;
+    const bool ok = replaceFile(key_, image.bytes, &why);
+    if (!ok) {
+        // The file is as before the batch; what was gathered is dropped with it.
+        image.loaded = false;
+        image.bytes.clear();
+        if (error)
+            *error = why;
+    }
+    image.dirty = false;
+    return ok;
 }
 
 } // namespace plat

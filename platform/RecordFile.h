@@ -1,5 +1,10 @@
 #pragma once
 // Random access to a file of fixed-length records numbered from 1.
+//
+// A record is never written in place: every write replaces the whole file through a synced
+// temporary file and a rename, so under any failure or kill each record is either all old or all
+// new. The record files are small (the largest, the bowlers of a full league, is under 400 KB);
+// a routine that writes many records opens a RecordBatch and commits once.
 #include <QByteArray>
 #include <QString>
 
@@ -12,8 +17,10 @@ public:
     // A record past the end of the file, or the missing tail of a short last record, reads as
     // zero bytes. A number below 1 is refused.
     bool read(int recNo, QByteArray& record);
-    // Writes one record in place; writing past the end grows the file with zero records between.
-    // The record must be exactly one record long. A number below 1 is refused, never written as 0.
+    // Writes one record; writing past the end grows the file with zero records between (a short
+    // last record is completed with zeros first). The record must be exactly one record long. A
+    // number below 1 is refused, never written as 0. Inside a RecordBatch of the same file the
+    // write waits for the batch's commit.
     bool write(int recNo, const QByteArray& record);
     // Whole records in the file (a short tail counts as one).
     qint64 recordCount() const;
@@ -26,6 +33,26 @@ private:
     QString path_;
     int length_;
     QString error_;
+};
+
+// Gathers the writes of one routine to one record file and replaces the file once, at commit().
+// Reads of that file through RecordFile see the gathered writes. A batch destroyed without a
+// commit drops its writes: the file stays as it was. Batches of the same file may nest; the
+// outermost one writes.
+class RecordBatch {
+public:
+    explicit RecordBatch(const QString& path);
+    ~RecordBatch();
+    RecordBatch(const RecordBatch&) = delete;
+    RecordBatch& operator=(const RecordBatch&) = delete;
+
+    // Replaces the file with every record written since the batch began. False, with the
+    // system's reason, when the file could not be written; it is then as before the batch.
+    bool commit(QString* error = nullptr);
+
+private:
+    QString key_;
+    bool done_ = false;
 };
 
 } // namespace plat

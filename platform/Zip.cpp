@@ -1,5 +1,7 @@
 #include "platform/Zip.h"
 
+#include "platform/Files.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -49,7 +51,8 @@ bool packFolder(const QString& folder, const QString& zipPath, QString* error)
     const QFileInfoList files =
         dir.entryInfoList(QDir::Files | QDir::NoSymLinks, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& file : files) {
-        if (file.absoluteFilePath() == target)
+        // A leftover of a save that never finished is no league file.
+        if (file.absoluteFilePath() == target || isTempFileName(file.fileName()))
             continue;
         zip_source_t* source = zip_source_file(archive, QFile::encodeName(file.absoluteFilePath()).constData(), 0, -1);
         if (!source || zip_file_add(archive, file.fileName().toUtf8().constData(), source, ZIP_FL_ENC_UTF_8) < 0) {

@@ -189,6 +189,7 @@ void OpenLeague()
     if (RetCode == 27)
         return;
 
+    CheckLeagueFiles();
     WeekFile.clear();
     const QStringList weeks = WeekFileList();
     FindPrevWeekFile(weeks, static_cast<int>(weeks.size()) - 1);

@@ -145,8 +145,9 @@ TEST_F(ConstantsTest, ShortFileReadsWithZeroTail)
     ASSERT_TRUE(LoadConstants());
     EXPECT_EQ(trimmed(LeagueConst.LeagueName), QStringLiteral("Tiny"));
     EXPECT_EQ(LeagueConst.EntAvgGames, 9);
-    EXPECT_EQ(LeagueConst.BeatTeamPins, 50); // read as 0 past the end, then repaired and written
-    EXPECT_EQ(fileBytes(path(kFile)).size(), 2048);
+    EXPECT_EQ(LeagueConst.BeatTeamPins, 50); // read as 0 past the end, then repaired in memory
+    // A cut file is damaged: opening the league reports it, and the repair does not write over it.
+    EXPECT_EQ(fileBytes(path(kFile)), rec);
 }
 
 TEST_F(ConstantsTest, PasswordInTheFileMovesToTheKeyringAndTheFileIsBlanked)
@@ -204,7 +205,9 @@ TEST_F(ConstantsTest, WithoutAKeyringThePasswordStaysInMemoryOnly)
     EXPECT_EQ(trimmed(LeagueConst.SitePassword), QStringLiteral("s3cret"));
     EXPECT_EQ(fileBytes(path(kFile)).mid(1028, 12), QByteArray(12, ' '));
     EXPECT_TRUE(keyring.entries.empty());
-    EXPECT_TRUE(messages.isEmpty());
+    // The user is told that the password now lives in this session only.
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().contains("It is kept for this session only")) << messages.first().toStdString();
 
     // Opened again: nothing kept anywhere, so the upload will have to ask for it.
     ASSERT_TRUE(LoadConstants());

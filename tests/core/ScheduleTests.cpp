@@ -195,6 +195,23 @@ TEST_F(Schedule, AScheduleThatFitsIsNeverTouchedByLoading)
     EXPECT_TRUE(msgs.messages().empty());
 }
 
+TEST_F(Schedule, APairingNamingNoTeamOfTheLeagueIsAScheduleError)
+{
+    records[0] = LaneBytes("1", "09/07/2004", "", {11, 1, 2, 3, 32, 5, 6, 7, 8});
+    Save();
+    const QByteArray before = Saved();
+    WeekNo = 1;
+    LeagueConst.PrintIniState = 2;
+    tnxtest::MessageScript msgs;
+
+    EXPECT_FALSE(LoadWeekPairing());
+
+    EXPECT_EQ(msgs.prompts(), QStringList{"There was an error with the schedule"});
+    EXPECT_EQ(LeagueConst.PrintIniState, 1);
+    EXPECT_EQ(Order(), (std::vector<int16_t>{1, 2, 3, 4, 5, 6, 7, 8})) << "no team of another league is paired";
+    EXPECT_EQ(Saved(), before);
+}
+
 TEST_F(Schedule, LoadNextWeekScheduleTakesTheNextDateAndTheLanes)
 {
     records[4] = LaneBytes("4", "10-05-2004", "", {11, 4, 1, 3, 2, 8, 5, 7, 6});

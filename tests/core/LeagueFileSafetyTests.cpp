@@ -1,0 +1,235 @@
+// League files under failing saves and damaged inputs: a week and its configuration are saved
+// together or not at all, and a damaged folder is reported without any file changing.
+#include "support/LeagueBuilder.h"
+#include "support/MessageScript.h"
+#include "support/TempLeagueFolder.h"
+
+#include "core/Constants.h"
+#include "core/OpenLeague.h"
+#include "core/Standings.h"
+#include "core/State.h"
+#include "core/WeekFile.h"
+
+#include "platform/Files.h"
+#include "platform/OldRuntime.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using tnxtest::LeagueBuilder;
+using tnxtest::MessageScript;
+using tnxtest::TempLeagueFolder;
+
+namespace {
+
+QByteArray readBytes(const QString& name)
+{
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& name, const QByteArray& bytes)
+{
+    QFile f(name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// Every file of the league folder with its bytes.
+std::map<QString, QByteArray> folderBytes()
+{
+    std::map<QString, QByteArray> all;
+    for (const QString& name : QDir::current().entryList(QDir::Files | QDir::Hidden))
+        all[name] = readBytes(name);
+    return all;
+}
+
+class LeagueFileSafety : public ::testing::Test {
+protected:
+    void SetUp() override { weeks = LeagueBuilder().teams(4).positions(3).subs(2).weeks(2).build(); }
+    void TearDown() override { plat::clearWriteFault(); }
+
+    TempLeagueFolder folder;
+    QStringList weeks;
+};
+
+} // namespace
+
+// A save that fails or dies part-way through either file leaves the week and the configuration
+// as they were, tells the user once and keeps the week marked unsaved.
+TEST_F(LeagueFileSafety, AWeekAndItsConfigurationAreSavedTogetherOrNotAtAll)
+{
+    const struct {
+        const char* file;
+        plat::WriteFault::Kind kind;
+        qint64 afterBytes;
+        bool beforeRename;
+    } cases[] = {
+        {"02Sep21.Tql", plat::WriteFault::Fail, 0, false},   {"02Sep21.Tql", plat::WriteFault::Fail, 500, false},
+        {"Constant.Tqk", plat::WriteFault::Fail, 1000, false}, {"02Sep21.Tql", plat::WriteFault::Kill, 500, false},
+        {"Constant.Tqk", plat::WriteFault::Kill, 1000, false}, {"02Sep21.Tql", plat::WriteFault::Kill, 0, true},
+    };
+    ASSERT_EQ(WeekFile, "02Sep21.Tql");
+    const auto before = folderBytes();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.file << " kind " << c.kind << " after " << c.afterBytes);
+        LeagueConst.LeagueName = QStringLiteral("Renamed League").leftJustified(30);
+        TeamWeek[1][5] += 1;
+        DataChanged = -1;
+        plat::setWriteFault({c.kind, c.afterBytes, QLatin1String(c.file), c.beforeRename});
+        if (c.kind == plat::WriteFault::Kill) {
+            const pid_t child = fork();
+            if (child == 0)
+                std::_Exit(SaveWeekFile() ? 0 : 1);
+            int status = 0;
+            waitpid(child, &status, 0);
+            plat::clearWriteFault();
+            ASSERT_TRUE(WIFEXITED(status));
+            EXPECT_EQ(WEXITSTATUS(status), plat::kKilledExitCode);
+            // Opening the league again clears what the killed save left.
+            CheckLeagueFiles();
+        } else {
+            MessageScript msgs;
+            EXPECT_FALSE(SaveWeekFile());
+            EXPECT_EQ(msgs.prompts().size(), 1);
+            EXPECT_TRUE(msgs.lastPrompt().startsWith(QLatin1String(c.file) + " could not be saved"))
+                << msgs.lastPrompt().toStdString();
+            EXPECT_TRUE(msgs.lastPrompt().contains("No space left on device")) << msgs.lastPrompt().toStdString();
+            EXPECT_EQ(DataChanged, -1);
+        }
+        EXPECT_EQ(folderBytes(), before);
+    }
+    ASSERT_TRUE(SaveWeekFile());
+    EXPECT_NE(readBytes("Constant.Tqk"), before.at("Constant.Tqk"));
+    EXPECT_NE(readBytes("02Sep21.Tql"), before.at("02Sep21.Tql"));
+}
+
+// Damaged folders are reported by name when the league opens, and nothing is written over them.
+TEST_F(LeagueFileSafety, DamagedLeagueFilesAreReportedAndLeftAlone)
+{
+    const struct {
+        const char* what;
+        std::function<void()> damage;
+        const char* line;
+    } cases[] = {
+        {"missing configuration", [] { QFile::remove("Constant.Tqk"); },
+         "Constant.Tqk is missing: the league's settings are lost."},
+        {"configuration cut", [] { writeBytes("Constant.Tqk", readBytes("Constant.Tqk").left(1000)); },
+         "Constant.Tqk is damaged: it is shorter than its record."},
+        {"team file cut", [] { writeBytes("TeamRec.Tqk", readBytes("TeamRec.Tqk").chopped(10)); },
+         "TeamRec.Tqk is damaged: its last record is cut short."},
+        {"bowler file cut", [] { writeBytes("BowlrRec.Tqk", readBytes("BowlrRec.Tqk").chopped(1)); },
+         "BowlrRec.Tqk is damaged: its last record is cut short."},
+    };
+    const auto original = folderBytes();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& [name, bytes] : original)
+            writeBytes(name, bytes);
+        c.damage();
+        const auto damaged = folderBytes();
+        {
+            MessageScript msgs;
+            EXPECT_FALSE(CheckLeagueFiles());
+            ASSERT_EQ(msgs.prompts().size(), 1);
+            EXPECT_TRUE(msgs.lastPrompt().startsWith(QLatin1String(c.line))) << msgs.lastPrompt().toStdString();
+            EXPECT_EQ(msgs.messages().front().title, "League Files");
+        }
+        // The newest week still loads; its repairs write no configuration of zeros.
+        MessageScript quiet;
+        LoadNewestWeek();
+        EXPECT_EQ(folderBytes(), damaged);
+    }
+}
+
+// Row values that the program takes as Integers must fit them; a value that does not is a bad
+// week, never a clamped one. Record numbers that name no record create none.
+TEST_F(LeagueFileSafety, RowValuesOutOfRangeRefuseTheWeekAndNoRecordIsCreated)
+{
+    const struct {
+        float value;
+        bool loads;
+    } cases[] = {{1e10f, false}, {-1e10f, false}, {30000.0f, true}, {-5.0f, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        LoadNewestWeek();
+        BowlerWeek[2][1][0] = c.value;
+        ASSERT_TRUE(SaveWeekFile());
+        const auto saved = folderBytes();
+        RetCode = 0;
+        {
+            MessageScript msgs;
+            LoadWeekFile();
+        }
+        EXPECT_EQ(RetCode == 2733, !c.loads);
+        EXPECT_EQ(folderBytes(), saved) << "loading writes no record";
+        for (const auto& [name, bytes] : saved)
+            writeBytes(name, bytes);
+        BowlerWeek[2][1][0] = 2; // back to the bowler the builder gave the place
+        LeagueConst.LeagueName = LeagueConst.LeagueName;
+        ASSERT_TRUE(SaveWeekFile());
+    }
+}
+
+// What a save writes, the load takes back as it was; a text that cannot be written back is no
+// week; a file cut inside its last number is cut short.
+TEST_F(LeagueFileSafety, HeaderDatesAndCutFilesRoundTripOrAreRefused)
+{
+    LoadNewestWeek();
+    WeekDate.clear();
+    WeekComments.clear();
+    ASSERT_TRUE(SaveWeekFile());
+    const QByteArray emptyDate = readBytes(WeekFile);
+    RetCode = 0;
+    LoadWeekFile();
+    ASSERT_NE(RetCode, 2733) << "a saved week always loads";
+    EXPECT_EQ(WeekDate, "");
+    ASSERT_TRUE(SaveWeekFile());
+    EXPECT_EQ(readBytes(WeekFile), emptyDate);
+
+    const QByteArray good = emptyDate;
+    ASSERT_TRUE(good.endsWith(" \r\n\r\n")); // the last score, its blank, its line end, no comment
+    const qsizetype lineEnd = good.indexOf("\r\n");
+    const QByteArray rest = good.mid(lineEnd);
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } refused[] = {
+        {"quoted date with a comma", "QM , 1.1.00 , \"10/05,2012\"" + rest},
+        {"quoted date with outer blanks", "QM , 1.1.00 , \" 10/05/2012\"" + rest},
+        // The last high-score line, its trailing blank, its line end and the empty comment line.
+        {"cut inside the last number", good.chopped(5)},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        writeBytes(WeekFile, c.bytes);
+        RetCode = 0;
+        LoadWeekFile();
+        EXPECT_EQ(RetCode, 2733);
+        EXPECT_EQ(readBytes(WeekFile), c.bytes);
+    }
+}
+
+TEST(LeagueValues, IntegersAndStandingsStayDefinedOnAnyLoadedValue)
+{
+    EXPECT_EQ(plat::TruncInteger(32767.9), 32767);
+    EXPECT_EQ(plat::TruncInteger(-32768.9), -32768);
+    EXPECT_EQ(plat::TruncInteger(1e10), 0);
+    EXPECT_EQ(plat::TruncInteger(std::nan("")), 0);
+    EXPECT_EQ(plat::CInt(2.5), 2);
+    EXPECT_EQ(plat::CInt(40000.0), 0);
+
+    QString pct;
+    WinPercent(5, -2, pct); // a hand-edited negative lost count
+    EXPECT_EQ(pct, "1000");
+    WinPercent(5, -5, pct);
+    EXPECT_EQ(pct, "1000");
+    WinPercent(2, 2, pct);
+    EXPECT_EQ(pct, ".500");
+}

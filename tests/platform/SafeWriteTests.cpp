@@ -1,0 +1,179 @@
+// Saves that fail or are killed part-way must leave every file either all old or all new.
+#include "platform/Files.h"
+#include "platform/RecordFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+void writeRaw(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray readRaw(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Runs `save` in a child process and returns its exit code (the Kill fault ends it).
+template <class F>
+int inChild(F save)
+{
+    const pid_t child = fork();
+    if (child == 0)
+        std::_Exit(save() ? 0 : 1);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+struct FaultCase {
+    const char* name;
+    plat::WriteFault::Kind kind;
+    qint64 afterBytes;
+    bool beforeRename;
+};
+
+class SafeWrite : public ::testing::TestWithParam<FaultCase> {
+protected:
+    void TearDown() override { plat::clearWriteFault(); }
+};
+
+} // namespace
+
+// One record file of each size the league keeps, written at every interesting point of failure:
+// the old file stays byte for byte, or (a kill after the rename) the new one is whole.
+TEST_P(SafeWrite, RecordWriteLeavesTheOldFileWhole)
+{
+    const FaultCase c = GetParam();
+    for (const auto& [name, length, records] : {std::tuple{"Constant.Tqk", 2048, 1}, std::tuple{"TeamRec.Tqk", 72, 10},
+                                                std::tuple{"BowlrRec.Tqk", 384, 970}}) {
+        SCOPED_TRACE(name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        QByteArray old(length * records, '\0');
+        for (int i = 0; i < old.size(); ++i)
+            old[i] = char('a' + i % 26);
+        writeRaw(path, old);
+
+        // A point past the end of a small file is its last byte.
+        plat::setWriteFault({c.kind, std::min<qint64>(c.afterBytes, old.size() - 1), QString(), c.beforeRename});
+        auto save = [&] {
+            plat::RecordFile f(path, length);
+            return f.write(records, QByteArray(length, 'N'));
+        };
+        if (c.kind == plat::WriteFault::Kill) {
+            EXPECT_EQ(inChild(save), plat::kKilledExitCode);
+            plat::clearWriteFault();
+            EXPECT_EQ(readRaw(path), old);
+            EXPECT_EQ(plat::removeTempFiles(dir.path()), 1);
+        } else {
+            plat::RecordFile f(path, length);
+            EXPECT_FALSE(f.write(records, QByteArray(length, 'N')));
+            EXPECT_EQ(f.errorString(), "No space left on device");
+            EXPECT_EQ(readRaw(path), old);
+        }
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({name}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SafeWrite,
+                         ::testing::Values(FaultCase{"FailAtOnce", plat::WriteFault::Fail, 0, false},
+                                           FaultCase{"FailAfter40", plat::WriteFault::Fail, 40, false},
+                                           FaultCase{"FailAfter1000", plat::WriteFault::Fail, 1000, false},
+                                           FaultCase{"KillAfter40", plat::WriteFault::Kill, 40, false},
+                                           FaultCase{"KillAfter1000", plat::WriteFault::Kill, 1000, false},
+                                           FaultCase{"KillBeforeRename", plat::WriteFault::Kill, 0, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SafeWriteFiles, SeveralFilesAreReplacedTogetherOrNotAtAll)
+{
+    QTemporaryDir dir;
+    const QString week = dir.filePath("05Oct12.Tql");
+    const QString config = dir.filePath("Constant.Tqk");
+    writeRaw(week, "old week");
+    writeRaw(config, "old config");
+
+    plat::setWriteFault({plat::WriteFault::Fail, 3, "05Oct12.Tql", false});
+    QString error;
+    QString failed;
+    EXPECT_FALSE(plat::replaceFiles({{config, "new config"}, {week, "new week"}}, &error, &failed));
+    EXPECT_EQ(error, "No space left on device");
+    EXPECT_EQ(failed, week);
+    EXPECT_EQ(readRaw(week), "old week");
+    EXPECT_EQ(readRaw(config), "old config");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+
+    ASSERT_TRUE(plat::replaceFiles({{config, "new config"}, {week, "new week"}}, &error));
+    EXPECT_EQ(readRaw(week), "new week");
+    EXPECT_EQ(readRaw(config), "new config");
+}
+
+TEST(SafeWriteFiles, LeftoversAreNeverListedAndAreRemoved)
+{
+    QTemporaryDir dir;
+    writeRaw(dir.filePath("05Oct12.Tql"), "w");
+    writeRaw(dir.filePath("12Oct12.Tql.tnxtmp"), "half");
+    writeRaw(dir.filePath("BowlrRec.Tqk.TNXTMP"), "half");
+    EXPECT_EQ(plat::listFiles(dir.path(), "*"), QStringList({"05Oct12.Tql"}));
+    EXPECT_EQ(plat::removeTempFiles(dir.path()), 2);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"05Oct12.Tql"}));
+}
+
+TEST(RecordBatch, GathersWritesAndReplacesTheFileOnce)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("BowlrRec.Tqk");
+    writeRaw(path, QByteArray(8 * 3, 'o'));
+    {
+        plat::RecordBatch batch(path);
+        plat::RecordFile f(path, 8);
+        ASSERT_TRUE(f.write(2, QByteArray(8, 'b')));
+        ASSERT_TRUE(f.write(5, QByteArray(8, 'e')));
+        QByteArray rec;
+        ASSERT_TRUE(f.read(2, rec));
+        EXPECT_EQ(rec, QByteArray(8, 'b'));
+        EXPECT_EQ(f.recordCount(), 5);
+        EXPECT_EQ(readRaw(path), QByteArray(8 * 3, 'o')) << "nothing reaches the disk before the commit";
+        ASSERT_TRUE(batch.commit());
+    }
+    EXPECT_EQ(readRaw(path), QByteArray(8, 'o') + QByteArray(8, 'b') + QByteArray(8, 'o') + QByteArray(8, '\0')
+                                 + QByteArray(8, 'e'));
+
+    {
+        plat::RecordBatch dropped(path);
+        plat::RecordFile f(path, 8);
+        ASSERT_TRUE(f.write(1, QByteArray(8, 'x')));
+    }
+    EXPECT_EQ(readRaw(path).left(8), QByteArray(8, 'o')) << "a batch without a commit changes nothing";
+
+    plat::setWriteFault({plat::WriteFault::Fail, 10, QString(), false});
+    plat::RecordBatch failing(path);
+    plat::RecordFile f(path, 8);
+    ASSERT_TRUE(f.write(1, QByteArray(8, 'x')));
+    QString error;
+    EXPECT_FALSE(failing.commit(&error));
+    EXPECT_EQ(error, "No space left on device");
+    EXPECT_EQ(readRaw(path).left(8), QByteArray(8, 'o'));
+    plat::clearWriteFault();
+}
+
+TEST(RecordFile, GrowingCompletesAShortLastRecord)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("TeamRec.Tqk");
+    writeRaw(path, "abcdefghij"); // one record of 8 and two bytes of a second
+    plat::RecordFile f(path, 8);
+    ASSERT_TRUE(f.write(4, QByteArray(8, 'z')));
+    EXPECT_EQ(readRaw(path), QByteArray("abcdefghij", 10) + QByteArray(14, '\0') + QByteArray(8, 'z'));
+}
