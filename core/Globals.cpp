@@ -95,6 +95,11 @@ int16_t SplitWeek = 0;
 int16_t SchedWeekOffset = 0;
 int16_t PrintAsBowled = 0;
 
+std::array<std::vector<float>, 5> TeamHighSnap;
+std::array<std::vector<int16_t>, 11> BowlerHighSnap;
+int16_t HiCandId = 0;
+int16_t HiCandScore = 0;
+
 void ResetSharedState()
 {
     TeamWeek = {};
@@ -152,4 +157,10 @@ void ResetSharedState()
     ProgressCount = ReportIsText = 0;
     OperationCode = ConfigStartTab = 0;
     ReportName.clear();
+
+    for (auto& kind : TeamHighSnap)
+        kind.clear();
+    for (auto& kind : BowlerHighSnap)
+        kind.clear();
+    HiCandId = HiCandScore = 0;
 }
