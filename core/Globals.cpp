@@ -97,6 +97,10 @@ int16_t SchedWeekOffset = 0;
 int16_t PrintAsBowled = 0;
 
 PrintIniRec PrintIni;
+std::array<std::vector<float>, 5> TeamHighSnap;
+std::array<std::vector<int16_t>, 11> BowlerHighSnap;
+int16_t HiCandId = 0;
+int16_t HiCandScore = 0;
 
 void ResetSharedState()
 {
@@ -158,4 +162,9 @@ void ResetSharedState()
     ResetTellState();
 
     PrintIni = {};
+    for (auto& kind : TeamHighSnap)
+        kind.clear();
+    for (auto& kind : BowlerHighSnap)
+        kind.clear();
+    HiCandId = HiCandScore = 0;
 }

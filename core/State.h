@@ -117,6 +117,16 @@ extern int16_t PrintAsBowled;   // -1: a printout wants the week's pairing as th
 
 // ---- Print settings of the report being shown ----
 extern PrintIniRec PrintIni; // record PrintoutNo of "PrintIniNx.Ini" (editor/PrintSettings.h)
+// ---- High scores of the season ----
+// Season highs of the records while a week is posted or the season recounted, by kind and record
+// number: TeamHighSnap kinds 1..4 (high game scratch and handicap, high series scratch and
+// handicap), BowlerHighSnap the same four and kinds 5..10 (the six threshold counts). Sized by
+// DimHighSnapshots; a row with a larger record number makes them grow.
+extern std::array<std::vector<float>, 5> TeamHighSnap;      // [kind 0..4][team record number]
+extern std::array<std::vector<int16_t>, 11> BowlerHighSnap; // [kind 0..10][bowler or sub record number]
+// The candidate being offered to a high-score list: record number and score.
+extern int16_t HiCandId;
+extern int16_t HiCandScore;
 
 // Puts every shared value back to its start value (program start; tests).
 void ResetSharedState();
