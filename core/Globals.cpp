@@ -95,6 +95,15 @@ int16_t SplitWeek = 0;
 int16_t SchedWeekOffset = 0;
 int16_t PrintAsBowled = 0;
 
+int16_t LeftSlot = 0;
+int16_t PairFormNo = 0;
+int16_t LineupSide = 0;
+float BowlerAvg = 0;
+float BowlerHndcp = 0;
+int16_t BowlerSex = 0;
+int16_t LeftIsMakeup = 0;
+int16_t RightIsMakeup = 0;
+
 void ResetSharedState()
 {
     TeamWeek = {};
@@ -152,4 +161,8 @@ void ResetSharedState()
     ProgressCount = ReportIsText = 0;
     OperationCode = ConfigStartTab = 0;
     ReportName.clear();
+
+    LeftSlot = PairFormNo = LineupSide = 0;
+    BowlerAvg = BowlerHndcp = 0;
+    BowlerSex = LeftIsMakeup = RightIsMakeup = 0;
 }

@@ -129,6 +129,16 @@ extern int16_t SplitWeek;       // -1 when a week before the one read is marked 
 extern int16_t SchedWeekOffset; // which week the schedule readers take, relative to WeekNo; 0 after each read
 extern int16_t PrintAsBowled;   // -1: a printout wants the week's pairing as the teams bowled
 
+// ---- The pair being entered and its lineup values (score entry, lineup services) ----
+extern int16_t LeftSlot;      // pairing slot of the pair's left team: 1, 3, 5 ...
+extern int16_t PairFormNo;    // index from 0 of the pair's entry form being shown
+extern int16_t LineupSide;    // the side a lineup value is read for: -1 left (upper), 0 right
+extern float BowlerAvg;       // average, handicap and sex code read by GetLineupSlotValues
+extern float BowlerHndcp;
+extern int16_t BowlerSex;
+extern int16_t LeftIsMakeup;  // -1/1: that side of a makeup pair bowls its makeup games
+extern int16_t RightIsMakeup;
+
 // Puts every shared value back to its start value (program start; tests).
 void ResetSharedState();
 
