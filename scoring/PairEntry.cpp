@@ -683,19 +683,20 @@ void PairEntry::SetupColorWins()
     ColorSeriesWon();
 }
 
-// Marks game GameIndex on `row` (and, with `boxes`, the W boxes), after the conditions of the
-// result: a win needs both series or manual wins, a tie both series.
-void PairEntry::markGame(int row, int result, bool boxes)
+// Marks a result on `row`: game GameIndex, or with `seriesCell` the series, with its W boxes
+// when `boxes` is set. A win needs both series or manual wins; a tie needs both series (the
+// series tie only that they add up to more than 0); otherwise the result is cleared. Under the
+// field system only clearing is done.
+void PairEntry::mark(int row, int result, bool boxes, bool seriesCell)
 {
-    const bool field = LeagueConst.FieldSystem == 1;
-    if (field && result != kNoWin)
+    if (LeagueConst.FieldSystem == 1 && result != kNoWin)
         return;
     if ((result == kLeftWin || result == kRightWin) && !(bothSeriesAbove0() || ManualWins == -1))
         result = kNoWin;
-    if (result == kTie && !bothSeriesAbove0())
+    const bool tieAllowed = seriesCell ? seriesValue(0, kScratchRow) + seriesValue(1, kScratchRow) > 0 : bothSeriesAbove0();
+    if (result == kTie && !tieAllowed)
         result = kNoWin;
-    const int col = gameCol(std::clamp<int>(GameIndex, 0, kMaxGames - 1));
-    const size_t box = static_cast<size_t>(std::clamp<int>(GameIndex, 0, kMaxGames - 1));
+
     QColor upper = kNoWinColour;
     QColor lower = kNoWinColour;
     WinBox left;
@@ -718,50 +719,18 @@ void PairEntry::markGame(int row, int result, bool boxes)
     default:
         break;
     }
-    scores(0).setCellBackColor(row, col, upper);
-    scores(1).setCellBackColor(row, col, lower);
+    const int game = std::clamp<int>(GameIndex, 0, kMaxGames - 1);
+    const size_t box = seriesCell ? kSeriesBox : static_cast<size_t>(game);
+    if (seriesCell) {
+        series(0).setCellBackColor(row, kSeriesCol, upper);
+        series(1).setCellBackColor(row, kSeriesCol, lower);
+    } else {
+        scores(0).setCellBackColor(row, gameCol(game), upper);
+        scores(1).setCellBackColor(row, gameCol(game), lower);
+    }
     if (boxes) {
         Check1[box] = left;
         Check2[box] = right;
-    }
-}
-
-void PairEntry::markSeries(int row, int result, bool boxes)
-{
-    const bool field = LeagueConst.FieldSystem == 1;
-    if (field && result != kNoWin)
-        return;
-    if ((result == kLeftWin || result == kRightWin) && !(bothSeriesAbove0() || ManualWins == -1))
-        result = kNoWin;
-    if (result == kTie && !(seriesValue(0, kScratchRow) + seriesValue(1, kScratchRow) > 0))
-        result = kNoWin;
-    QColor upper = kNoWinColour;
-    QColor lower = kNoWinColour;
-    WinBox left;
-    WinBox right;
-    switch (result) {
-    case kLeftWin:
-        upper = kWinColour;
-        left = {1, QStringLiteral("W")};
-        right = {0, QStringLiteral("L")};
-        break;
-    case kRightWin:
-        lower = kWinColour;
-        left = {0, QStringLiteral("L")};
-        right = {1, QStringLiteral("W")};
-        break;
-    case kTie:
-        upper = lower = kTieColour;
-        left = right = {1, QStringLiteral("T")};
-        break;
-    default:
-        break;
-    }
-    series(0).setCellBackColor(row, kSeriesCol, upper);
-    series(1).setCellBackColor(row, kSeriesCol, lower);
-    if (boxes) {
-        Check1[kSeriesBox] = left;
-        Check2[kSeriesBox] = right;
     }
 }
 
@@ -773,7 +742,7 @@ void PairEntry::colourGames(int row, bool boxes)
             continue;
         const float upper = value(0, row, gameCol(g));
         const float lower = value(1, row, gameCol(g));
-        markGame(row, lower < upper ? kLeftWin : lower == upper ? kTie : kRightWin, boxes);
+        mark(row, lower < upper ? kLeftWin : lower == upper ? kTie : kRightWin, boxes, false);
     }
 }
 
@@ -782,12 +751,12 @@ void PairEntry::colourSeries(int row, bool boxes)
     if (LeagueConst.SeriesPoints <= 0)
         return;
     if (!bothSeriesAbove0()) {
-        markSeries(row, kNoWin, boxes);
+        mark(row, kNoWin, boxes, true);
         return;
     }
     const float upper = seriesValue(0, row);
     const float lower = seriesValue(1, row);
-    markSeries(row, lower < upper ? kLeftWin : lower == upper ? kTie : kRightWin, boxes);
+    mark(row, lower < upper ? kLeftWin : lower == upper ? kTie : kRightWin, boxes, true);
 }
 
 void PairEntry::ColorGamesWon()
@@ -809,14 +778,14 @@ void PairEntry::ColorSeriesWon()
         colourSeries(kScratchRow, false);
 }
 
-void PairEntry::ColorLeftWin() { markGame(WinRow, kLeftWin, true); }
-void PairEntry::ColorRightWin() { markGame(WinRow, kRightWin, true); }
-void PairEntry::ColorTie() { markGame(WinRow, kTie, true); }
-void PairEntry::ColorNoWin() { markGame(WinRow, kNoWin, true); }
-void PairEntry::ColorSeriesLeftWin() { markSeries(WinRow, kLeftWin, true); }
-void PairEntry::ColorSeriesRightWin() { markSeries(WinRow, kRightWin, true); }
-void PairEntry::ColorSeriesTie() { markSeries(WinRow, kTie, true); }
-void PairEntry::ColorSeriesNoWin() { markSeries(WinRow, kNoWin, true); }
+void PairEntry::ColorLeftWin() { mark(WinRow, kLeftWin, true, false); }
+void PairEntry::ColorRightWin() { mark(WinRow, kRightWin, true, false); }
+void PairEntry::ColorTie() { mark(WinRow, kTie, true, false); }
+void PairEntry::ColorNoWin() { mark(WinRow, kNoWin, true, false); }
+void PairEntry::ColorSeriesLeftWin() { mark(WinRow, kLeftWin, true, true); }
+void PairEntry::ColorSeriesRightWin() { mark(WinRow, kRightWin, true, true); }
+void PairEntry::ColorSeriesTie() { mark(WinRow, kTie, true, true); }
+void PairEntry::ColorSeriesNoWin() { mark(WinRow, kNoWin, true, true); }
 
 void PairEntry::ClickWinBox(int side, int box)
 {
@@ -830,10 +799,10 @@ void PairEntry::ClickWinBox(int side, int box)
     const bool right = Check2[b].Value == 1;
     const int result = left && right ? kTie : left ? kLeftWin : right ? kRightWin : kNoWin;
     if (box == kSeriesBox) {
-        markSeries(WinRow, result, true);
+        mark(WinRow, result, true, true);
     } else {
         GameIndex = static_cast<int16_t>(box);
-        markGame(WinRow, result, true);
+        mark(WinRow, result, true, false);
     }
     if (seriesValue(0, kScratchRow) == 0 || seriesValue(1, kScratchRow) == 0)
         ManualWins = -1;

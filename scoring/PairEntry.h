@@ -160,8 +160,7 @@ public:
 private:
     bool bothSeriesAbove0() const;
     bool eitherSeriesAbove0() const;
-    void markGame(int row, int result, bool boxes);
-    void markSeries(int row, int result, bool boxes);
+    void mark(int row, int result, bool boxes, bool seriesCell);
     void colourGames(int row, bool boxes);
     void colourSeries(int row, bool boxes);
     void sumsForMethod3(int col, float& s0, float& s1) const;

@@ -310,6 +310,24 @@ INSTANTIATE_TEST_SUITE_P(
         TeamHandicapCase{"method 4, equal sums", 4, 0, 0, 10, 0, 0, 580, 580, "0", "0"},
         TeamHandicapCase{"method 4, minimum team average", 4, 0, 0, 0, 0, 590, 560, 600, "9", "0"}));
 
+TEST_F(EntryTest, Method3WritesBothSidesOnlyFromTheLowerSide)
+{
+    LeagueConst.TeamHndcpType = 3;
+    LeagueConst.TeamHndcpBase = 700;
+    LeagueConst.TeamHndcpPct = 0.9f;
+    PairEntry e;
+    typeRow(e, 0, 1, 560, 0, {150, 150, 150});
+    typeRow(e, 1, 1, 600, 0, {150, 150, 150});
+    e.ActiveSide = 0;
+    e.ComputeTeamHndcp();
+    EXPECT_EQ(cell(e, 0, kHandicapRow, 3), "0");
+    EXPECT_EQ(cell(e, 1, kHandicapRow, 3), "0");
+    e.ActiveSide = 1;
+    e.ComputeTeamHndcp();
+    EXPECT_EQ(cell(e, 0, kHandicapRow, 3), "126");
+    EXPECT_EQ(cell(e, 1, kHandicapRow, 3), "90");
+}
+
 TEST_F(EntryTest, Method2AddsTheBowlersHandicapsUpToTheCap)
 {
     LeagueConst.TeamHndcpType = 2;
