@@ -17,6 +17,34 @@ Grid::Grid(int rows, int cols, int fixedRows, int fixedCols)
     fixedCols_ = std::clamp(fixedCols, 0, cols_);
 }
 
+Grid::Grid(const Grid& other)
+{
+    takeCells(other);
+}
+
+Grid::Grid(Grid&& other) noexcept
+{
+    takeCells(std::move(other));
+}
+
+Grid& Grid::operator=(const Grid& other)
+{
+    if (this != &other) {
+        takeCells(other);
+        changed(-1, -1);
+    }
+    return *this;
+}
+
+Grid& Grid::operator=(Grid&& other) noexcept
+{
+    if (this != &other) {
+        takeCells(std::move(other));
+        changed(-1, -1);
+    }
+    return *this;
+}
+
 void Grid::setSize(int rows, int cols)
 {
     rows = std::max(rows, 0);

@@ -19,6 +19,7 @@
 #include <Qt>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace plat {
@@ -27,6 +28,13 @@ class Grid {
 public:
     Grid() = default;
     Grid(int rows, int cols, int fixedRows = 1, int fixedCols = 1);
+    // The observer belongs to the grid object, not to its cells: a copy starts without one, and
+    // a grid given new cells keeps its own observer and tells it that everything changed.
+    Grid(const Grid& other);
+    Grid(Grid&& other) noexcept;
+    Grid& operator=(const Grid& other);
+    Grid& operator=(Grid&& other) noexcept;
+    ~Grid() = default;
 
     int Rows() const { return rows_; }
     int Cols() const { return cols_; }
@@ -70,6 +78,21 @@ private:
         Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
     };
 
+    // Everything but the observer, copied or moved as `other` is passed.
+    template <class G>
+    void takeCells(G&& other)
+    {
+        rows_ = other.rows_;
+        cols_ = other.cols_;
+        fixedRows_ = other.fixedRows_;
+        fixedCols_ = other.fixedCols_;
+        row_ = other.row_;
+        col_ = other.col_;
+        enabled_ = other.enabled_;
+        cells_ = std::forward<G>(other).cells_;
+        widths_ = std::forward<G>(other).widths_;
+        heights_ = std::forward<G>(other).heights_;
+    }
     bool inside(int row, int col) const { return row >= 0 && row < rows_ && col >= 0 && col < cols_; }
     void changed(int row, int col) const;
 

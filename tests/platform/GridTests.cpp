@@ -57,6 +57,17 @@ TEST(Grid, SizesCursorAndObserver)
     EXPECT_FALSE(grid.Enabled());
     const std::vector<std::pair<int, int>> expected = {{-1, -1}, {-1, -1}, {-1, -1}, {1, 1}, {-1, -1}};
     EXPECT_EQ(told, expected);
+
+    // The observer stays with the grid object.
+    plat::Grid copy = grid;
+    copy.setTextMatrix(0, 0, "copy");
+    EXPECT_EQ(told.size(), expected.size());
+    EXPECT_EQ(copy.TextMatrix(1, 1), "a");
+    grid = plat::Grid(2, 2);
+    EXPECT_EQ(told.back(), std::make_pair(-1, -1));
+    EXPECT_EQ(told.size(), expected.size() + 1);
+    grid.setTextMatrix(0, 1, "b");
+    EXPECT_EQ(told.back(), std::make_pair(0, 1));
 }
 
 } // namespace
