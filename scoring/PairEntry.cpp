@@ -37,6 +37,11 @@ QString pointsCaption(const QString& label, float points)
 
 } // namespace
 
+int VacantScore(int sexCode)
+{
+    return -std::abs(sexCode % 2 != 0 ? LeagueConst.VacantScoreMale : LeagueConst.VacantScoreFemale);
+}
+
 PairEntry::PairEntry()
 {
     for (int side = 0; side < 2; ++side) {
@@ -185,8 +190,7 @@ bool PairEntry::EnterVacantScore()
         GetLineupSlotValues(TeamIdx, Lineup[static_cast<size_t>(BowlerIdx)][static_cast<size_t>(TeamIdx)]);
     const bool male = BowlerSex % 2 != 0;
     const int16_t on = male ? LeagueConst.VacantHndcpMaleOn : LeagueConst.VacantHndcpFemaleOn;
-    // The vacant score is a fixed score, entered as a negative game whatever its stored sign.
-    const int score = std::abs(male ? LeagueConst.VacantScoreMale : LeagueConst.VacantScoreFemale);
+    const int score = -VacantScore(BowlerSex);
     bool handicapSet = false;
     if (on == 1) {
         if (LeagueConst.VacantAvgIsScore == 1)

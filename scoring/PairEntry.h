@@ -20,6 +20,10 @@
 
 namespace scoring {
 
+// The vacant game of a member of the given sex code (odd: male): a fixed score, entered as a
+// negative game, -|VacantScoreMale| or -|VacantScoreFemale| whatever sign the configuration holds.
+int VacantScore(int sexCode);
+
 // Buttons of the form whose state the calculations decide.
 struct EntryButtons {
     bool OkEnabled = true;
