@@ -763,23 +763,25 @@ void PairEntry::colourSeries(int row, bool boxes)
     mark(row, lower < upper ? kLeftWin : lower == upper ? kTie : kRightWin, boxes, true);
 }
 
-void PairEntry::ColorGamesWon()
+// The result pass on WinRow, with the W boxes; with scratch points a second pass colours the
+// scratch games beside the handicapped ones while the W boxes keep the result of WinRow.
+void PairEntry::colourPasses(void (PairEntry::*pass)(int row, bool boxes))
 {
     if (LeagueConst.FieldSystem == 1)
         return;
-    colourGames(WinRow, true);
-    // Scratch games are shown beside the handicapped ones; the W boxes keep the result of WinRow.
+    (this->*pass)(WinRow, true);
     if (LeagueConst.ScratchPoints == 1 && WinRow != kScratchRow)
-        colourGames(kScratchRow, false);
+        (this->*pass)(kScratchRow, false);
+}
+
+void PairEntry::ColorGamesWon()
+{
+    colourPasses(&PairEntry::colourGames);
 }
 
 void PairEntry::ColorSeriesWon()
 {
-    if (LeagueConst.FieldSystem == 1)
-        return;
-    colourSeries(WinRow, true);
-    if (LeagueConst.ScratchPoints == 1 && WinRow != kScratchRow)
-        colourSeries(kScratchRow, false);
+    colourPasses(&PairEntry::colourSeries);
 }
 
 void PairEntry::ColorLeftWin() { mark(WinRow, kLeftWin, true, false); }

@@ -167,6 +167,7 @@ private:
     void mark(int row, int result, bool boxes, bool seriesCell);
     void colourGames(int row, bool boxes);
     void colourSeries(int row, bool boxes);
+    void colourPasses(void (PairEntry::*pass)(int row, bool boxes));
     void sumsForMethod3(int col, float& s0, float& s1) const;
     void zeroFill();
     void matchWinsOn();
