@@ -343,16 +343,24 @@ void PairEntry::TeamScratchSeries()
     setSeries(ActiveSide, kScratchRow, sum);
 }
 
+// The sum of column `col` (Avg or Hnd) over the side's lineup rows that bowled game `game`,
+// pacers left out.
+float PairEntry::bowledSum(int col, int game) const
+{
+    const plat::Grid& grid = scores(ActiveSide);
+    float sum = 0;
+    for (int row = kFirstLineupRow; row <= LineupRows(ActiveSide); ++row)
+        if (!IsPacerName(grid.TextMatrix(row, kNameCol)) && value(ActiveSide, row, gameCol(game)) != 0)
+            sum += value(ActiveSide, row, col);
+    return sum;
+}
+
 void PairEntry::AddUpAverages()
 {
     if (method() != 3 && method() != 4)
         return;
-    const plat::Grid& grid = scores(ActiveSide);
     for (int g = 0; g < Games(); ++g) {
-        float sum = 0;
-        for (int row = kFirstLineupRow; row <= LineupRows(ActiveSide); ++row)
-            if (!IsPacerName(grid.TextMatrix(row, kNameCol)) && value(ActiveSide, row, gameCol(g)) != 0)
-                sum += value(ActiveSide, row, kAvgCol);
+        float sum = bowledSum(kAvgCol, g);
         // A team below the league's minimum team average is handicapped as if it had it.
         if (LeagueConst.MinTeamAvg > 0 && sum < LeagueConst.MinTeamAvg)
             sum = LeagueConst.MinTeamAvg;
@@ -364,27 +372,17 @@ void PairEntry::AddUpHandicaps()
 {
     if (method() != 2)
         return;
-    const plat::Grid& grid = scores(ActiveSide);
-    for (int g = 0; g < Games(); ++g) {
-        float sum = 0;
-        for (int row = kFirstLineupRow; row <= LineupRows(ActiveSide); ++row)
-            if (!IsPacerName(grid.TextMatrix(row, kNameCol)) && value(ActiveSide, row, gameCol(g)) != 0)
-                sum += value(ActiveSide, row, kHndCol);
-        setCell(ActiveSide, kSumsRow, gameCol(g), sum);
-    }
+    for (int g = 0; g < Games(); ++g)
+        setCell(ActiveSide, kSumsRow, gameCol(g), bowledSum(kHndCol, g));
 }
 
 void PairEntry::ComputeBowlerHndcp()
 {
     if (ManualTotals == -1)
         return;
-    const plat::Grid& grid = scores(ActiveSide);
     const int16_t cap = LeagueConst.MaxTeamHndcp;
     for (int g = 0; g < Games(); ++g) {
-        float sum = 0;
-        for (int row = kFirstLineupRow; row <= LineupRows(ActiveSide); ++row)
-            if (!IsPacerName(grid.TextMatrix(row, kNameCol)) && value(ActiveSide, row, gameCol(g)) != 0)
-                sum += value(ActiveSide, row, kHndCol);
+        float sum = bowledSum(kHndCol, g);
         if (cap > 0 && sum > cap)
             sum = cap;
         setCell(ActiveSide, kHandicapRow, gameCol(g), sum);

@@ -168,6 +168,7 @@ private:
     void colourGames(int row, bool boxes);
     void colourSeries(int row, bool boxes);
     void colourPasses(void (PairEntry::*pass)(int row, bool boxes));
+    float bowledSum(int col, int game) const;
     void sumsForMethod3(int col, float& s0, float& s1) const;
     void zeroFill();
     void matchWinsOn();
