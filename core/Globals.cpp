@@ -101,6 +101,14 @@ std::array<std::vector<float>, 5> TeamHighSnap;
 std::array<std::vector<int16_t>, 11> BowlerHighSnap;
 int16_t HiCandId = 0;
 int16_t HiCandScore = 0;
+int16_t LeftSlot = 0;
+int16_t PairFormNo = 0;
+int16_t LineupSide = 0;
+float BowlerAvg = 0;
+float BowlerHndcp = 0;
+int16_t BowlerSex = 0;
+int16_t LeftIsMakeup = 0;
+int16_t RightIsMakeup = 0;
 
 void ResetSharedState()
 {
@@ -167,4 +175,7 @@ void ResetSharedState()
     for (auto& kind : BowlerHighSnap)
         kind.clear();
     HiCandId = HiCandScore = 0;
+    LeftSlot = PairFormNo = LineupSide = 0;
+    BowlerAvg = BowlerHndcp = 0;
+    BowlerSex = LeftIsMakeup = RightIsMakeup = 0;
 }

@@ -127,6 +127,15 @@ extern std::array<std::vector<int16_t>, 11> BowlerHighSnap; // [kind 0..10][bowl
 // The candidate being offered to a high-score list: record number and score.
 extern int16_t HiCandId;
 extern int16_t HiCandScore;
+// ---- The pair being entered and its lineup values (score entry, lineup services) ----
+extern int16_t LeftSlot;      // pairing slot of the pair's left team: 1, 3, 5 ...
+extern int16_t PairFormNo;    // index from 0 of the pair's entry form being shown
+extern int16_t LineupSide;    // the side a lineup value is read for: -1 left (upper), 0 right
+extern float BowlerAvg;       // average, handicap and sex code read by GetLineupSlotValues
+extern float BowlerHndcp;
+extern int16_t BowlerSex;
+extern int16_t LeftIsMakeup;  // -1/1: that side of a makeup pair bowls its makeup games
+extern int16_t RightIsMakeup;
 
 // Puts every shared value back to its start value (program start; tests).
 void ResetSharedState();
