@@ -6,6 +6,7 @@
 #include "core/InstallSettings.h"
 #include "core/State.h"
 #include "platform/Messages.h"
+#include "support/FileBytes.h"
 #include "support/MessageScript.h"
 #include "support/TempLeagueFolder.h"
 
@@ -17,19 +18,6 @@
 namespace {
 
 const QString kFixture = QStringLiteral(TNX_FIXTURES_DIR "/schedule/Lanes-4teams-32weeks-from-09-06-2004.tqk");
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
 
 QStringList Row(const ScheduleModel& m, int row)
 {
@@ -72,7 +60,7 @@ protected:
         SetStartingLanesOpener({});
         UseInstallationIni(QString());
     }
-    void Table(int teams, const QByteArray& bytes) { WriteAll(data.filePath(QString::number(teams) + "Lanes.asn"), bytes); }
+    void Table(int teams, const QByteArray& bytes) { writeFileBytes(data.filePath(QString::number(teams) + "Lanes.asn"), bytes); }
     QString LanesFile() const { return folder.filePath(QStringLiteral("Lanes.tqk")); }
 
     tnxtest::TempLeagueFolder folder;
@@ -85,12 +73,12 @@ protected:
 
 TEST_F(ScheduleFile, FirstScheduleWritesTheRecordsByteForByte)
 {
-    Table(4, ReadAll(QStringLiteral(TNX_FIXTURES_DIR "/schedule/4Lanes.asn")));
+    Table(4, fileBytes(QStringLiteral(TNX_FIXTURES_DIR "/schedule/4Lanes.asn")));
     model.RememberOpeningValues();
     model.WeeksBox = QStringLiteral("32");
 
     ASSERT_TRUE(model.FirstTimeSchedule());
-    EXPECT_EQ(ReadAll(LanesFile()), ReadAll(kFixture));
+    EXPECT_EQ(fileBytes(LanesFile()), fileBytes(kFixture));
     EXPECT_EQ(LeagueConst.SchedRows, 33);
     EXPECT_EQ(LeagueConst.SchedCols, 8);
     EXPECT_EQ(Row(model, 1), (QStringList{"1", "09/06/2004", "", "1", "1", "2", "3", "4"}));
@@ -104,10 +92,10 @@ TEST_F(ScheduleFile, FirstScheduleWritesTheRecordsByteForByte)
 
 TEST_F(ScheduleFile, LoadingShowsTheRecordsAndSavingWritesThemBack)
 {
-    QByteArray bytes = ReadAll(kFixture);
+    QByteArray bytes = fileBytes(kFixture);
     bytes.replace(2, 10, "09-06-2004"); // older editions wrote dashes
     bytes[32 * 93 + 34] = 6;            // an even first lane number: the league starts on lane 1
-    WriteAll(LanesFile(), bytes);
+    writeFileBytes(LanesFile(), bytes);
     LeagueConst.SchedRows = 0;
     LeagueConst.SchedCols = 0;
 
@@ -125,18 +113,18 @@ TEST_F(ScheduleFile, LoadingShowsTheRecordsAndSavingWritesThemBack)
     EXPECT_EQ(StartLane, 1);
     QByteArray slashed = bytes;
     slashed.replace(2, 10, "09/06/2004");
-    EXPECT_EQ(ReadAll(LanesFile()), slashed) << "only the date is written back";
+    EXPECT_EQ(fileBytes(LanesFile()), slashed) << "only the date is written back";
 
     // Saved unchanged: the same bytes. An emptied lane cell is stored as 0.
     ASSERT_TRUE(model.SaveTheSchedule());
-    EXPECT_EQ(ReadAll(LanesFile()), slashed);
+    EXPECT_EQ(fileBytes(LanesFile()), slashed);
     model.Grid.SetTextMatrix(2, 6, QString());
     ASSERT_TRUE(model.SaveTheSchedule());
-    EXPECT_EQ(ReadAll(LanesFile()).at(93 + 36), '\0');
-    EXPECT_EQ(ReadAll(LanesFile()).size(), 33 * 93);
+    EXPECT_EQ(fileBytes(LanesFile()).at(93 + 36), '\0');
+    EXPECT_EQ(fileBytes(LanesFile()).size(), 33 * 93);
 
     bytes[32 * 93 + 34] = 5;
-    WriteAll(LanesFile(), bytes);
+    writeFileBytes(LanesFile(), bytes);
     ASSERT_TRUE(model.LoadLaneNos());
     EXPECT_EQ(StartLane, 5);
 }
@@ -144,17 +132,17 @@ TEST_F(ScheduleFile, LoadingShowsTheRecordsAndSavingWritesThemBack)
 TEST_F(ScheduleFile, SavingWritesExactlyTheRowsOfTheGrid)
 {
     // A longer schedule left before: nothing of it stays behind the lane-number record.
-    WriteAll(LanesFile(), QByteArray(40 * 93, 'x'));
-    Table(4, ReadAll(QStringLiteral(TNX_FIXTURES_DIR "/schedule/4Lanes.asn")));
+    writeFileBytes(LanesFile(), QByteArray(40 * 93, 'x'));
+    Table(4, fileBytes(QStringLiteral(TNX_FIXTURES_DIR "/schedule/4Lanes.asn")));
     model.WeeksBox = QStringLiteral("32");
     ASSERT_TRUE(model.FirstTimeSchedule());
-    EXPECT_EQ(ReadAll(LanesFile()), ReadAll(kFixture));
+    EXPECT_EQ(fileBytes(LanesFile()), fileBytes(kFixture));
 }
 
 TEST_F(ScheduleFile, AShortFileIsPutAsideAndNeverDeleted)
 {
-    const QByteArray bytes = ReadAll(kFixture).left(10 * 93);
-    WriteAll(LanesFile(), bytes);
+    const QByteArray bytes = fileBytes(kFixture).left(10 * 93);
+    writeFileBytes(LanesFile(), bytes);
     LeagueConst.SchedRows = 33;
     LeagueConst.SchedCols = 8;
 
@@ -162,7 +150,7 @@ TEST_F(ScheduleFile, AShortFileIsPutAsideAndNeverDeleted)
     EXPECT_EQ(msgs.lastPrompt(), "Lanes.tqk could not be read\n\nIt holds 10 of the 33 records of the schedule. "
                                  "It has been put aside as \"Lanes.bak\".");
     EXPECT_FALSE(QFile::exists(LanesFile()));
-    EXPECT_EQ(ReadAll(folder.filePath(QStringLiteral("Lanes.bak"))), bytes);
+    EXPECT_EQ(fileBytes(folder.filePath(QStringLiteral("Lanes.bak"))), bytes);
     EXPECT_EQ(Row(model, 10).mid(0, 2), (QStringList{"10", "11/08/2004"})) << "the rows read stay";
 }
 
@@ -210,10 +198,10 @@ TEST_F(ScheduleFile, ATableThatEndsTooSoonStopsTheBuildAndKeepsTheFile)
 {
     NumTeams = 12;
     const QString ini = data.filePath(QStringLiteral("Installation.ini"));
-    WriteAll(ini, "[Supplier]\nTablesDownload=https://tables.example.org/\n");
+    writeFileBytes(ini, "[Supplier]\nTablesDownload=https://tables.example.org/\n");
     UseInstallationIni(ini);
-    const QByteArray old = ReadAll(kFixture);
-    WriteAll(LanesFile(), old);
+    const QByteArray old = fileBytes(kFixture);
+    writeFileBytes(LanesFile(), old);
     LeagueConst.LaneWeeksToShow = 4;
     LeagueConst.SchedRows = 33;
 
@@ -247,7 +235,7 @@ TEST_F(ScheduleFile, ATableThatEndsTooSoonStopsTheBuildAndKeepsTheFile)
         EXPECT_EQ(LeagueConst.LaneWeeksToShow, 0);
         EXPECT_EQ(RetCode, 27);
         EXPECT_EQ(LeagueConst.SchedRows, 33);
-        EXPECT_EQ(ReadAll(LanesFile()), old);
+        EXPECT_EQ(fileBytes(LanesFile()), old);
         EXPECT_EQ(model.Rows(), c.weeks + 1);
         if (c.built > 0) {
             EXPECT_EQ(Lanes(model, c.built), WeekTeams((c.built - 1) % 12));
@@ -289,8 +277,8 @@ TEST_F(ScheduleFile, ANewLeagueGetsTheDefaultsAndTheStartingLanesDialogOnce)
     NumTeams = 4;
     StartLane = 7;
     RebuildSched = -1;
-    WriteAll(LanesFile(), "an old schedule");
-    Table(4, ReadAll(QStringLiteral(TNX_FIXTURES_DIR "/schedule/4Lanes.asn")));
+    writeFileBytes(LanesFile(), "an old schedule");
+    Table(4, fileBytes(QStringLiteral(TNX_FIXTURES_DIR "/schedule/4Lanes.asn")));
     int opened = 0;
     SetStartingLanesOpener([&opened](ScheduleModel& m) {
         ++opened;
@@ -312,7 +300,7 @@ TEST_F(ScheduleFile, ANewLeagueGetsTheDefaultsAndTheStartingLanesDialogOnce)
     EXPECT_EQ(model.Grid.TextMatrix(32, kStartLaneCol), "1");
     EXPECT_EQ(RebuildSched, 0);
     EXPECT_TRUE(model.ManualPairMoveEnabled);
-    EXPECT_EQ(ReadAll(folder.filePath(QStringLiteral("Lanes.bak"))), "an old schedule");
+    EXPECT_EQ(fileBytes(folder.filePath(QStringLiteral("Lanes.bak"))), "an old schedule");
     EXPECT_EQ(DataChanged, -1) << "the starting lane changed from 7 to 1";
 }
 
@@ -358,7 +346,7 @@ TEST_F(ScheduleFile, ANewStartingLaneReachesEveryWeekAndArmsThePositionRoundRemi
 {
     NumTeams = 4;
     model.WeeksBox = QStringLiteral("4");
-    Table(4, ReadAll(QStringLiteral(TNX_FIXTURES_DIR "/schedule/4Lanes.asn")));
+    Table(4, fileBytes(QStringLiteral(TNX_FIXTURES_DIR "/schedule/4Lanes.asn")));
     ASSERT_TRUE(model.FirstTimeSchedule());
     model.Grid.SetTextMatrix(2, kNoteCol, QStringLiteral("Position Round      "));
     model.Grid.SetTextMatrix(2, kStartLaneCol, QStringLiteral("3"));
