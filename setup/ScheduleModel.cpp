@@ -146,8 +146,9 @@ void ScheduleModel::SetupFlexGrid()
         CurrentWeekBox = QStringLiteral("0");
         DaysBox = QStringLiteral("7");
         StartDateBox = plat::Val(LeagueConst.StartDate) != 0 ? LeagueConst.StartDate : QStringLiteral("00/00/0000");
-        // The old schedule is kept as "Lanes.bak", never simply deleted.
-        PutScheduleAside();
+        // The old schedule stays until the new one is written, and is then kept as "Lanes.bak":
+        // a build that fails leaves it as it was.
+        ReplaceOnSave = true;
         const QString old = plat::findFile(QDir::currentPath(), QStringLiteral("Schedule.Tqk"));
         if (QFileInfo::exists(old))
             QFile::remove(old);
@@ -257,6 +258,10 @@ bool ScheduleModel::SaveTheSchedule()
         laneNos.Lanes[k] = LaneByteOf(Grid.CellValue(0, k + 2));
     bytes += encodeLaneRec(laneNos);
 
+    if (ReplaceOnSave) {
+        PutScheduleAside();
+        ReplaceOnSave = false;
+    }
     const QString path = SchedulePath();
     QString error;
     if (!plat::replaceFile(path, bytes, &error)) {

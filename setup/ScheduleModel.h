@@ -55,9 +55,13 @@ public:
     bool PositionReminderArmed = false;
     // "Manually Pair Teams  && Move Schedule Down" is offered only once a schedule exists.
     bool ManualPairMoveEnabled = true;
+    // A new schedule replaces the old one: the old file is put aside as "Lanes.bak" when the new
+    // one is written.
+    bool ReplaceOnSave = false;
 
     // The grid's frame: 2 rows, NumTeams + 4 columns, the headings of the first three columns.
-    // With RebuildSched -1 also the boxes' defaults, and the old schedule is put aside.
+    // With RebuildSched -1 also the boxes' defaults; the old schedule is put aside when the new
+    // one is saved.
     void SetupFlexGrid();
 
     // "Lanes.tqk" into the grid; the lane-number record gives the heading and StartLane. Dates

@@ -311,6 +311,14 @@ TEST_F(ScheduleFile, AMissingTableIsReportedWithThePlaceholderAddress)
     EXPECT_FALSE(model.FirstTimeSchedule());
     EXPECT_EQ(msgs.lastPrompt(), " 3Lanes Not found\r\nCopy from master disk or download from your supplier's web page");
     EXPECT_FALSE(QFile::exists(LanesFile()));
+
+    // A schedule to be rebuilt stays as it was when the new one cannot be built.
+    writeFileBytes(LanesFile(), "the schedule of 4 teams");
+    RebuildSched = -1;
+    EXPECT_FALSE(model.FirstTimeSchedule());
+    EXPECT_EQ(fileBytes(LanesFile()), "the schedule of 4 teams");
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("Lanes.bak"))));
+    EXPECT_EQ(RebuildSched, -1);
 }
 
 // ---- Lanes ----
