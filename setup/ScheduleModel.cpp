@@ -369,6 +369,9 @@ bool ScheduleModel::FirstTimeSchedule()
         StartLane = 1;
         LeagueConst.EndLane = NumTeams;
         LeagueConst.NextStartLane = 1;
+        // The heading and the weeks follow the new lanes even when the dialog was already shown
+        // while this schedule is open and does not open again.
+        AcceptStartingLanes(*this);
         ModifyStartingLanes();
     }
     const bool saved = SaveLaneNos();

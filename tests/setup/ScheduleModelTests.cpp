@@ -302,6 +302,15 @@ TEST_F(ScheduleFile, ANewLeagueGetsTheDefaultsAndTheStartingLanesDialogOnce)
     EXPECT_TRUE(model.ManualPairMoveEnabled);
     EXPECT_EQ(fileBytes(folder.filePath(QStringLiteral("Lanes.bak"))), "an old schedule");
     EXPECT_EQ(DataChanged, -1) << "the starting lane changed from 7 to 1";
+
+    // Built again while the dialog stays open: it does not open again, yet the new lanes hold.
+    StartLane = 5;
+    LeagueConst.EndLane = 8;
+    RebuildSched = -1;
+    ASSERT_TRUE(model.FirstTimeSchedule());
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(model.Grid.TextMatrix(0, kLaneCol0), "1");
+    EXPECT_EQ(model.Grid.TextMatrix(7, kStartLaneCol), "1");
 }
 
 TEST_F(ScheduleFile, AMissingTableIsReportedWithThePlaceholderAddress)
