@@ -1,6 +1,5 @@
 #include "setup/ScheduleModel.h"
 
-#include "core/Constants.h"
 #include "core/Dates.h"
 #include "core/FileMessages.h"
 #include "core/InstallSettings.h"
