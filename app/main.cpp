@@ -1,6 +1,6 @@
-#include "core/Startup.h"
+#include "core/ui/Startup.h"
+#include "core/ui/UiStart.h"
 #include "platform/Fonts.h"
-#include "setup/ui/frmStartingLanes.h"
 
 #include <QApplication>
 
@@ -9,7 +9,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TenvoraNx"));
     plat::installFontSubstitutions();
-    InstallStartingLanesDialog();
+    InstallUi();
     if (!StartProgram(QApplication::arguments().mid(1)))
         return 0;
     return QApplication::exec();

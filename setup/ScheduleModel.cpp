@@ -4,7 +4,7 @@
 #include "core/FileMessages.h"
 #include "core/InstallSettings.h"
 #include "core/Places.h"
-#include "core/Records.h"
+#include "formats/Records.h"
 #include "core/Schedule.h"
 #include "core/State.h"
 #include "core/UiServices.h"

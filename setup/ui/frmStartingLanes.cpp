@@ -1,9 +1,9 @@
 #include "setup/ui/frmStartingLanes.h"
 
 #include "core/State.h"
-#include "platform/Controls.h"
+#include "platform/ui/Controls.h"
 #include "platform/Messages.h"
-#include "platform/Modal.h"
+#include "platform/ui/Modal.h"
 #include "platform/OldRuntime.h"
 #include "setup/ScheduleModel.h"
 

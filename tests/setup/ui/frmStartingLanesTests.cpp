@@ -4,7 +4,7 @@
 #include "core/State.h"
 #include "setup/ScheduleModel.h"
 #include "support/MessageScript.h"
-#include "support/ModalScript.h"
+#include "support/ui/ModalScript.h"
 #include "support/TempLeagueFolder.h"
 
 #include <gtest/gtest.h>
