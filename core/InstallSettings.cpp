@@ -51,6 +51,7 @@ SupplierInfo DefaultSupplierInfo()
     s.WebAddress = QStringLiteral("Web: see your supplier's documents");
     s.SupportMail = QString();
     s.DocsDownload = QStringLiteral("your supplier's web page");
+    s.TablesDownload = QStringLiteral("your supplier's web page");
     return s;
 }
 
@@ -70,6 +71,7 @@ SupplierInfo ReadSupplierInfo(const QString& iniPath)
     take("WebAddress", s.WebAddress);
     take("SupportMail", s.SupportMail);
     take("DocsDownload", s.DocsDownload);
+    take("TablesDownload", s.TablesDownload);
     // INI values cannot hold line ends: the address's lines are separated by " | ".
     s.Address.replace(QStringLiteral(" | "), QStringLiteral("\n"));
     return s;

@@ -15,6 +15,7 @@ struct SupplierInfo {
     QString WebAddress;
     QString SupportMail;  // the address alone, without "mailto:"
     QString DocsDownload; // where the manual and the user guide can be downloaded
+    QString TablesDownload; // where the pairing tables "<n>Lanes.asn" can be downloaded
 };
 
 // The placeholders shipped when the installation names no supplier.

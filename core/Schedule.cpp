@@ -39,11 +39,6 @@ QString ScheduleFolder()
     return QDir::currentPath();
 }
 
-QString SchedulePath()
-{
-    return plat::findFile(ScheduleFolder(), QStringLiteral("Lanes.tqk"));
-}
-
 QString TrimmedNote(const LaneRec& rec)
 {
     QString note = rec.Note;
@@ -59,9 +54,21 @@ void EnsureMatchOrder()
         MatchOrder.resize(NumTeams + 3);
 }
 
-// A schedule about to be discarded is kept as "Lanes.bak" (replacing an older one), so a
-// schedule thrown away by mistake can still be brought back. False when it could not be moved;
-// it then stays where it was.
+// The schedule is only judged against the number of teams of the league's newest week: an older
+// week may well have had another number of teams.
+bool LoadedWeekIsNewest()
+{
+    const QStringList weeks = plat::listFiles(ScheduleFolder(), QStringLiteral("*.tql"));
+    return weeks.isEmpty() || weeks.last().compare(WeekFile, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+QString SchedulePath()
+{
+    return plat::findFile(ScheduleFolder(), QStringLiteral("Lanes.tqk"));
+}
+
 bool PutScheduleAside()
 {
     const QString path = SchedulePath();
@@ -72,16 +79,6 @@ bool PutScheduleAside()
         return false;
     return QFile::rename(path, backup);
 }
-
-// The schedule is only judged against the number of teams of the league's newest week: an older
-// week may well have had another number of teams.
-bool LoadedWeekIsNewest()
-{
-    const QStringList weeks = plat::listFiles(ScheduleFolder(), QStringLiteral("*.tql"));
-    return weeks.isEmpty() || weeks.last().compare(WeekFile, Qt::CaseInsensitive) == 0;
-}
-
-} // namespace
 
 int LaneByte(const LaneRec& rec, int index)
 {

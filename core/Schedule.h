@@ -5,6 +5,14 @@
 
 #include <QString>
 
+// "Lanes.tqk" in the league folder (the current folder), spelt as the folder spells it.
+QString SchedulePath();
+
+// A schedule about to be discarded is kept as "Lanes.bak" (replacing an older one), so a
+// schedule thrown away by mistake can still be brought back. False when it could not be moved;
+// it then stays where it was.
+bool PutScheduleAside();
+
 // Byte `index` (0..60) of the record's lane area: byte 1 the week's starting lane, bytes 2 on
 // the team (or, in the lane-number record, the lane) of each pairing slot.
 int LaneByte(const LaneRec& rec, int index);

@@ -3,12 +3,15 @@
 #include "core/Notifier.h"
 #include "core/ui/MenuSupport.h"
 #include "platform/ui/MessageBoxes.h"
+#include "setup/ui/frmStartingLanes.h"
 
 #include <QCoreApplication>
 
 void InstallUi()
 {
     plat::installWidgetMessageBoxes();
+    // The schedule opens "Set Starting and Split Lanes" itself.
+    InstallStartingLanesDialog();
     QObject::connect(&LeagueNotifier(), &Notifier::defaultPointerRestored, QCoreApplication::instance(),
                      [] { menus::defaultPointer(); });
 }

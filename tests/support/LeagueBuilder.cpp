@@ -6,6 +6,7 @@
 #include "core/State.h"
 #include "core/WeekFile.h"
 #include "platform/OldRuntime.h"
+#include "setup/ScheduleModel.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +114,17 @@ QStringList LeagueBuilder::build()
     ScoreSheetBowlers = static_cast<int16_t>(positions_);
     TeamHighsCode = 2;
 
+    if (scheduleWeeks_ > 0) {
+        ScheduleModel schedule;
+        schedule.RememberOpeningValues();
+        schedule.WeeksBox = QString::number(scheduleWeeks_);
+        RebuildSched = 0;
+        LeagueConst.EndLane = NumTeams;
+        LeagueConst.NextStartLane = 1;
+        if (!schedule.FirstTimeSchedule())
+            ADD_FAILURE() << "the builder could not write Lanes.tqk";
+        LeagueConst.WeeksToBowl = static_cast<int16_t>(scheduleWeeks_);
+    }
     if (!SaveConstants())
         ADD_FAILURE() << "the builder could not write Constant.Tqk";
     writeMasterRecords();
@@ -125,6 +137,12 @@ QStringList LeagueBuilder::build()
         names << WeekFile;
     }
     return names;
+}
+
+LeagueBuilder& LeagueBuilder::schedule(int weeksToBowl)
+{
+    scheduleWeeks_ = weeksToBowl;
+    return *this;
 }
 
 void LeagueBuilder::writeMasterRecords()

@@ -39,6 +39,10 @@ public:
     // Sex and age code 1 man, 2 woman, 3 junior boy, 4 junior girl.
     LeagueBuilder& bowler(int team, int position, const QString& first, const QString& last, int sexCode = 1);
     LeagueBuilder& sub(int index, const QString& first, const QString& last, int sexCode = 1);
+    // Also writes "Lanes.tqk": a schedule of `weeksToBowl` weeks from the shipped pairing table,
+    // dated every 7 days from the configured start date, lanes 1 to the number of teams; the
+    // configuration gets the schedule's size. 0 (the default): no schedule.
+    LeagueBuilder& schedule(int weeksToBowl);
     // Has the last say on the configuration record before it is written.
     LeagueBuilder& configure(std::function<void(ConstantRec&)> edit);
 
@@ -68,6 +72,7 @@ private:
     int subs_ = 2;
     int weeks_ = 0;
     int games_ = 3;
+    int scheduleWeeks_ = 0;
     QDate start_ = QDate(2004, 9, 7);
     QString leagueName_ = QStringLiteral("Builder League");
     std::map<int, QString> teamNames_;

@@ -3,6 +3,7 @@
 // message box and a keyring in memory, the record layouts kept as test data, and file bytes.
 #include "core/State.h"
 #include "platform/Messages.h"
+#include "support/FileBytes.h"
 #include "support/MemoryPasswordStore.h"
 
 #include <QByteArray>
@@ -37,19 +38,6 @@ inline std::vector<LayoutRow> readLayout(const QString& record)
             rows.push_back({p[0].toInt(), p[1].toInt(), p[2], p[3]});
     }
     return rows;
-}
-
-inline QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-inline void writeFileBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(bytes), bytes.size());
 }
 
 // Runs a test inside a fresh league folder with fresh shared state.

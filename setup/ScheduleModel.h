@@ -1,0 +1,119 @@
+#pragma once
+// The schedule of the weeks as the schedule dialog holds it: the grid (one row per week: week
+// number, date, description, starting lane, the team on each lane; the lane numbers in the
+// heading), the values of its boxes and what it remembers while it is open. The dialog shows
+// and edits this; reading and writing "Lanes.tqk", the first schedule from the pairing tables
+// and the lane numbering all work here, without a window.
+//
+// "Lanes.tqk" holds one 93-byte record per grid row 1..R-1 and the lane-number record R
+// (R = ConstantRec.SchedRows = the grid's rows, heading included). It is always written whole.
+#include "setup/ScheduleGrid.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+// The grid's columns; the lane columns run from kLaneCol0 to Cols() - 1.
+constexpr int kWeekCol = 0;
+constexpr int kDateCol = 1;
+constexpr int kNoteCol = 2;
+constexpr int kStartLaneCol = 3;
+constexpr int kLaneCol0 = 4;
+
+class ScheduleModel {
+public:
+    ScheduleGrid Grid;
+
+    // The dialog's boxes as typed: weeks to bowl, the current week, days between league nights
+    // and the start date.
+    QString WeeksBox = QStringLiteral("32");
+    QString CurrentWeekBox = QStringLiteral("0");
+    QString DaysBox = QStringLiteral("7");
+    QString StartDateBox;
+
+    // The values at opening, which Cancel puts back; the first schedule gives every week the
+    // starting lane the league had then.
+    struct Opening {
+        int16_t StartLane = 1;
+        int16_t EndLane = 0;
+        int16_t NextStartLane = 0;
+        int16_t WeeksToBowl = 0;
+        int16_t WeekNo = 0;
+        int16_t DaysBetween = 0;
+        QString StartDate;
+        int16_t DataChanged = 0;
+    } Opened;
+    void RememberOpeningValues();
+
+    // The first and last rows with a pairing (column 5 above 0); 0 while none is known.
+    int FirstPairedRow = 0;
+    int LastPairedRow = 0;
+    // The starting-lanes dialog opens once while the schedule dialog is open.
+    bool StartLanesShown = false;
+    // Armed when a new starting lane overwrote a position round's own.
+    bool PositionReminderArmed = false;
+    // "Manually Pair Teams  && Move Schedule Down" is offered only once a schedule exists.
+    bool ManualPairMoveEnabled = true;
+    // A new schedule replaces the old one: the old file is put aside as "Lanes.bak" when the new
+    // one is written.
+    bool ReplaceOnSave = false;
+
+    // The grid's frame: 2 rows, NumTeams + 4 columns, the headings of the first three columns.
+    // With RebuildSched -1 also the boxes' defaults; the old schedule is put aside when the new
+    // one is saved.
+    void SetupFlexGrid();
+
+    // "Lanes.tqk" into the grid; the lane-number record gives the heading and StartLane. Dates
+    // written with dashes are rewritten with slashes in the file. A file that cannot be read or
+    // is short of records is put aside as "Lanes.bak" with a message (the grid keeps the rows
+    // read); false then.
+    bool LoadLaneNos();
+    // The grid into "Lanes.tqk": exactly one record per row and the lane-number record, replaced
+    // whole. False (after "Lanes.tqk could not be saved" and the reason) when it could not be
+    // written; the old file is then untouched.
+    bool SaveTheSchedule();
+    bool SaveLaneNos() { return SaveTheSchedule(); }
+
+    void FindFirstLastRow();
+    // Week cells of the button colour, the current week yellow (row 1 when the current-week box
+    // holds 0) and its date into WeekDate, the starting-lane column green.
+    void ColorCurrentWeek();
+
+    // A new schedule from the pairing table of NumTeams teams: WeeksBox weeks, DaysBox days apart
+    // from the start date, the league's starting lane. Written to "Lanes.tqk" and left in the
+    // grid. False when the table is missing or ends before the last week without an end-of-cycle
+    // line: the user is told where to get the tables, LaneWeeksToShow is 0, RetCode 27, the
+    // weeks built so far stay in the grid and "Lanes.tqk" is as it was.
+    bool FirstTimeSchedule();
+
+    // Numbers the lane heading from StartLane, or from StartLane up to EndLane and then on from
+    // NextStartLane when the lanes are split.
+    void PrintLaneHeading();
+    // `lane` becomes StartLane and the starting lane of every week, position rounds included.
+    void StartingLanes(int lane);
+    void ColorStartLane();
+    // "&Modify Starting Lane or Split Schedule": the starting-lanes dialog the first time only,
+    // then the position-round reminder when it is armed.
+    void ModifyStartingLanes();
+
+    // The lane number of the first lane column, 0 when the heading has none.
+    int FirstHeadingLane() const;
+    int Rows() const { return Grid.Rows(); }
+    int Cols() const { return Grid.Cols(); }
+};
+
+// The starting-lanes dialog as the schedule opens it. The window installs the real dialog; until
+// then (and without a window) the league's lanes are taken as they are, as if OK were pressed.
+using StartingLanesOpener = std::function<void(ScheduleModel&)>;
+void SetStartingLanesOpener(StartingLanesOpener opener);
+// What OK of the starting-lanes dialog does with the lanes chosen.
+void AcceptStartingLanes(ScheduleModel& model);
+
+// The pairing table of `teams` teams, "<teams>Lanes.asn": in the data path, else among the
+// files shipped with the program. Empty when there is none.
+QString FindPairingTable(int teams);
+
+// The check of a position round's own starting lane typed as `answer`: it must be the lane that
+// starts a pair of lanes in the heading. Empty when accepted, else the message to show.
+QString PositionRoundLaneError(const ScheduleModel& model, const QString& answer);
