@@ -94,6 +94,12 @@ int16_t SchedFirstLane = 0;
 int16_t SplitWeek = 0;
 int16_t SchedWeekOffset = 0;
 int16_t PrintAsBowled = 0;
+QString ParBlack;
+QString ParBlue;
+QString ParRed;
+QString ParHeading;
+QString ParDarkRed;
+QString ParGreen;
 
 void ResetSharedState()
 {
@@ -152,4 +158,6 @@ void ResetSharedState()
     ProgressCount = ReportIsText = 0;
     OperationCode = ConfigStartTab = 0;
     ReportName.clear();
+    for (QString* prefix : {&ParBlack, &ParBlue, &ParRed, &ParHeading, &ParDarkRed, &ParGreen})
+        prefix->clear();
 }

@@ -10,10 +10,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    QTextDocument doc;
+    // The reader empties the document first; making one per input would cost more than reading.
+    static QTextDocument doc;
+    static QTextDocument again;
     const plat::RtfPage page =
         plat::readRtf(QByteArrayView(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)), doc);
-    QTextDocument again;
     if (!(plat::readRtf(plat::writeRtf(doc, page), again) == page) || again.toPlainText() != doc.toPlainText())
         __builtin_trap();
     return 0;

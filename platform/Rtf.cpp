@@ -93,8 +93,13 @@ public:
 
     RtfPage run()
     {
+        // A document read is not an edit the user could undo; and the undo history of a long
+        // report would only cost memory.
+        const bool undo = doc_.isUndoRedoEnabled();
+        doc_.setUndoRedoEnabled(false);
         doc_.clear();
         cur_ = QTextCursor(&doc_);
+        cur_.beginEditBlock();
         cur_.setBlockFormat(QTextBlockFormat());
         while (pos_ < in_.size()) {
             const char c = in_[pos_++];
@@ -124,6 +129,8 @@ public:
         flush();
         if (!endFormatSet_)
             cur_.setBlockCharFormat(charFormat(st_.fmt));
+        cur_.endEditBlock();
+        doc_.setUndoRedoEnabled(undo);
         return page_;
     }
 
