@@ -27,38 +27,32 @@ ReportLineWriter& ReportLineWriter::text(QLatin1StringView s)
     return text(QString(s));
 }
 
-ReportLineWriter& ReportLineWriter::ascii(const char* s, int len)
+// A bare number: its number form written by `form` into a buffer, and one blank.
+template <typename T>
+ReportLineWriter& ReportLineWriter::bare(int (*form)(char*, T), T value)
 {
-    m_out.printText(s);
-    m_column += len;
+    char buf[kNumberTextMax + 2];
+    const int len = form(buf, value);
+    buf[len] = ' ';
+    buf[len + 1] = '\0';
+    m_out.printText(buf);
+    m_column += len + 1;
     return *this;
 }
 
 ReportLineWriter& ReportLineWriter::number(float value)
 {
-    char buf[kNumberTextMax + 2];
-    const int len = strSingleTo(buf, value);
-    buf[len] = ' ';
-    buf[len + 1] = '\0';
-    return ascii(buf, len + 1);
+    return bare(strSingleTo, value);
 }
 
 ReportLineWriter& ReportLineWriter::numberD(double value)
 {
-    char buf[kNumberTextMax + 2];
-    const int len = strDoubleTo(buf, value);
-    buf[len] = ' ';
-    buf[len + 1] = '\0';
-    return ascii(buf, len + 1);
+    return bare(strDoubleTo, value);
 }
 
 ReportLineWriter& ReportLineWriter::integer(long long value)
 {
-    char buf[kNumberTextMax + 2];
-    const int len = strIntTo(buf, value);
-    buf[len] = ' ';
-    buf[len + 1] = '\0';
-    return ascii(buf, len + 1);
+    return bare(strIntTo, value);
 }
 
 ReportLineWriter& ReportLineWriter::tab(int column)

@@ -47,7 +47,8 @@ public:
 
 private:
     ReportLineWriter& integer(long long value);
-    ReportLineWriter& ascii(const char* s, int len);
+    template <typename T>
+    ReportLineWriter& bare(int (*form)(char*, T), T value);
     void advance(char16_t c);
 
     TextWriter m_out;

@@ -160,6 +160,16 @@ void maybeStartReport(bool openingText)
     b.idle = false;
 }
 
+// Closes the text channel and reads "Screen.Txt" for a copy into the rich text; false when there
+// is nothing to copy into (the report was abandoned, or the rich text is not open).
+bool textToCopy(QByteArray& text)
+{
+    if (!goingOn())
+        return false;
+    CloseScreenTxt();
+    return goingOn() && readTxt(text) && buffer().rtfOpen;
+}
+
 } // namespace
 
 void OpenScreenTxt()
@@ -281,15 +291,10 @@ void SetBlackPars()
 
 void AppendTxtToRtf()
 {
-    if (!goingOn())
-        return;
-    CloseScreenTxt();
     QByteArray text;
-    if (!goingOn() || !readTxt(text))
+    if (!textToCopy(text))
         return;
     Buffer& b = buffer();
-    if (!b.rtfOpen)
-        return;
     bool first = true;
     for (const QByteArrayView line : splitLines(text)) {
         if (!first)
@@ -315,15 +320,10 @@ void FinishTxtToRtf()
 
 void AppendMarkedTxtToRtf()
 {
-    if (!goingOn())
-        return;
-    CloseScreenTxt();
     QByteArray text;
-    if (!goingOn() || !readTxt(text))
+    if (!textToCopy(text))
         return;
     Buffer& b = buffer();
-    if (!b.rtfOpen)
-        return;
     const std::vector<QByteArrayView> lines = splitLines(text);
     QByteArray joint;
     for (std::size_t i = 0; i < lines.size(); ++i) {
