@@ -170,9 +170,8 @@ bool textToCopy(QByteArray& text)
     return goingOn() && readTxt(text) && buffer().rtfOpen;
 }
 
-} // namespace
-
-void OpenScreenTxt()
+// Opens the text channel afresh, or after what "Screen.Txt" holds (a missing file starts empty).
+void openTxt(bool append)
 {
     maybeStartReport(true);
     if (!goingOn())
@@ -180,30 +179,27 @@ void OpenScreenTxt()
     CloseScreenTxt();
     if (!goingOn())
         return;
-    Buffer& b = buffer();
-    b.txt.take();
-    b.txtBefore.clear();
-    b.txtPath = bufferPath(kTxtName);
-    b.txtOpen = true;
-}
-
-void OpenScreenTxtForAppend()
-{
-    maybeStartReport(true);
-    if (!goingOn())
-        return;
-    CloseScreenTxt();
-    if (!goingOn())
-        return;
-    Buffer& b = buffer();
     QByteArray before;
-    if (plat::fileExists(QDir::currentPath(), QLatin1String(kTxtName)) && !readTxt(before))
+    if (append && plat::fileExists(QDir::currentPath(), QLatin1String(kTxtName)) && !readTxt(before))
         return;
+    Buffer& b = buffer();
     b.txt.take();
     b.txt.continueAfter(before);
     b.txtBefore = before;
     b.txtPath = bufferPath(kTxtName);
     b.txtOpen = true;
+}
+
+} // namespace
+
+void OpenScreenTxt()
+{
+    openTxt(false);
+}
+
+void OpenScreenTxtForAppend()
+{
+    openTxt(true);
 }
 
 plat::ReportLineWriter& ScreenTxt()
