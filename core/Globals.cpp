@@ -95,6 +95,12 @@ int16_t SchedFirstLane = 0;
 int16_t SplitWeek = 0;
 int16_t SchedWeekOffset = 0;
 int16_t PrintAsBowled = 0;
+QString ParBlack;
+QString ParBlue;
+QString ParRed;
+QString ParHeading;
+QString ParDarkRed;
+QString ParGreen;
 
 PrintIniRec PrintIni;
 std::array<std::vector<float>, 5> TeamHighSnap;
@@ -178,4 +184,6 @@ void ResetSharedState()
     LeftSlot = PairFormNo = LineupSide = 0;
     BowlerAvg = BowlerHndcp = 0;
     BowlerSex = LeftIsMakeup = RightIsMakeup = 0;
+    for (QString* prefix : {&ParBlack, &ParBlue, &ParRed, &ParHeading, &ParDarkRed, &ParGreen})
+        prefix->clear();
 }

@@ -114,6 +114,13 @@ extern int16_t SchedFirstLane;  // starting lane of the week read from the sched
 extern int16_t SplitWeek;       // -1 when a week before the one read is marked "Split Season"
 extern int16_t SchedWeekOffset; // which week the schedule readers take, relative to WeekNo; 0 after each read
 extern int16_t PrintAsBowled;   // -1: a printout wants the week's pairing as the teams bowled
+// ---- Paragraph prefixes of the report buffer's rich text (SetColorPars / SetBlackPars) ----
+extern QString ParBlack;
+extern QString ParBlue;
+extern QString ParRed;
+extern QString ParHeading; // underlined
+extern QString ParDarkRed;
+extern QString ParGreen;
 
 // ---- Print settings of the report being shown ----
 extern PrintIniRec PrintIni; // record PrintoutNo of "PrintIniNx.Ini" (editor/PrintSettings.h)

@@ -1,0 +1,50 @@
+#pragma once
+// Our own rich-text reader and writer over QTextDocument, for the rich text the program writes
+// and saves: the report buffer (its header, the coloured bold Courier paragraph prefixes, text
+// copied from the fixed-column report) and the documents the editor saves (page size, margins,
+// landscape, fonts, sizes, bold, italic, underline, colours, page breaks, 8-bit characters).
+//
+// Reading never fails and never crashes: the report buffer is often left without its closing
+// "\par }", holds raw CR LF and form feeds, and older buffers hold unescaped backslashes and
+// braces from names typed by users. What is not markup is kept as text:
+// - CR and LF are line ends of the file, not text; a form feed is a page break;
+// - a backslash before no word the reader knows stays in the text with the word ("C:\temp ");
+//   "\'" with no two hex digits after it stays as "\'";
+// - a '}' with no group open is passed over, text after the last '}' is still read, groups left
+//   open at the end are closed.
+// "\plain" (and the start of the text) means the default font, 12 points, not bold, not italic,
+// not underlined, colour 0 of the colour table.
+//
+// Paragraphs are blocks. A page break (\page or a form feed) starts a new block that breaks the
+// page before it; at the start of an empty block it only marks that block. The character format
+// in force at a "\par" becomes the ending block's own character format (an empty line keeps the
+// size of its font). Fonts are named by family ("Courier New"), sizes in points (\fs20 is 10).
+#include <QByteArray>
+#include <QByteArrayView>
+
+class QTextDocument;
+
+namespace plat {
+
+// The page of a document, in twips (1440 an inch). The defaults are the rich-text defaults:
+// letter paper, 1.25 inch left and right, 1 inch top and bottom.
+struct RtfPage {
+    int paperWidth = 12240;
+    int paperHeight = 15840;
+    int marginLeft = 1800;
+    int marginRight = 1800;
+    int marginTop = 1440;
+    int marginBottom = 1440;
+    bool landscape = false;
+
+    friend bool operator==(const RtfPage&, const RtfPage&) = default;
+};
+
+// Replaces the document's contents with the text and formats of `rtf`; returns its page.
+RtfPage readRtf(QByteArrayView rtf, QTextDocument& doc);
+
+// The document as rich text, Windows-1252: "\\", "\{", "\}" for the three marks, "\'hh" for
+// 8-bit characters, "\uN?" for characters outside Windows-1252, "\tab", "\line", "\page".
+QByteArray writeRtf(const QTextDocument& doc, const RtfPage& page = RtfPage());
+
+} // namespace plat
