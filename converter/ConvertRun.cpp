@@ -49,8 +49,7 @@ QStringList ConvertReport::lines() const
     for (const auto& [file, numbers] : EmptyRecords)
         out << QStringLiteral("%1 does not hold records %2: they were converted empty").arg(file, NumberList(numbers));
     for (const auto& [file, numbers] : UnusedRecords)
-        out << QStringLiteral("%1 records %2 are named by no converted week and were not converted")
-                   .arg(file, NumberList(numbers));
+        out << QStringLiteral("%1 records %2 are named by no converted week").arg(file, NumberList(numbers));
     return out;
 }
 

@@ -25,7 +25,7 @@ struct ConvertReport {
     // Old record file -> numbers that converted weeks name past its end (or the file is missing):
     // their records were converted as empty ones.
     std::map<QString, std::set<int>> EmptyRecords;
-    // Old record file -> numbers of its records that no converted week names: not converted.
+    // Old record file -> numbers of its records that no converted week names (left in the source).
     std::map<QString, std::set<int>> UnusedRecords;
 
     // The report as lines for the user, empty when every file converted and every record was used.
