@@ -46,10 +46,15 @@ QStringList ConvertReport::lines() const
         out << Fault;
     for (const auto& [name, why] : NotConverted)
         out << QStringLiteral("%1 was not converted: %2").arg(name, why);
+    // "record 3 is" / "records 2, 4-6 are"
+    const auto records = [](const std::set<int>& numbers) {
+        return (numbers.size() == 1 ? QStringLiteral("record %1") : QStringLiteral("records %1")).arg(NumberList(numbers));
+    };
     for (const auto& [file, numbers] : EmptyRecords)
-        out << QStringLiteral("%1 does not hold records %2: they were converted empty").arg(file, NumberList(numbers));
+        out << QStringLiteral("%1 does not hold %2: converted empty").arg(file, records(numbers));
     for (const auto& [file, numbers] : UnusedRecords)
-        out << QStringLiteral("%1 records %2 are named by no converted week").arg(file, NumberList(numbers));
+        out << QStringLiteral("%1 %2 %3 named by no converted week")
+                   .arg(file, records(numbers), numbers.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"));
     return out;
 }
 

@@ -101,9 +101,9 @@ TEST_F(ConvertRun, ConvertsEveryWeekThatReadsAndReportsTheRest)
     EXPECT_EQ(tables.LastBowler, 5);
     EXPECT_EQ(report.lines(),
               (QStringList{"02Jan12.Tnl was not converted: the file ends early at line 9, in the row of team 2, position 2",
-                           "BowlrRec.Tnk records 6 are named by no converted week",
+                           "BowlrRec.Tnk record 6 is named by no converted week",
                            "SubRec.Tnk records 2, 4-6 are named by no converted week",
-                           "TeamRec.Tnk records 3 are named by no converted week"}));
+                           "TeamRec.Tnk record 3 is named by no converted week"}));
 
     EXPECT_EQ(convtest::readAll(dest.filePath("01JAN05.Tql")), convtest::readAll(kFixtures + "/01JAN05.Tql"));
     const convtest::WeekLines start = convtest::splitWeek(convtest::readAll(dest.filePath("00Start.Tql")));
@@ -156,7 +156,7 @@ TEST_F(ConvertRun, MissingRecordsConvertEmptyAndAWeekThatCannotBeWrittenIsReport
         << report.NotConverted[0].second.toStdString();
     EXPECT_EQ(report.NotConverted[1].first, "02Jan12.Tnl");
     EXPECT_EQ(report.EmptyRecords, (std::map<QString, std::set<int>>{{"SubRec.Tnk", {1, 3, 7}}}));
-    EXPECT_TRUE(report.lines().contains("SubRec.Tnk does not hold records 1, 3, 7: they were converted empty"));
+    EXPECT_TRUE(report.lines().contains("SubRec.Tnk does not hold records 1, 3, 7: converted empty"));
     // Bowler 5 only bowled in the week that could not be written.
     EXPECT_EQ(report.UnusedRecords.at("BowlrRec.Tnk"), (std::set<int>{5, 6}));
     EXPECT_EQ(newPeople().at(12), "");
