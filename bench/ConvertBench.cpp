@@ -20,13 +20,10 @@ constexpr int kTeams = 58, kPositions = 15, kSubs = 100, kWeeks = 99;
 
 std::vector<QByteArray> people(int count)
 {
-    std::vector<QByteArray> records;
-    for (int n = 1; n <= count; ++n) {
-        tnxtest::OldRecord r = tnxtest::OldRecord::bowler();
-        r.number("RecNo", n).text("FirstName", QStringLiteral("First%1").arg(n)).text("LastName", "Bowler");
-        records.push_back(r.bytes());
-    }
-    return records;
+    QStringList names;
+    for (int n = 1; n <= count; ++n)
+        names << QStringLiteral("First%1").arg(n);
+    return tnxtest::oldPeople(names, QStringLiteral("Bowler"));
 }
 
 void writeOldLeague(const QString& folder)

@@ -27,18 +27,6 @@ tnxtest::OldRecord oldTeam(const char* name)
     return r;
 }
 
-std::vector<QByteArray> oldPeople(std::initializer_list<const char*> firstNames)
-{
-    std::vector<QByteArray> records;
-    int n = 0;
-    for (const char* first : firstNames) {
-        tnxtest::OldRecord r = tnxtest::OldRecord::bowler();
-        r.number("RecNo", ++n).text("FirstName", first).text("LastName", "Lee");
-        records.push_back(r.bytes());
-    }
-    return records;
-}
-
 // The folder's files and their bytes.
 std::map<QString, QByteArray> contents(const QString& folder)
 {
@@ -59,9 +47,9 @@ protected:
                                              {oldTeam("Pin Pals").bytes(), oldTeam("Gutter Gang").bytes(),
                                               oldTeam("Old Timers").bytes()}));
         ASSERT_TRUE(tnxtest::writeOldRecords(source.filePath("BowlrRec.Tnk"),
-                                             oldPeople({"Ann", "Bob", "Cy", "Dee", "Ed", "Flo"})));
+                                             tnxtest::oldPeople({"Ann", "Bob", "Cy", "Dee", "Ed", "Flo"}, "Lee")));
         ASSERT_TRUE(tnxtest::writeOldRecords(source.filePath("SubRec.Tnk"),
-                                             oldPeople({"Gil", "Sub2", "Hal", "Sub4", "Sub5", "Sub6", "Ivy"})));
+                                             tnxtest::oldPeople({"Gil", "Sub2", "Hal", "Sub4", "Sub5", "Sub6", "Ivy"}, "Lee")));
         DimConvertTables(tables);
     }
 

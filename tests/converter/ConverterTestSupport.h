@@ -47,16 +47,13 @@ inline QByteArray readAll(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// Old bowler or sub records named "<prefix><n>" "Last<n>", n from 1 to count.
+// Old bowler or sub records named "<prefix><n>" "Last", n from 1 to count.
 inline std::vector<QByteArray> oldPeople(const QString& prefix, int count)
 {
-    std::vector<QByteArray> records;
-    for (int n = 1; n <= count; ++n) {
-        tnxtest::OldRecord r = tnxtest::OldRecord::bowler();
-        r.number("RecNo", n).text("FirstName", prefix + QString::number(n)).text("LastName", QStringLiteral("Last%1").arg(n));
-        records.push_back(r.bytes());
-    }
-    return records;
+    QStringList names;
+    for (int n = 1; n <= count; ++n)
+        names << prefix + QString::number(n);
+    return tnxtest::oldPeople(names, QStringLiteral("Last"));
 }
 
 } // namespace convtest

@@ -19,18 +19,6 @@
 
 namespace {
 
-std::vector<QByteArray> oldPeople(std::initializer_list<const char*> firstNames)
-{
-    std::vector<QByteArray> records;
-    int n = 0;
-    for (const char* first : firstNames) {
-        tnxtest::OldRecord r = tnxtest::OldRecord::bowler();
-        r.number("RecNo", ++n).text("FirstName", first).text("LastName", "Lee");
-        records.push_back(r.bytes());
-    }
-    return records;
-}
-
 TEST(ConvertedLeague, OpensInTheMainProgram)
 {
     QTemporaryDir source;
@@ -41,9 +29,9 @@ TEST(ConvertedLeague, OpensInTheMainProgram)
     tnxtest::OldRecord team = tnxtest::OldRecord::team();
     team.text("TeamName", "Pin Pals");
     ASSERT_TRUE(tnxtest::writeOldRecords(source.filePath("TeamRec.Tnk"), {team.bytes(), team.bytes()}));
-    ASSERT_TRUE(tnxtest::writeOldRecords(source.filePath("BowlrRec.Tnk"), oldPeople({"Ann", "Bob", "Cy", "Dee", "Ed"})));
+    ASSERT_TRUE(tnxtest::writeOldRecords(source.filePath("BowlrRec.Tnk"), tnxtest::oldPeople({"Ann", "Bob", "Cy", "Dee", "Ed"}, "Lee")));
     ASSERT_TRUE(tnxtest::writeOldRecords(source.filePath("SubRec.Tnk"),
-                                         oldPeople({"Gil", "Sub2", "Hal", "Sub4", "Sub5", "Sub6", "Ivy"})));
+                                         tnxtest::oldPeople({"Gil", "Sub2", "Hal", "Sub4", "Sub5", "Sub6", "Ivy"}, "Lee")));
 
     // The converter fills the folder that is current, the league folder.
     tnxtest::TempLeagueFolder league;

@@ -79,6 +79,15 @@ OldRecord& OldRecord::raw(const char* name, const QByteArray& value)
     return *this;
 }
 
+std::vector<QByteArray> oldPeople(const QStringList& firstNames, const QString& lastName)
+{
+    std::vector<QByteArray> records;
+    int n = 0;
+    for (const QString& first : firstNames)
+        records.push_back(OldRecord::bowler().number("RecNo", ++n).text("FirstName", first).text("LastName", lastName).bytes());
+    return records;
+}
+
 bool writeOldRecords(const QString& path, const std::vector<QByteArray>& records)
 {
     QFile f(path);

@@ -9,6 +9,7 @@
 //   tnxtest::writeOldRecords(folder + "/BowlrRec.Tnk", {r.bytes()});
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -41,6 +42,9 @@ private:
     int count_;
     QByteArray bytes_;
 };
+
+// Old bowler or sub records 1, 2, ... with these first names and one last name.
+std::vector<QByteArray> oldPeople(const QStringList& firstNames, const QString& lastName);
 
 // Writes the records one after another as the whole file.
 bool writeOldRecords(const QString& path, const std::vector<QByteArray>& records);
