@@ -2,7 +2,7 @@
 // The master records of the older editions: "TeamRec.Tnk" (90 bytes) and "BowlrRec.Tnk" /
 // "SubRec.Tnk" (230 bytes, one layout for bowlers and subs). Same field-list form as the current
 // records; the parts the conversion does not carry are kept as bytes.
-#include "core/RecordLayout.h"
+#include "formats/RecordLayout.h"
 
 #define OLD_TEAM_REC_FIELDS(X) \
     X(  0, TEXT  , 20, TeamName) \

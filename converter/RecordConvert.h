@@ -3,7 +3,7 @@
 // old field, trailing blanks included, and are filled with blanks to the new width; numbers are
 // copied as they stand; everything the old record does not hold starts blank or zero.
 #include "converter/OldRecords.h"
-#include "core/Records.h"
+#include "formats/Records.h"
 
 #include <cstdint>
 

@@ -2,7 +2,6 @@
 #include "core/LeagueBackup.h"
 
 #include "core/State.h"
-#include "core/frmTenvoraNx.h"
 #include "platform/Messages.h"
 
 namespace {
@@ -15,7 +14,7 @@ void notYet(const char* sentence)
 
 } // namespace
 
-void frmTenvoraNx::BackupLeague()
+void BackupLeagueFiles()
 {
     notYet("Backing up the league is not available yet.");
 }

@@ -1,7 +1,10 @@
 #pragma once
 // Backing up, restoring and removing leagues (File menu). Not built yet: each of these says so
 // and changes nothing; a dialog then leaves RetCode 27, as if the user had cancelled it.
-// (The backup itself is the main window's BackupLeague.)
+
+// Backs up the league's files (the main window's BackupLeague: File > "&Backup  .Tq? Files...",
+// and after posting every fourth week).
+void BackupLeagueFiles();
 
 // Restores backup files into the league folder; OperationCode tells what is restored.
 void RestoreLeagueFiles();

@@ -6,7 +6,7 @@
 
 #include "ConverterTestSupport.h"
 
-#include "core/Records.h"
+#include "formats/Records.h"
 
 #include "platform/Files.h"
 

@@ -4,7 +4,7 @@
 
 #include "ConverterTestSupport.h"
 
-#include "core/Records.h"
+#include "formats/Records.h"
 
 #include <QDir>
 #include <QTemporaryDir>
