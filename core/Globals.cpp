@@ -85,6 +85,8 @@ int16_t OperationCode = 0;
 QString ReportName;
 int16_t ConfigStartTab = 0;
 
+QString LeagueToRemove;
+
 int16_t AvgOption = 0;
 QString DateText;
 QString BirthDateText;
@@ -152,4 +154,6 @@ void ResetSharedState()
     ProgressCount = ReportIsText = 0;
     OperationCode = ConfigStartTab = 0;
     ReportName.clear();
+
+    LeagueToRemove.clear();
 }

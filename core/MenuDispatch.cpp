@@ -21,6 +21,8 @@
 #include "core/frmDeleteFiles.h"
 #include "core/frmLoadData.h"
 #include "core/frmSaveTqlFiles.h"
+#include "core/ui/BackupLeague.h"
+#include "core/ui/frmRemoveLeague.h"
 #include "editor/EditorDialogs.h"
 #include "finance/FinanceDialogs.h"
 #include "platform/Files.h"

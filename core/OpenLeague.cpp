@@ -10,6 +10,7 @@
 #include "core/WeekFileActions.h"
 #include "core/frmDeleteFiles.h"
 #include "core/frmTenvoraNx.h"
+#include "core/ui/BackupLeague.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
 #include "platform/Modal.h"
@@ -254,7 +255,7 @@ void NewLeagueOptions()
         return;
     case 1:
         OperationCode = 11;
-        plat::MsgBox(QStringLiteral("Restoring backup files is not available yet in this version of TenvoraNx."));
+        RestoreLeagueFiles();
         break;
     case 2:
         StartConverter();
@@ -262,7 +263,7 @@ void NewLeagueOptions()
         break;
     case 3:
         OperationCode = 12;
-        plat::MsgBox(QStringLiteral("Restoring a league of the previous edition is not available yet in this version of TenvoraNx."));
+        RestoreLeagueFiles();
         LeagueConst.PrintIniState = 1;
         break;
     default:

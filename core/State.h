@@ -129,6 +129,9 @@ extern int16_t SplitWeek;       // -1 when a week before the one read is marked 
 extern int16_t SchedWeekOffset; // which week the schedule readers take, relative to WeekNo; 0 after each read
 extern int16_t PrintAsBowled;   // -1: a printout wants the week's pairing as the teams bowled
 
+// ---- Removing a league ----
+extern QString LeagueToRemove; // the league folder chosen in the removal dialog (frmRemoveLeague)
+
 // Puts every shared value back to its start value (program start; tests).
 void ResetSharedState();
 
