@@ -17,6 +17,8 @@
 
 #include <map>
 
+#include <unistd.h>
+
 namespace {
 
 const QString kCrLf = "\r\n";
@@ -296,4 +298,21 @@ TEST_F(BackupFolders, RemoveLeagueAsksTwiceAndRefusesWhatIsNoLeagueFolder)
         EXPECT_EQ(QFileInfo::exists(league), !c.removed);
         EXPECT_TRUE(QFileInfo::exists(data + "/QmInfoNx.Ini"));
     }
+}
+
+TEST_F(BackupFolders, WhatCannotBeRemovedIsToldOnceByName)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "the superuser removes files from read-only folders";
+    writeFile(league + "/00Start.Tql", "week");
+    writeFile(league + "/Locked/week.Tql", "kept");
+    ASSERT_TRUE(QFile::setPermissions(league + "/Locked", QFile::ReadOwner | QFile::ExeOwner));
+    tnxtest::MessageScript msgs;
+    QString folder = league;
+    EXPECT_FALSE(DeleteFolderTree(folder));
+    EXPECT_EQ(msgs.prompts(), QStringList{"These files and folders could not be removed:" + kCrLf + "Locked/week.Tql"
+                                          + kCrLf + "Locked" + kCrLf + "Bowl"});
+    EXPECT_FALSE(QFileInfo::exists(league + "/00Start.Tql"));
+    EXPECT_EQ(readFile(league + "/Locked/week.Tql"), "kept");
+    QFile::setPermissions(league + "/Locked", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }

@@ -227,6 +227,26 @@ TEST_F(BackupTest, FileBackupCopiesEveryLeagueFileWithBothSettingsAndAsksNothing
     }
 }
 
+TEST_F(BackupTest, TheDriveDialogsOkOffersScoresOnlyWithAWeekLoaded)
+{
+    openLeague(1);
+    QTemporaryDir stick;
+    for (const bool loaded : {true, false}) {
+        SCOPED_TRACE(loaded);
+        if (!loaded)
+            DisableDataMenus();
+        window->mnuInput[1]->setEnabled(false);
+        OperationCode = 12;
+        frmCDrive& drive = CDriveForm();
+        ASSERT_TRUE(drive.SetDir1Path(stick.path()));
+        drive.Command1_Click();
+        EXPECT_EQ(window->mnuInput[1]->isEnabled(), loaded);
+        EXPECT_EQ(QDir::currentPath(), stick.path());
+        UnloadCDrive();
+        QDir::setCurrent(league);
+    }
+}
+
 TEST_F(BackupTest, AnotherCallerAsksFirstInEveryFourthWeekOnly)
 {
     openLeague(8);
