@@ -75,7 +75,7 @@ std::vector<LeagueFileCopy> LeagueCopyList(CopyDirection direction, const QStrin
         if (!selectedAt(selected, i))
             continue;
         copies.push_back(copyOf(from, to, entries[i]));
-        if (i == 0) {
+        if (i == 0 && !dataPath.trimmed().isEmpty()) {
             // The program settings travel with the first entry of the list.
             const LeagueFileCopy settings = restore ? copyOf(chosenFolder, dataPath, kProgramSettings)
                                                     : copyOf(dataPath, chosenFolder, kProgramSettings);
@@ -175,12 +175,17 @@ QByteArray BackupFolderField(const QString& folder)
 
 QString KeptBackupFolder()
 {
+    // Without a data path there are no program settings to read.
+    if (DataPath.trimmed().isEmpty())
+        return QString();
     LoadProgramIni();
     return BackupFolderFromField(ProgramIni.BackupFolder);
 }
 
 bool KeepBackupFolder(const QString& folder)
 {
+    if (DataPath.trimmed().isEmpty())
+        return false;
     LoadProgramIni();
     ProgramIni.BackupFolder = BackupFolderField(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
     return SaveProgramIni();
