@@ -1,7 +1,7 @@
 #pragma once
 // The league's configuration record: record 1 of "Constant.Tqk" in the league folder, held in
 // memory as LeagueConst while the league is open.
-#include "core/Records.h"
+#include "formats/Records.h"
 
 #include <QString>
 

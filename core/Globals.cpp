@@ -2,6 +2,7 @@
 #include "core/State.h"
 
 #include "core/MasterRecords.h"
+#include "core/UiServices.h"
 
 std::array<WeekRow, kMaxTeams + 1> TeamWeek{};
 std::array<std::array<WeekRow, kMaxTeams + 1>, kMaxPositions + 1> BowlerWeek{};
@@ -154,6 +155,7 @@ void ResetSharedState()
     ProgressCount = ReportIsText = 0;
     OperationCode = ConfigStartTab = 0;
     ReportName.clear();
+    ResetTellState();
 
     LeagueToRemove.clear();
 }

@@ -1,7 +1,7 @@
 #include "core/LeagueBackup.h"
 
 #include "core/MasterRecords.h"
-#include "core/Records.h"
+#include "formats/Records.h"
 #include "core/State.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"

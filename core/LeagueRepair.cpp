@@ -2,8 +2,8 @@
 #include "core/LeagueRepair.h"
 
 #include "core/MasterRecords.h"
+#include "core/Requests.h"
 #include "core/State.h"
-#include "setup/SetupServices.h"
 
 #include "platform/Files.h"
 #include "platform/Messages.h"

@@ -1,5 +1,6 @@
 #include "core/MasterRecords.h"
 
+#include "BuildConfig.h"
 #include "core/FileMessages.h"
 #include "core/State.h"
 #include "platform/Files.h"

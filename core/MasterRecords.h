@@ -2,7 +2,7 @@
 // The master records of the league folder, "TeamRec.Tqk" and "BowlrRec.Tqk", read and written
 // one record at a time (number RecNo) through TeamRecBuf and BowlerRecBuf, and the program
 // settings record "QmInfoNx.Ini" in DataPath (ProgramIni).
-#include "core/Records.h"
+#include "formats/Records.h"
 
 #include <QString>
 

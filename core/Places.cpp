@@ -1,5 +1,6 @@
 #include "core/Places.h"
 
+#include "BuildConfig.h"
 #include "core/State.h"
 
 #include <QCoreApplication>

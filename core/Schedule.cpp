@@ -2,7 +2,7 @@
 
 #include "core/Dates.h"
 
-#include "core/ScheduleDialog.h"
+#include "core/Requests.h"
 #include "core/Standings.h"
 #include "core/State.h"
 #include "platform/Files.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The readers of the league's schedule "Lanes.tqk": one LaneRec per week in schedule order, then
 // the record of the lane numbers of the pairing slots (record ConstantRec.SchedRows).
-#include "core/Records.h"
+#include "formats/Records.h"
 
 #include <QString>
 

@@ -1,18 +1,7 @@
 #pragma once
-// Starting and leaving the program, and the moves between the data path and the league folder.
+// Leaving the program and the moves between the data path and the league folder (the start-up
+// itself, which makes the main window: core/ui/Startup.h).
 #include <QString>
-#include <QStringList>
-
-struct StartOptions {
-    // Where a "Local" start makes its data path; empty: the install folder.
-    QString installFolder;
-    // Where the lock file that keeps a second copy out lies; empty: the user's runtime folder.
-    QString lockFolder;
-};
-
-// The program's start-up, given the command-line arguments (without the program's name).
-// False when the program must end at once: another copy is running.
-bool StartProgram(const QStringList& arguments, const StartOptions& options = {});
 
 // Back to the data path, with no league and no week.
 void ReturnToDataPath();

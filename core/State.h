@@ -2,29 +2,14 @@
 // The loaded league: the week tables, the header values of the loaded week, the record buffers
 // and the control values that the dialogs and routines hand to each other. The program shares
 // them as plain globals on purpose: every function reads and writes them directly.
-#include "core/Records.h"
+#include "formats/Records.h"
+#include "formats/WeekText.h"
 
 #include <QString>
 
 #include <array>
 #include <cstdint>
 #include <vector>
-
-// One team, bowler or sub for the current week and season: 46 values by index.
-constexpr int kWeekRowValues = 46;
-using WeekRow = std::array<float, kWeekRowValues>;
-
-constexpr int kMaxTeams = 58;
-constexpr int kMaxPositions = 15;
-constexpr int kMaxSubs = 100;
-constexpr int kHiScorePlaces = 12;
-constexpr int kHiScoreLists = 20;
-
-struct HiScore {
-    int16_t RecNo = 0;
-    int16_t Score = 0; // negative: a place suppressed by the precedence rules
-    int16_t Spare = 0; // never stored
-};
 
 // ---- Week tables (index 0 holds nothing unless said) ----
 extern std::array<WeekRow, kMaxTeams + 1> TeamWeek;                                    // team 0..58

@@ -1,67 +1,28 @@
 #include "core/UiServices.h"
 
 #include "core/InstallSettings.h"
+#include "core/Notifier.h"
 #include "core/Places.h"
 #include "core/State.h"
 #include "core/WeekFile.h"
-#include "core/frmTenvoraNx.h"
 #include "platform/Files.h"
-#include "platform/Help.h"
 #include "platform/Messages.h"
 #include "platform/Shell.h"
 
-#include <QAbstractSpinBox>
-#include <QAction>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QFrame>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
-#include <QPlainTextEdit>
-#include <QStatusBar>
-#include <QTextEdit>
+#include <QStringList>
 
 #include <algorithm>
-#include <initializer_list>
 
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-void enable(const MenuArray& menu, std::initializer_list<int> indexes, bool on)
-{
-    for (int i : indexes)
-        if (QAction* a = menu[i])
-            a->setEnabled(on);
-}
-
-void enableTop(std::initializer_list<QMenu*> menus, bool on)
-{
-    for (QMenu* m : menus)
-        if (m)
-            m->menuAction()->setEnabled(on);
-}
-
 // What the last of EnableDataMenus / DisableDataMenus left, window or not.
 bool dataMenusOn = false;
-
-bool treasurerOnly()
-{
-    return LeagueConst.TreasurerMode == 1;
-}
-
-void ensureHelpFolder()
-{
-    if (!plat::helpFolder().isEmpty())
-        return;
-    QString folder = FindShipped(QStringLiteral("help"));
-    if (folder.isEmpty())
-        folder = QDir(ShippedFolders().value(0)).filePath(QStringLiteral("help"));
-    plat::setHelpFolder(folder);
-}
+// File > Save: only DisableDataMenus turns it off; before any tell it counts as on.
+bool saveMenuOn = true;
 
 QString shellErrorText(int code)
 {
@@ -104,9 +65,8 @@ void AskAbort()
 void AskSaveData()
 {
     // File > Save disabled means no week is loaded: there is nothing to save.
-    if (const frmTenvoraNx* f = MainFormIfLoaded())
-        if (const QAction* save = f->mnuFiles[2]; save && !save->isEnabled())
-            return;
+    if (!saveMenuOn)
+        return;
     MsgAnswer = plat::IDYES;
     if (DataChanged == 0)
         return;
@@ -150,23 +110,6 @@ void BeepUser()
     plat::Beep();
 }
 
-void SelectActiveText(QWidget* form)
-{
-    QWidget* w = form ? form->focusWidget() : nullptr;
-    if (!w)
-        return;
-    if (auto* e = qobject_cast<QLineEdit*>(w))
-        e->selectAll();
-    else if (auto* s = qobject_cast<QAbstractSpinBox*>(w))
-        s->selectAll();
-    else if (auto* t = qobject_cast<QTextEdit*>(w))
-        t->selectAll();
-    else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
-        p->selectAll();
-    else if (auto* c = qobject_cast<QComboBox*>(w); c && c->lineEdit())
-        c->lineEdit()->selectAll();
-}
-
 // ---- Dialogs of other functions ----
 
 void ShowCalculator()
@@ -179,62 +122,46 @@ void ShowArrangeTeam()
     plat::MsgBox(QStringLiteral("Arranging the team order is not available yet."), plat::MB_ICONINFORMATION);
 }
 
-// ---- Main window: status strip and menus ----
+// ---- Tells: the status strip and the menus ----
 
 void ShowFileSaved()
 {
-    frmTenvoraNx* f = MainFormIfLoaded();
-    if (!f)
-        return;
-    if (DataChanged == 0)
-        f->Check1->setChecked(true);
-    else if (DataChanged == -1)
-        f->Check1->setChecked(false);
+    emit LeagueNotifier().fileSavedShown(DataChanged);
 }
 
 void ShowStatusLine()
 {
     HideProgress();
-    if (frmTenvoraNx* f = MainFormIfLoaded()) {
-        QString folder = LeagueFolder;
-        TrimNull(folder);
-        f->Text1->setText(folder + QStringLiteral(": ") + WeekFile);
-    }
+    QString folder = LeagueFolder;
+    TrimNull(folder);
+    emit LeagueNotifier().statusLineChanged(folder + QStringLiteral(": ") + WeekFile);
     ShowCaption();
 }
 
 void ShowCaption()
 {
-    if (frmTenvoraNx* f = MainFormIfLoaded())
-        f->setWindowTitle(QStringLiteral("Tenvora (Zenth Edition) Version ") + VersionText);
+    emit LeagueNotifier().captionChanged(QStringLiteral("Tenvora (Zenth Edition) Version ") + VersionText);
 }
 
 void StepProgress()
 {
-    frmTenvoraNx* f = MainFormIfLoaded();
-    if (!f)
+    Notifier& n = LeagueNotifier();
+    const int stripTwips = n.progressStripTwips ? n.progressStripTwips() : 0;
+    if (stripTwips <= 0)
         return;
     if (ProgressCount == 0)
         ProgressCount = 1000;
-    f->Picture2->show();
     ++ProgressCount;
-    // The counter is 16 bits: on a screen wider than that many twips it starts over there.
-    const int stripTwips = std::min(f->pixelsToTwipsX(f->statusBar()->width()), 32767);
-    if (ProgressCount >= stripTwips) {
+    // The counter is 16 bits: on a strip wider than that many twips it starts over there.
+    if (ProgressCount >= std::min(stripTwips, 32767))
         ProgressCount = 100;
-        f->Label1->setFixedWidth(0);
-    }
-    f->Label1->setFixedWidth(f->twipsToPixelsX(ProgressCount));
-    f->Label1->setText(WeekFile);
+    emit n.progressStepped(ProgressCount, WeekFile);
 }
 
 void HideProgress()
 {
     ProgressCount = 0;
-    if (frmTenvoraNx* f = MainFormIfLoaded()) {
-        f->Label1->setFixedWidth(0);
-        f->Picture2->hide();
-    }
+    emit LeagueNotifier().progressHidden();
 }
 
 void DisableDataMenus()
@@ -242,48 +169,18 @@ void DisableDataMenus()
     if (RetCode == 27)
         return;
     dataMenusOn = false;
-    frmTenvoraNx* f = MainFormIfLoaded();
-    if (!f)
-        return;
-    f->mnuFiles[4]->setEnabled(!plat::listFiles(QDir::currentPath(), QStringLiteral("*.tql")).isEmpty());
-    enable(f->mnuFiles, {1, 2, 3, 8, 11, 13}, false);
-    enable(f->mnuFiles, {9}, true);
-    enable(f->mnuFiles, {12}, !LeagueFolder.trimmed().isEmpty());
-
-    enable(f->mnuInput, {1}, false);
-    if (treasurerOnly())
-        f->mnuInput[3]->setVisible(false);
-
-    enableTop({f->mnuCnfgBar, f->mnuEditBar, f->mnuPrintBar, f->mnuSortsBar}, false);
-    enable(f->mnuUtil, {4, 5, 8, 11}, false);
+    saveMenuOn = false;
+    emit LeagueNotifier().dataMenusDisabled();
 }
 
 void EnableDataMenus()
 {
     dataMenusOn = true;
+    saveMenuOn = true;
     const QString here = QDir::currentPath();
     if (!plat::fileExists(here, QStringLiteral("RedoScores.tqk")))
         ReInputMode = 0;
-
-    if (frmTenvoraNx* f = MainFormIfLoaded()) {
-        enable(f->mnuFiles, {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13}, true);
-        enable(f->mnuInput, {1}, true);
-        if (treasurerOnly()) {
-            f->mnuInput[2]->setVisible(false);
-            f->mnuInput[3]->setVisible(false);
-        } else {
-            // Shown again: a treasurer-only league opened before may have hidden it.
-            f->mnuInput[2]->setVisible(true);
-            f->mnuInput[2]->setEnabled(ReInputMode == -1);
-            f->mnuInput[3]->setVisible(true);
-            f->mnuInput[3]->setEnabled(true);
-        }
-        enableTop({f->mnuEditBar, f->mnuCnfgBar, f->mnuPrintBar, f->mnuSortsBar, f->mnuUtilBar}, true);
-        enable(f->mnuUtil, {6, 8, 10, 11}, true);
-        enable(f->mnuUtil, {4, 5}, plat::fileExists(here, QStringLiteral("BowlrRec.Tqk")));
-        f->mnuInput[1]->setText(treasurerOnly() ? QStringLiteral("&Weekly Bowler Payments")
-                                                : QStringLiteral("&Weekly Scores"));
-    }
+    emit LeagueNotifier().dataMenusEnabled();
 
     // The print settings are rebuilt from the defaults unless the league keeps its own.
     if (LeagueConst.PrintIniState != 2) {
@@ -299,57 +196,40 @@ bool DataMenusEnabled()
     return dataMenusOn;
 }
 
+bool SaveMenuEnabled()
+{
+    return saveMenuOn;
+}
+
 void EnableMainMenus()
 {
-    if (frmTenvoraNx* f = MainFormIfLoaded())
-        enableTop({f->mnuFileBar, f->mnuInputBar, f->mnuEditBar, f->mnuPrintBar, f->mnuSortsBar, f->mnuInternetBar,
-                   f->mnuUtilBar, f->mnuCnfgBar, f->mnuAccessoriesBar, f->mnuHelpBar},
-                  true);
+    emit LeagueNotifier().mainMenusEnabled(true);
 }
 
 void DisableMainMenus()
 {
-    if (frmTenvoraNx* f = MainFormIfLoaded())
-        enableTop({f->mnuFileBar, f->mnuInputBar, f->mnuEditBar, f->mnuPrintBar, f->mnuSortsBar, f->mnuInternetBar,
-                   f->mnuUtilBar, f->mnuCnfgBar, f->mnuAccessoriesBar, f->mnuHelpBar},
-                  false);
+    emit LeagueNotifier().mainMenusEnabled(false);
 }
 
-// ---- Help by context id ----
-
-void InitHelp(QWidget* owner)
+void AllowLoadingAnotherWeek()
 {
-    ensureHelpFolder();
-    plat::setHelpOwner(owner);
+    emit LeagueNotifier().loadingAnotherWeekAllowed();
 }
 
-void ShowHelpTopic(int contextId)
+void DisableReInputItem()
 {
-    ensureHelpFolder();
-    plat::showHelpTopic(contextId);
+    emit LeagueNotifier().reInputItemDisabled();
 }
 
-void ShowHelpPopup(int contextId)
+void RestoreDefaultPointer()
 {
-    ensureHelpFolder();
-    plat::showHelpPopup(contextId);
+    emit LeagueNotifier().defaultPointerRestored();
 }
 
-void ShowHelpContents()
+void ResetTellState()
 {
-    ensureHelpFolder();
-    plat::showHelpContents();
-}
-
-void ShowHelpSearch()
-{
-    ensureHelpFolder();
-    plat::showHelpSearch();
-}
-
-void CloseHelp()
-{
-    plat::closeHelp();
+    dataMenusOn = false;
+    saveMenuOn = true;
 }
 
 // ---- Shell ----

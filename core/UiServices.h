@@ -1,11 +1,9 @@
 #pragma once
-// The shared user-interface services: questions, the main window's status strip, menus that
-// need a loaded week, help by context id and the hand-off of addresses and documents to the
-// desktop. The window parts act on the main window when it exists and do nothing without it,
-// so that logic runs and is tested without a window.
+// The services league code reaches the user through, without a window of its own: questions
+// (through the message port), tells to the windows (each updates the program's state and emits a
+// signal of core/Notifier.h that the windows draw from), and the hand-off of addresses and
+// documents to the desktop. Everything here runs and is tested without a window.
 #include <QString>
-
-class QWidget;
 
 // ---- Questions and feedback ----
 // Yes/No with the question icon and No as the default; MsgAnswer = the answer.
@@ -18,14 +16,12 @@ void AskSaveData();
 // The warning before an operation that ends the week's re-input; Yes clears ReInputMode.
 void WarnReInputDisabled();
 void BeepUser();
-// Selects the whole text of the form's active control.
-void SelectActiveText(QWidget* form);
 
 // ---- Dialogs of other functions ----
 void ShowCalculator();
 void ShowArrangeTeam();
 
-// ---- Main window: status strip and menus ----
+// ---- Tells: the status strip and the menus ----
 void ShowFileSaved();
 void ShowStatusLine();
 void ShowCaption();
@@ -34,18 +30,21 @@ void HideProgress();
 void EnableDataMenus();
 void DisableDataMenus();
 // Whether the menus that need a loaded week are enabled: the state the last of the two calls
-// above left (tests ask it; no window needs to exist).
+// above left.
 bool DataMenusEnabled();
+// Whether File > "&Save" is available: off after DisableDataMenus, on after EnableDataMenus
+// (and before either, when no window has said otherwise).
+bool SaveMenuEnabled();
 void EnableMainMenus();
 void DisableMainMenus();
-
-// ---- Help by context id ----
-void InitHelp(QWidget* owner);
-void ShowHelpTopic(int contextId);
-void ShowHelpPopup(int contextId);
-void ShowHelpContents();
-void ShowHelpSearch();
-void CloseHelp();
+// File > "&Open..." enabled while the other data menus stay disabled.
+void AllowLoadingAnotherWeek();
+// Input > "&Re Input Weekly Scores" disabled (an older week is loaded, or its save was cancelled).
+void DisableReInputItem();
+// The default mouse pointer again, whatever busy pointers were set on the way.
+void RestoreDefaultPointer();
+// The state of the tells back to its start (with the shared state, for tests).
+void ResetTellState();
 
 // ---- Shell ----
 // Opens ShellTarget (an address, a "mailto:" address or a file) with the desktop's handler.

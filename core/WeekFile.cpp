@@ -1,15 +1,11 @@
-// The week file: writing and reading the text form, and the services around it.
-//
-// Text form: Windows-1252, CR LF line ends, numbers in the printed form (a blank or the minus
-// sign, at most 7 significant digits, one trailing blank). Line 1 is the header
-// "QM , <version> , <mm/dd/yyyy>", line 2 the 80 header values, then one line of 46 values per
-// team row, per bowler row (team by team, position by position) and per sub row, 20 lines of
-// high-score places (record number and score, 12 places) and last the week's comments.
+// The week file: the shared state copied into one week's value and out of it (the text form
+// itself is formats/WeekText.cpp), and the services around it.
 //
 // A load reads the whole file into a scratch week first and puts it into the shared state only
 // when every part was read: a file that fails (RetCode 2733) leaves the loaded week as it was,
 // so the callers never see a half-read week presented as good.
 #include "core/WeekFile.h"
+#include "BuildConfig.h"
 
 #include "core/Dates.h"
 
@@ -17,33 +13,26 @@
 #include "core/Constants.h"
 #include "core/FileMessages.h"
 #include "core/LeagueRepair.h"
-#include "core/ScheduleDialog.h"
+#include "core/Notifier.h"
+#include "core/Requests.h"
 #include "core/State.h"
 #include "core/UiServices.h"
+#include "formats/WeekText.h"
 
 #include "platform/Files.h"
-#include "platform/ItemReader.h"
 #include "platform/Messages.h"
 #include "platform/OldRuntime.h"
-#include "platform/TextWriter.h"
-#include "platform/Win1252.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 
 #include <algorithm>
 #include <array>
-#include <charconv>
-#include <optional>
-#include <vector>
 
 namespace {
 
 constexpr char kCrLf[] = "\r\n";
-constexpr int kHeaderValues = 80;
-constexpr int kHeaderValuesRead = 77;
 constexpr int kReservedPosition = 26;
 
 QString currentFolder() { return QDir::currentPath(); }
@@ -56,7 +45,7 @@ struct IntPosition {
     int16_t* value;
 };
 
-const std::array<IntPosition, 22> kIntPositions = {{
+constexpr std::array<IntPosition, 22> kIntPositions = {{
     {1, &NumTeams},
     {2, &BowlersPerTeam},
     {3, &LineupSize},
@@ -86,208 +75,72 @@ struct FloatPosition {
     float* value;
 };
 
-const std::array<FloatPosition, 3> kFloatPositions = {{
+constexpr std::array<FloatPosition, 3> kFloatPositions = {{
     {21, &ChargesInitialized},
     {22, &FiftyFiftyToday},
     {23, &FiftyFiftyToDate},
 }};
 
-// The fixed markers the writer puts after the values: 1, 2, 3, 4, 5 at these positions.
-constexpr std::array<int, 5> kMarkerPositions = {30, 43, 56, 68, 80};
+// The places above are the text form's Integer and Single positions, one for one.
+constexpr bool samePositions()
+{
+    for (size_t i = 0; i < kIntPositions.size(); ++i)
+        if (kIntPositions[i].position != kWeekIntegerPositions[i])
+            return false;
+    for (size_t i = 0; i < kFloatPositions.size(); ++i)
+        if (kFloatPositions[i].position != kWeekSinglePositions[i])
+            return false;
+    return kIntPositions.size() == kWeekIntegerPositions.size() && kFloatPositions.size() == kWeekSinglePositions.size();
+}
+static_assert(samePositions());
 
 int teamRows() { return std::clamp<int>(NumTeams, 0, kMaxTeams); }
 int positionRows() { return std::clamp<int>(BowlersPerTeam, 0, kMaxPositions); }
 int subRows() { return std::clamp<int>(NumSubs, 0, kMaxSubs); }
 
-// ---- Writing ----
+// ---- The shared state as one week ----
 
-void putRow(plat::TextWriter& out, const WeekRow& row)
+const auto kStep = [] { StepProgress(); };
+
+WeekText weekOfState()
 {
-    for (float v : row)
-        out.printNumber(v);
-    out.endLine();
-}
-
-QByteArray weekFileBytes()
-{
-    const int rows = teamRows() * (1 + positionRows()) + subRows();
-    plat::TextWriter out(1024 + rows * kWeekRowValues * 10 + kHiScoreLists * 200 + WeekComments.size());
-
-    out.printText("QM , ");
-    out.printText(VersionText);
-    out.printText(" , ");
-    out.printText(WeekDate);
-    out.endLine();
-
-    std::array<float, kHeaderValues + 1> singles{};
-    std::array<int16_t, kHeaderValues + 1> integers{};
-    std::array<bool, kHeaderValues + 1> isSingle{};
+    WeekText week;
+    week.version = VersionText;
+    week.date = WeekDate;
     for (const auto& p : kIntPositions)
-        integers[p.position] = *p.value;
-    for (const auto& p : kFloatPositions) {
-        singles[p.position] = *p.value;
-        isSingle[p.position] = true;
-    }
-    for (size_t i = 0; i < kMarkerPositions.size(); ++i)
-        integers[kMarkerPositions[i]] = static_cast<int16_t>(i + 1);
-    for (int pos = 1; pos <= kHeaderValues; ++pos) {
-        if (isSingle[pos])
-            out.printNumber(singles[pos]);
-        else
-            out.printNumber(integers[pos]);
-    }
-    out.endLine();
-
-    for (int t = 1; t <= teamRows(); ++t) {
-        putRow(out, TeamWeek[t]);
-        StepProgress();
-    }
-    for (int t = 1; t <= teamRows(); ++t) {
-        for (int p = 1; p <= positionRows(); ++p)
-            putRow(out, BowlerWeek[p][t]);
-        StepProgress();
-    }
-    for (int s = 1; s <= subRows(); ++s) {
-        putRow(out, SubWeek[s]);
-        StepProgress();
-    }
-    for (int list = 1; list <= kHiScoreLists; ++list) {
-        for (int place = 1; place <= kHiScorePlaces; ++place) {
-            out.printNumber(HiScores[place][list].RecNo);
-            out.printNumber(HiScores[place][list].Score);
-            StepProgress();
-        }
-        out.endLine();
-    }
-
-    // The comments end with one line end. The reader gives every line back with its line end, so
-    // one is added only where the text lacks it: saving and loading again gives the same file,
-    // and an empty text is one empty line.
-    out.printText(WeekComments);
-    if (!WeekComments.endsWith(QLatin1String(kCrLf)))
-        out.endLine();
-    return out.take();
-}
-
-// ---- Reading ----
-
-// A week as read from a file, before it is put into the shared state.
-struct WeekImage {
-    std::array<int16_t, kHeaderValuesRead + 1> integers{};
-    std::array<float, kHeaderValuesRead + 1> singles{};
-    float version = 0;
-    QString date;
-    std::vector<WeekRow> teams;
-    std::vector<WeekRow> bowlers; // team by team, position by position
-    std::vector<WeekRow> subs;
-    std::array<std::array<HiScore, kHiScoreLists + 1>, kHiScorePlaces + 1> highs{};
-    QString comments;
-};
-
-enum class ReadResult { Read, Refused, Failed };
-
-// Reads the week file at `path` into `week`. Refused: the first item is not the edition tag.
-ReadResult readWeek(const QString& path, WeekImage& week)
-{
-    plat::ItemReader in;
-    if (!in.open(path))
-        return ReadResult::Failed;
-
-    // Line 1: the edition tag, the version text and the week's date. The version text may hold a
-    // comma where a decimal comma was written: every item between the tag and the date belongs
-    // to it.
-    QString line;
-    if (!in.readLine(line))
-        return ReadResult::Failed;
-    plat::ItemReader header(plat::toWin1252(line));
-    QStringList items;
-    for (QString item; !header.atEnd() && header.readString(item);)
-        items << item;
-    if (items.isEmpty())
-        items << QString();
-    if (items.first() != QLatin1String("QM"))
-        return ReadResult::Refused;
-    if (items.size() < 3)
-        return ReadResult::Failed;
-    week.version = static_cast<float>(plat::Val(items.mid(1, items.size() - 2).join(u'.')));
-    week.date = items.last();
-
-    // Line 2: positions 1 to 77 are read, the rest of the line is skipped.
-    if (!in.readLine(line))
-        return ReadResult::Failed;
-    plat::ItemReader values(plat::toWin1252(line));
-    std::array<bool, kHeaderValuesRead + 1> isInteger{}, isSingle{};
-    for (const auto& p : kIntPositions)
-        isInteger[p.position] = true;
+        week.integers[p.position] = *p.value;
     for (const auto& p : kFloatPositions)
-        isSingle[p.position] = true;
-    for (int pos = 1; pos <= kHeaderValuesRead; ++pos) {
-        float ignored = 0;
-        const bool ok = isInteger[pos] ? values.readInteger(week.integers[pos])
-            : isSingle[pos]            ? values.readSingle(week.singles[pos])
-                                       : values.readSingle(ignored);
-        if (!ok)
-            return ReadResult::Failed;
-    }
-    // The counts size the rows that follow and must fit the tables.
-    const int teams = week.integers[1], positions = week.integers[2], subs = week.integers[4];
-    if (teams < 0 || teams > kMaxTeams || positions < 0 || positions > kMaxPositions || subs < 0 || subs > kMaxSubs)
-        return ReadResult::Failed;
+        week.singles[p.position] = *p.value;
+    week.teams.assign(TeamWeek.begin() + 1, TeamWeek.begin() + 1 + teamRows());
+    week.bowlers.reserve(size_t(teamRows()) * positionRows());
+    for (int t = 1; t <= teamRows(); ++t)
+        for (int p = 1; p <= positionRows(); ++p)
+            week.bowlers.push_back(BowlerWeek[p][t]);
+    week.subs.assign(SubWeek.begin() + 1, SubWeek.begin() + 1 + subRows());
+    week.highs = HiScores;
+    week.comments = WeekComments;
+    return week;
+}
 
-    auto readRow = [&](WeekRow& row) {
-        for (float& v : row)
-            if (!in.readSingle(v))
-                return false;
-        return true;
-    };
-    week.teams.resize(teams);
-    for (WeekRow& row : week.teams) {
-        if (!readRow(row))
-            return ReadResult::Failed;
-        StepProgress();
-    }
-    week.bowlers.resize(size_t(teams) * positions);
-    for (int t = 0; t < teams; ++t) {
-        for (int p = 0; p < positions; ++p)
-            if (!readRow(week.bowlers[size_t(t) * positions + p]))
-                return ReadResult::Failed;
-        StepProgress();
-    }
-    week.subs.resize(subs);
-    for (WeekRow& row : week.subs) {
-        if (!readRow(row))
-            return ReadResult::Failed;
-        StepProgress();
-    }
-
-    for (int list = 1; list <= kHiScoreLists; ++list) {
-        for (int place = 1; place <= kHiScorePlaces; ++place) {
-            HiScore& h = week.highs[place][list];
-            if (!in.readInteger(h.RecNo) || !in.readInteger(h.Score))
-                return ReadResult::Failed;
-            StepProgress();
-        }
-    }
-
-    // The last number took its line end with it: every remaining line is comment text, each
-    // with a line end.
-    while (!in.atEnd()) {
-        if (!in.readLine(line))
-            return ReadResult::Failed;
-        week.comments += line;
-        week.comments += QLatin1String(kCrLf);
-    }
-    return ReadResult::Read;
+WeekTextRead readWeek(const QString& path, WeekText& week)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return WeekTextRead::Failed;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return WeekTextRead::Failed;
+    return DecodeWeekText(bytes, week, kStep);
 }
 
 // Puts a week that was read whole into the shared state.
-void commitWeek(const WeekImage& week, bool keepHighs, bool makeupMode)
+void commitWeek(const WeekText& week, bool keepHighs, bool makeupMode)
 {
     for (const auto& p : kIntPositions)
         *p.value = week.integers[p.position];
     for (const auto& p : kFloatPositions)
         *p.value = week.singles[p.position];
-    LeagueConst.WeekFileVersion = week.version;
+    LeagueConst.WeekFileVersion = week.versionNumber;
     WeekDate = week.date;
 
     for (int t = 1; t <= NumTeams; ++t)
@@ -416,7 +269,7 @@ bool SaveWeekFile()
     LeagueConst.RecapWeeksCached = 0;
     MakeVersionText();
 
-    const QByteArray bytes = weekFileBytes();
+    const QByteArray bytes = EncodeWeekText(weekOfState(), kStep);
     // Written whole beside the old file and renamed over it: a failure leaves the old week.
     const QString path = plat::findFile(currentFolder(), WeekFile);
     QString error;
@@ -440,10 +293,10 @@ void LoadWeekFile()
     const QString path = plat::findFile(currentFolder(), WeekFile);
     const bool keepHighs = RetCode == 1444;
     const bool makeupMode = MakeupMode == 1;
-    WeekImage week;
-    const ReadResult result = WeekFile.isEmpty() ? ReadResult::Failed : readWeek(path, week);
+    WeekText week;
+    const WeekTextRead result = WeekFile.isEmpty() ? WeekTextRead::Failed : readWeek(path, week);
 
-    if (result == ReadResult::Refused) {
+    if (result == WeekTextRead::Refused) {
         plat::MsgBox(QStringLiteral("This file cannot be loaded, it needs to be converted to TenvoraNx format or deleted"));
         // A cancel before the load (RetCode 27) must not keep the menus on over a refused file.
         RetCode = 0;
@@ -454,7 +307,7 @@ void LoadWeekFile()
         RetCode = 27;
         return;
     }
-    if (result == ReadResult::Failed) {
+    if (result == WeekTextRead::Failed) {
         // Nothing of the file is taken, and nothing may be saved over it from the menus.
         RetCode = 0;
         DisableDataMenus();
@@ -466,6 +319,7 @@ void LoadWeekFile()
         RetCode = 0;
     commitWeek(week, keepHighs, makeupMode);
     DataChanged = 0;
+    emit LeagueNotifier().weekReplaced();
 
     if (MakeupMode == 1 || WeeksBatch == 1)
         return;
@@ -484,9 +338,7 @@ void LoadNewestWeek()
     LoadConstants();
     LoadWeekFile();
     // The default mouse pointer again, whatever busy pointers were set on the way here.
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        while (QGuiApplication::overrideCursor())
-            QGuiApplication::restoreOverrideCursor();
+    RestoreDefaultPointer();
     HideProgress();
 }
 

@@ -1,9 +1,8 @@
 #include "platform/Messages.h"
 
-#include <QApplication>
-#include <QInputDialog>
-#include <QMessageBox>
-#include <QPushButton>
+#include <QtGlobal>
+
+#include <algorithm>
 
 namespace plat {
 namespace {
@@ -14,69 +13,45 @@ MessageHooks& hooks()
     return h;
 }
 
-QString titleOr(const QString& title)
+MessageHooks& installed()
 {
-    return title.isEmpty() ? QStringLiteral("TenvoraNx") : title;
-}
-
-struct ButtonSpec {
-    QMessageBox::StandardButton button;
-    int answer;
-};
-
-int realMessage(const MessageRequest& r)
-{
-    QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(titleOr(r.title));
-    box.setText(r.prompt);
-    switch (r.buttons & 0x70) {
-    case MB_ICONSTOP: box.setIcon(QMessageBox::Critical); break;
-    case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
-    case MB_ICONEXCLAMATION: box.setIcon(QMessageBox::Warning); break;
-    case MB_ICONINFORMATION: box.setIcon(QMessageBox::Information); break;
-    default: break;
-    }
-    std::vector<ButtonSpec> specs;
-    switch (buttonGroup(r.buttons)) {
-    case MB_OKCANCEL: specs = {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}}; break;
-    case MB_ABORTRETRYIGNORE:
-        specs = {{QMessageBox::Abort, IDABORT}, {QMessageBox::Retry, IDRETRY}, {QMessageBox::Ignore, IDIGNORE}};
-        break;
-    case MB_YESNOCANCEL: specs = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}}; break;
-    case MB_YESNO: specs = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}}; break;
-    case MB_RETRYCANCEL: specs = {{QMessageBox::Retry, IDRETRY}, {QMessageBox::Cancel, IDCANCEL}}; break;
-    default: specs = {{QMessageBox::Ok, IDOK}}; break;
-    }
-    QMessageBox::StandardButtons all;
-    for (const auto& s : specs)
-        all |= s.button;
-    box.setStandardButtons(all);
-    // A default button past the last one (the old "third default" on a two-button box) falls
-    // on the last button: on Yes/No that is No, the safe answer.
-    std::size_t def = (r.buttons & MB_DEFBUTTON3) ? 2 : (r.buttons & MB_DEFBUTTON2) ? 1 : 0;
-    def = std::min(def, specs.size() - 1);
-    box.setDefaultButton(specs[def].button);
-    box.exec();
-    const auto clicked = box.standardButton(box.clickedButton());
-    for (const auto& s : specs)
-        if (s.button == clicked)
-            return s.answer;
-    // Closed with Esc or the window's close box: Cancel where there is one, else No, else OK.
-    for (int fallback : {IDCANCEL, IDNO, IDOK})
-        for (const auto& s : specs)
-            if (s.answer == fallback)
-                return fallback;
-    return IDCANCEL;
+    static MessageHooks h;
+    return h;
 }
 
 } // namespace
+
+std::vector<int> buttonAnswers(int flags)
+{
+    switch (buttonGroup(flags)) {
+    case MB_OKCANCEL: return {IDOK, IDCANCEL};
+    case MB_ABORTRETRYIGNORE: return {IDABORT, IDRETRY, IDIGNORE};
+    case MB_YESNOCANCEL: return {IDYES, IDNO, IDCANCEL};
+    case MB_YESNO: return {IDYES, IDNO};
+    case MB_RETRYCANCEL: return {IDRETRY, IDCANCEL};
+    default: return {IDOK};
+    }
+}
+
+int defaultAnswer(int flags)
+{
+    const std::vector<int> answers = buttonAnswers(flags);
+    // A default button past the last one (the old "third default" on a two-button box) falls
+    // on the last button: on Yes/No that is No, the safe answer.
+    std::size_t def = (flags & MB_DEFBUTTON3) ? 2 : (flags & MB_DEFBUTTON2) ? 1 : 0;
+    def = std::min(def, answers.size() - 1);
+    return answers[def];
+}
 
 int MsgBox(const QString& prompt, int buttons, const QString& title)
 {
     const MessageRequest r{prompt, buttons, title};
     if (hooks().message)
         return hooks().message(r);
-    return realMessage(r);
+    if (installed().message)
+        return installed().message(r);
+    qWarning("%s%s%s", qUtf8Printable(title), title.isEmpty() ? "" : ": ", qUtf8Printable(prompt));
+    return defaultAnswer(buttons);
 }
 
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultText)
@@ -84,18 +59,24 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
     const InputRequest r{prompt, title, defaultText};
     if (hooks().input)
         return hooks().input(r);
-    bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), titleOr(title), prompt,
-                                               QLineEdit::Normal, defaultText, &ok);
-    return ok ? text : QString();
+    if (installed().input)
+        return installed().input(r);
+    // No one to type: the box is cancelled, which gives an empty text.
+    qWarning("%s%s%s", qUtf8Printable(title), title.isEmpty() ? "" : ": ", qUtf8Printable(prompt));
+    return QString();
 }
 
 void Beep()
 {
     if (hooks().beep)
         hooks().beep();
-    else
-        QApplication::beep();
+    else if (installed().beep)
+        installed().beep();
+}
+
+void installMessageBoxes(MessageHooks boxes)
+{
+    installed() = std::move(boxes);
 }
 
 void setMessageHooks(MessageHooks h)

@@ -1,10 +1,13 @@
 #pragma once
 // Message boxes, the input box and the beep, with the old runtime's numeric flags and answers.
 // Logic never opens a QMessageBox itself: everything goes through here, so tests can answer
-// every question and see every message.
+// every question and see every message. The boxes themselves are installed by the program's
+// main() (platform/ui/MessageBoxes.h); without them a box writes its prompt as a warning and
+// gives its default answer, so headless tools and tests never wait for a user.
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 namespace plat {
 
@@ -48,12 +51,21 @@ void Beep();
 // The button group of a flags value (0 to 5).
 inline int buttonGroup(int flags) { return flags & 7; }
 
-// Replaces the real boxes (tests). An empty function restores the real one.
+// The answer of the box's default button: MB_DEFBUTTON2 / MB_DEFBUTTON3 choose the second /
+// third button (a default past the last button falls on the last), else the first.
+int defaultAnswer(int flags);
+// The answer codes of the buttons of a flags value, in the order the box shows them.
+std::vector<int> buttonAnswers(int flags);
+
 struct MessageHooks {
     std::function<int(const MessageRequest&)> message;
     std::function<QString(const InputRequest&)> input;
     std::function<void()> beep;
 };
+// The boxes the user sees (the program's main() installs them). An empty function restores the
+// headless default.
+void installMessageBoxes(MessageHooks boxes);
+// Replaces the boxes in force (tests). An empty function restores the installed ones.
 void setMessageHooks(MessageHooks hooks);
 
 } // namespace plat

@@ -13,11 +13,6 @@ void notYet(const char* sentence)
 
 } // namespace
 
-void ShowReport()
-{
-    notYet("Showing reports is not available yet.");
-}
-
 void ShowConfigurePrintouts()
 {
     notYet("Configuring the standing sheet is not available yet.");

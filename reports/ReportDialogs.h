@@ -1,11 +1,9 @@
 #pragma once
-// The report pipeline's hand-over and the printout option dialogs that the main menus open.
+// The printout option dialogs that the main menus open (the report's hand-over to its viewer is
+// the request ShowReport of core/Requests.h).
 // Until they are built each says that it is not available yet and changes nothing; a modal one
 // then leaves RetCode 27, as if the user had cancelled it.
 
-// Hands the finished report (the report buffer, ReportName, PrintoutNo, ReportIsText) to the
-// viewer of the league's configuration.
-void ShowReport();
 // The standing sheet's configuration, modeless, beside the previewed standing sheet.
 void ShowConfigurePrintouts();
 // The recap sheets' options, modal.

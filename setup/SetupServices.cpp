@@ -1,8 +1,6 @@
 // Placeholders of the set-up dialogs until they are built.
 #include "setup/SetupServices.h"
 
-void ShowLeagueTypeDialog() {}
-
 #include "core/State.h"
 #include "platform/Messages.h"
 
@@ -29,4 +27,9 @@ void ShowEnteringAvg()
 void ShowResetCalcKeep()
 {
     notYet("Setting averages to calculate or keep is not available yet.");
+}
+
+void ShowScheduleFromMenu()
+{
+    plat::MsgBox(QStringLiteral("The schedule is not available yet."), plat::MB_ICONINFORMATION);
 }

@@ -1,11 +1,4 @@
 #pragma once
-// The dialogs of league set-up that the core opens on its own. Until the set-up dialogs exist
-// these do the least their callers rely on. (The schedule dialog: core/ScheduleDialog.h.)
-
-// "Type of league": sets ConstantRec.AdultMale, AdultFemale, JrMale and JrFemale from the
-// chosen option. For now it leaves the four boxes as they are.
-void ShowLeagueTypeDialog();
-
 // The dialogs of league set-up that the main menus open. Until they are built each says that it
 // is not available yet and changes nothing, leaving RetCode 27 as if the user had cancelled it.
 
@@ -15,3 +8,8 @@ void ShowStartSeason();
 void ShowEnteringAvg();
 // Setting every bowler's average to calculated or kept, modal.
 void ShowResetCalcKeep();
+
+// The schedule dialog opened from Edit > "Edit &Date and Schedule" and Configure > "Configure
+// &Schedule". Until the dialog is built it says that it is not available yet (opened by league
+// routines mid-flow it is the request ShowScheduleDialog of core/Requests.h, which stays silent).
+void ShowScheduleFromMenu();

@@ -6,14 +6,14 @@
 #include "core/UiServices.h"
 #include "core/WeekFile.h"
 #include "core/WeekFileActions.h"
-#include "core/frmLoadData.h"
-#include "core/frmTenvoraNx.h"
+#include "core/ui/frmLoadData.h"
+#include "core/ui/frmTenvoraNx.h"
 #include "core/ui/frmBackup.h"
 #include "core/ui/frmCDrive.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
-#include "platform/Modal.h"
-#include "setup/frmNewLeagueOptions.h"
+#include "platform/ui/Modal.h"
+#include "setup/ui/frmNewLeagueOptions.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,10 +1,11 @@
 #include "core/ui/frmBackup.h"
 
-#include "core/FormSlot.h"
+#include "core/ui/FormSlot.h"
 #include "core/State.h"
 #include "core/UiServices.h"
-#include "core/frmTenvoraNx.h"
-#include "platform/Controls.h"
+#include "core/ui/WindowServices.h"
+#include "core/ui/frmTenvoraNx.h"
+#include "platform/ui/Controls.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
 

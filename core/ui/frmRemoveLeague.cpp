@@ -1,12 +1,13 @@
 #include "core/ui/frmRemoveLeague.h"
 
-#include "core/FormSlot.h"
+#include "core/ui/FormSlot.h"
 #include "core/LeagueBackup.h"
 #include "core/State.h"
 #include "core/UiServices.h"
-#include "platform/Controls.h"
+#include "core/ui/WindowServices.h"
+#include "platform/ui/Controls.h"
 #include "platform/Messages.h"
-#include "platform/Modal.h"
+#include "platform/ui/Modal.h"
 
 #include <QDir>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 // The configuration record on disk: its bytes, the two repairs of the reader, the upload
 // password kept out of the file, and writes that fail.
-#include "RecordTestSupport.h"
+#include "support/RecordTestSupport.h"
 
 #include "core/Constants.h"
 

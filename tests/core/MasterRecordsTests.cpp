@@ -1,6 +1,7 @@
 // Team and bowler master records, the bowlers' display names and the program settings record.
-#include "RecordTestSupport.h"
+#include "support/RecordTestSupport.h"
 
+#include "BuildConfig.h"
 #include "core/MasterRecords.h"
 
 #include <QFileInfo>

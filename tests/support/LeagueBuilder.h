@@ -11,7 +11,7 @@
 // plausible, deterministic values: games, pins, fractional averages, handicaps, highs, a blind
 // game now and then, team handicaps and points, money and a two-line comment from week 1 on.
 // The values follow no league rule exactly; tests that need exact rules set the rows themselves.
-#include "core/Records.h"
+#include "formats/Records.h"
 
 #include <QDate>
 #include <QString>

@@ -1,10 +1,10 @@
-// Shared main of every test program: one QApplication for the whole run, made only when
-// tests really run (listing the tests must work without a display platform).
+// Main of the headless test programs: one QGuiApplication for the whole run (offscreen), made only
+// when tests really run (listing the tests must work without a display platform). These programs
+// link the model only: no widget can be made here.
 #include "support/MemoryPasswordStore.h"
 #include "support/MessageScript.h"
-#include "support/ModalScript.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,15 +12,14 @@
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
-    std::unique_ptr<QApplication> app;
+    std::unique_ptr<QGuiApplication> app;
     if (!GTEST_FLAG_GET(list_tests)) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QApplication>(argc, argv);
+        app = std::make_unique<QGuiApplication>(argc, argv);
     }
-    // No test may wait for a user: boxes and dialogs that no script expects fail the test.
+    // No test may wait for a user: boxes that no script expects fail the test.
     tnxtest::installUnexpectedMessageGuard();
-    tnxtest::installUnexpectedModalGuard();
     // No test may reach the user's keyring.
     tnx::setPasswordStore(std::make_unique<MemoryPasswordStore>(idleKeyring()));
     return RUN_ALL_TESTS();

@@ -1,7 +1,7 @@
 // The user's roads through backing up, restoring and deleting leagues: File > Backup and Restore,
 // the new-league option that restores backup files, the backup offer of another caller, the file
 // list as a week picker, and File > Delete a League.
-#include "../LeagueFolders.h"
+#include "LeagueFolders.h"
 #include "support/MessageScript.h"
 #include "support/ModalScript.h"
 #include "support/QtPrint.h"
@@ -10,7 +10,7 @@
 #include "core/State.h"
 #include "core/UiServices.h"
 #include "core/WeekFile.h"
-#include "core/frmTenvoraNx.h"
+#include "core/ui/frmTenvoraNx.h"
 #include "core/ui/frmBackup.h"
 #include "core/ui/frmCDrive.h"
 #include "core/ui/frmRemoveLeague.h"

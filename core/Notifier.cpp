@@ -1,0 +1,7 @@
+#include "core/Notifier.h"
+
+Notifier& LeagueNotifier()
+{
+    static Notifier notifier;
+    return notifier;
+}

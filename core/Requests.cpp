@@ -1,0 +1,41 @@
+#include "core/Requests.h"
+
+#include "platform/Messages.h"
+
+#include <QString>
+
+namespace {
+
+Requests& installed()
+{
+    static Requests r;
+    return r;
+}
+
+} // namespace
+
+void ShowScheduleDialog()
+{
+    if (installed().scheduleDialog)
+        installed().scheduleDialog();
+}
+
+void ShowLeagueTypeDialog()
+{
+    if (installed().leagueTypeDialog)
+        installed().leagueTypeDialog();
+}
+
+void ShowReport()
+{
+    if (installed().report)
+        installed().report();
+    else
+        plat::MsgBox(QStringLiteral("Showing reports is not available yet."), plat::MB_ICONINFORMATION);
+}
+
+Requests InstallRequests(Requests requests)
+{
+    std::swap(installed(), requests);
+    return requests;
+}

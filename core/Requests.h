@@ -1,0 +1,24 @@
+#pragma once
+// The dialogs that a league routine opens in the middle of its own flow. The UI installs them at
+// start-up (core/ui/UiStart.h); until then, and in tools and headless tests, each does the least
+// its callers rely on. Tests record and answer them with tnxtest::RequestScript.
+#include <functional>
+
+// The schedule dialog, modal (unloading an earlier copy first). Headless: returns at once, as if
+// the user had closed it.
+void ShowScheduleDialog();
+// "Type of league": sets ConstantRec.AdultMale, AdultFemale, JrMale and JrFemale from the chosen
+// option. Headless: leaves the four boxes as they are.
+void ShowLeagueTypeDialog();
+// Hands the finished report (the report buffer, ReportName, PrintoutNo, ReportIsText) to the
+// viewer of the league's configuration. Headless: says that reports cannot be shown.
+void ShowReport();
+
+struct Requests {
+    std::function<void()> scheduleDialog;
+    std::function<void()> leagueTypeDialog;
+    std::function<void()> report;
+};
+// Installs the dialogs; an empty function restores that request's headless default. Returns the
+// table in force before, so a test can put it back.
+Requests InstallRequests(Requests requests);

@@ -1,0 +1,56 @@
+// The Configure menu of the main window.
+#include "core/ui/frmTenvoraNx.h"
+
+#include "core/Constants.h"
+#include "core/LeagueRepair.h"
+#include "core/State.h"
+#include "core/UiServices.h"
+#include "core/WeekPreview.h"
+#include "editor/EditorDialogs.h"
+#include "platform/Files.h"
+#include "platform/Messages.h"
+#include "reports/ReportDialogs.h"
+#include "setup/SetupServices.h"
+#include "setup/ui/frmConfigNx.h"
+
+#include <QDir>
+#include <QFile>
+
+void frmTenvoraNx::mnuCnfg_Click(int index)
+{
+    OperationCode = static_cast<int16_t>(index + 90);
+    switch (index) {
+    case 1:
+        ReportName.clear();
+        ShowConfigNx();
+        break;
+    case 2: ShowScheduleFromMenu(); break;
+    case 3:
+        ReportName = QStringLiteral("Configure Standing Sheets");
+        if (WeekPreview())
+            ShowConfigurePrintouts();
+        break;
+    case 4: {
+        const int16_t useNicknames = LeagueConst.UseNicknames;
+        ShowPrcpOptions();
+        LeagueConst.UseNicknames = useNicknames;
+        break;
+    }
+    case 5: ShowAltStandings(); break;
+    case 6: ShowConfigureAltStandings(); break;
+    case 7: ShowCommentEditor(); break;
+    case 8: ShowNameEditor(); break;
+    case 9: RepairLeagueRecords(); break;
+    case 10:
+        if (plat::fileExists(QDir::currentPath(), QStringLiteral("PrintIniNx.Ini")))
+            QFile::remove(plat::findFile(QDir::currentPath(), QStringLiteral("PrintIniNx.Ini")));
+        LeagueConst.PrintIniState = 1;
+        SaveConstants();
+        plat::MsgBox(QStringLiteral("PrintIniNx.Ini has been set to it's default values"));
+        break;
+    default: break;
+    }
+    RetCode = 0;
+    ShowStatusLine();
+    HideProgress();
+}
