@@ -3,7 +3,7 @@
 // list as a week picker, and File > Delete a League.
 #include "LeagueFolders.h"
 #include "support/MessageScript.h"
-#include "support/ModalScript.h"
+#include "support/ui/ModalScript.h"
 #include "support/QtPrint.h"
 
 #include "core/LeagueBackup.h"
