@@ -86,6 +86,8 @@ int16_t OperationCode = 0;
 QString ReportName;
 int16_t ConfigStartTab = 0;
 
+QString LeagueToRemove;
+
 int16_t AvgOption = 0;
 QString DateText;
 QString BirthDateText;
@@ -186,4 +188,5 @@ void ResetSharedState()
     BowlerSex = LeftIsMakeup = RightIsMakeup = 0;
     for (QString* prefix : {&ParBlack, &ParBlue, &ParRed, &ParHeading, &ParDarkRed, &ParGreen})
         prefix->clear();
+    LeagueToRemove.clear();
 }

@@ -144,6 +144,9 @@ extern int16_t BowlerSex;
 extern int16_t LeftIsMakeup;  // -1/1: that side of a makeup pair bowls its makeup games
 extern int16_t RightIsMakeup;
 
+// ---- Removing a league ----
+extern QString LeagueToRemove; // the league folder chosen in the removal dialog (frmRemoveLeague)
+
 // Puts every shared value back to its start value (program start; tests).
 void ResetSharedState();
 

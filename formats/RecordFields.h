@@ -328,7 +328,7 @@
     X(   0, INT   ,   2, ShowAboutBypass) \
     X(   2, BYTES ,   4, Reserved2) \
     X(   6, INT   ,   2, ProgramVersion) \
-    X(   8, BYTES , 248, Reserved8)
+    X(   8, BYTES , 248, BackupFolder) /* ours: the backup folder used last, UTF-8, zero-padded */
 
 
 #define LANE_REC_FIELDS(X) \

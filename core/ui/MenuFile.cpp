@@ -16,6 +16,8 @@
 #include "core/ui/frmDeleteFiles.h"
 #include "core/ui/frmLoadData.h"
 #include "core/ui/frmSaveTqlFiles.h"
+#include "core/ui/BackupLeague.h"
+#include "core/ui/frmRemoveLeague.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
 #include "platform/ui/Modal.h"

@@ -13,6 +13,7 @@
 #include "core/ui/WeekFileActions.h"
 #include "core/ui/frmDeleteFiles.h"
 #include "core/ui/frmTenvoraNx.h"
+#include "core/ui/BackupLeague.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
 #include "platform/ui/Modal.h"
@@ -236,7 +237,7 @@ void NewLeagueOptions()
         return;
     case 1:
         OperationCode = 11;
-        plat::MsgBox(QStringLiteral("Restoring backup files is not available yet in this version of TenvoraNx."));
+        RestoreLeagueFiles();
         break;
     case 2:
         StartConverter();
@@ -244,7 +245,7 @@ void NewLeagueOptions()
         break;
     case 3:
         OperationCode = 12;
-        plat::MsgBox(QStringLiteral("Restoring a league of the previous edition is not available yet in this version of TenvoraNx."));
+        RestoreLeagueFiles();
         LeagueConst.PrintIniState = 1;
         break;
     default:

@@ -178,7 +178,9 @@ void frmLoadData::Command5_Click()
 
 void frmLoadData::reject()
 {
-    Command2_Click();
+    // With Cancel disabled (a week must be loaded) Esc does not cancel either.
+    if (Command2->isEnabled())
+        Command2_Click();
 }
 
 bool frmLoadData::eventFilter(QObject* watched, QEvent* event)

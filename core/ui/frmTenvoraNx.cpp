@@ -1,6 +1,5 @@
 #include "core/ui/frmTenvoraNx.h"
 
-#include "core/LeagueBackup.h"
 #include "core/MasterRecords.h"
 #include "core/Notifier.h"
 #include "core/State.h"
@@ -459,11 +458,6 @@ void frmTenvoraNx::mnuPrint_Click(int) {}
 void frmTenvoraNx::Awards_Click(int) {}
 void frmTenvoraNx::mnuNews_Click(int) {}
 void frmTenvoraNx::mnuFinance_Click(int) {}
-
-void frmTenvoraNx::BackupLeague()
-{
-    BackupLeagueFiles();
-}
 
 frmTenvoraNx* MainFormIfLoaded()
 {

@@ -14,6 +14,7 @@
 #include "core/UiServices.h"
 #include "core/ui/WindowServices.h"
 #include "core/WeekFile.h"
+#include "core/ui/frmRemoveLeague.h"
 #include "core/ui/frmTenvoraNx.h"
 #include "platform/ui/Help.h"
 #include "platform/RecordFile.h"
@@ -29,6 +30,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 
@@ -166,8 +168,6 @@ TEST_F(MenuTest, ItemsSetTheirOperationCodeAndFunctionsNotBuiltChangeNothing)
     };
     using F = frmTenvoraNx;
     const Case cases[] = {
-        {"File 11", &F::mnuFiles_Click, 11, {}, 12, {"Backing up the league is not available yet."}, 27},
-        {"File 12", &F::mnuFiles_Click, 12, {}, 11, {"Restoring backup files is not available yet."}, 27},
         {"Edit 1", &F::mnuEdit_Click, 1, {}, 60, {"Editing teams, bowlers and subs is not available yet."}},
         {"Edit 3", &F::mnuEdit_Click, 3, {}, 180, {"The schedule is not available yet."}},
         {"Edit 7", &F::mnuEdit_Click, 7, {}, 420,
@@ -359,8 +359,10 @@ TEST_F(MenuTest, DeleteALeagueCancelledComesBackToTheLeague)
         DataChanged = 0;
     }
     tnxtest::MessageScript msgs;
+    modal.expect("frmRemoveLeague", [](QDialog& d) { dynamic_cast<frmRemoveLeague&>(d).Command2->click(); });
     window->mnuFiles_Click(9);
-    EXPECT_EQ(msgs.prompts(), QStringList{"Deleting a league is not available yet."});
+    EXPECT_TRUE(msgs.prompts().isEmpty());
+    EXPECT_EQ(RetCode, 27);
     EXPECT_EQ(QDir::currentPath(), here);
     EXPECT_EQ(LeagueFolder, "Bowl");
     EXPECT_EQ(WeekFile, weeks.last());

@@ -199,10 +199,10 @@ TEST_F(MenuLeagueTest, ChangeOfLeagueWithoutLeaguesMakesOneAndOffersItsOptions)
         options.Option1[1]->setChecked(true);
         options.Command1->click();
     });
-    modal.expect("frmLoadData", [](QDialog&) {});
+    // The restore it chose, cancelled at its first dialog: no week to load.
+    modal.expect("frmCDrive", [](QDialog& d) { d.reject(); });
     window->mnuFiles_Click(6);
-    EXPECT_EQ(msgs.prompts(), (QStringList{"Restoring backup files is not available yet in this version of TenvoraNx.",
-                                           "Click load to load in the last week", "No Files were found"}));
+    EXPECT_TRUE(msgs.prompts().isEmpty());
     EXPECT_EQ(QDir::currentPath(), data.leaguePath("Fresh"));
     EXPECT_EQ(LeagueFolder, "Fresh");
     EXPECT_EQ(NewLeagueFormIfLoaded(), nullptr);

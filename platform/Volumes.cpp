@@ -1,0 +1,35 @@
+#include "platform/Volumes.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStorageInfo>
+
+#include <algorithm>
+
+namespace plat {
+
+bool IsRemovableMountPoint(const QString& rootPath)
+{
+    const QString path = QDir::cleanPath(rootPath);
+    for (const char* base : {"/media/", "/run/media/", "/mnt/"})
+        if (const QLatin1String b(base); path.startsWith(b) && path.size() > b.size())
+            return true;
+    return false;
+}
+
+QList<Volume> BackupVolumes()
+{
+    QList<Volume> volumes;
+    for (const QStorageInfo& storage : QStorageInfo::mountedVolumes()) {
+        if (!storage.isValid() || !storage.isReady() || !IsRemovableMountPoint(storage.rootPath()))
+            continue;
+        const QString label = storage.displayName();
+        volumes.push_back({label.isEmpty() ? QFileInfo(storage.rootPath()).fileName() : label, storage.rootPath(), true});
+    }
+    std::sort(volumes.begin(), volumes.end(), [](const Volume& a, const Volume& b) { return a.rootPath < b.rootPath; });
+    const QString home = QDir::homePath();
+    volumes.push_back({QFileInfo(home).fileName().isEmpty() ? home : QFileInfo(home).fileName(), home, false});
+    return volumes;
+}
+
+} // namespace plat

@@ -1,0 +1,318 @@
+// Backing up, restoring and removing leagues without the dialogs: what is copied in which order,
+// how copies fail and count, the backup folder kept in the program settings, and the removal of a
+// league folder with its guards.
+#include "support/MessageScript.h"
+#include "support/QtPrint.h"
+
+#include "core/LeagueBackup.h"
+#include "core/MasterRecords.h"
+#include "core/State.h"
+#include "platform/Files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include <unistd.h>
+
+namespace {
+
+const QString kCrLf = "\r\n";
+const QString kWriteProtected = "Write Protected Disk or you are not saving to a different drive or directory.";
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+    f.write(bytes);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+std::map<QString, QByteArray> filesOf(const QString& folder)
+{
+    std::map<QString, QByteArray> files;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+        files[name] = readFile(QDir(folder).filePath(name));
+    return files;
+}
+
+// A data path with a league folder "Bowl" and a chosen folder beside it; the data path is
+// DataPath while the test runs.
+class BackupFolders : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(root.isValid());
+        data = root.filePath("Data");
+        league = root.filePath("Data/Bowl");
+        chosen = root.filePath("Stick");
+        QDir().mkpath(league);
+        QDir().mkpath(chosen);
+        DataPath = data;
+    }
+    void TearDown() override { ResetSharedState(); }
+
+    QString tag(const QString& path) const
+    {
+        const QString folder = QFileInfo(path).absolutePath();
+        const QString letter = folder == league ? "L" : folder == chosen ? "C" : folder == data ? "D" : "?";
+        return letter + ":" + QFileInfo(path).fileName();
+    }
+    QStringList tags(const std::vector<LeagueFileCopy>& copies) const
+    {
+        QStringList out;
+        for (const LeagueFileCopy& c : copies)
+            out << tag(c.source) + ">" + tag(c.target);
+        return out;
+    }
+
+    QTemporaryDir root;
+    QString data, league, chosen;
+};
+
+} // namespace
+
+TEST_F(BackupFolders, CopyListTakesTheSettingsWithTheFirstEntryAndThePrintSettingsLast)
+{
+    const QStringList entries{"00Start.Tql", "01Sep14.Tql", "Lanes.tqk"};
+    struct Case {
+        const char* what;
+        CopyDirection direction;
+        std::vector<bool> selected;
+        bool settingsThere; // QmInfoNx.Ini in the source folder of its copy, PrintIniNx.Ini in the league's source
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"backup, all", CopyDirection::Backup, {true, true, true}, true,
+         {"L:00Start.Tql>C:00Start.Tql", "D:QmInfoNx.Ini>C:QmInfoNx.Ini", "L:01Sep14.Tql>C:01Sep14.Tql",
+          "L:Lanes.tqk>C:Lanes.tqk", "L:PrintIniNx.Ini>C:PrintIniNx.Ini"}},
+        {"backup, first left out", CopyDirection::Backup, {false, true, true}, true,
+         {"L:01Sep14.Tql>C:01Sep14.Tql", "L:Lanes.tqk>C:Lanes.tqk", "L:PrintIniNx.Ini>C:PrintIniNx.Ini"}},
+        {"backup, without settings files", CopyDirection::Backup, {true, false, true}, false,
+         {"L:00Start.Tql>C:00Start.Tql", "L:Lanes.tqk>C:Lanes.tqk"}},
+        {"restore, all", CopyDirection::Restore, {true, true, true}, true,
+         {"C:00Start.Tql>L:00Start.Tql", "C:QmInfoNx.Ini>D:QmInfoNx.Ini", "C:01Sep14.Tql>L:01Sep14.Tql",
+          "C:Lanes.tqk>L:Lanes.tqk", "C:PrintIniNx.Ini>L:PrintIniNx.Ini"}},
+        {"nothing selected", CopyDirection::Backup, {}, true, {"L:PrintIniNx.Ini>C:PrintIniNx.Ini"}},
+        {"nothing selected, no print settings", CopyDirection::Restore, {false, false, false}, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool restore = c.direction == CopyDirection::Restore;
+        for (const QString& f : {data + "/QmInfoNx.Ini", chosen + "/QmInfoNx.Ini", league + "/PrintIniNx.Ini",
+                                 chosen + "/PrintIniNx.Ini"})
+            QFile::remove(f);
+        if (c.settingsThere) {
+            writeFile((restore ? chosen : data) + "/QmInfoNx.Ini", "settings");
+            writeFile((restore ? chosen : league) + "/PrintIniNx.Ini", "print");
+        }
+        EXPECT_EQ(tags(LeagueCopyList(c.direction, league, chosen, data, entries, c.selected)), c.expected);
+    }
+}
+
+TEST_F(BackupFolders, CopyReplacesTheFileOfAnyCaseWithTheSameBytes)
+{
+    // A restore into a league whose schedule is spelled otherwise replaces that file.
+    QByteArray bytes;
+    for (int i = 0; i < 600; ++i)
+        bytes.append(static_cast<char>(i * 7));
+    writeFile(chosen + "/Lanes.tqk", bytes);
+    writeFile(league + "/LANES.TQK", "old");
+    writeFile(league + "/PrintIni.ini", "obsolete");
+    tnxtest::MessageScript msgs;
+    int copied = -1;
+    EXPECT_EQ(CopyLeagueFileList(CopyDirection::Restore, league, chosen, data, {"Lanes.tqk"}, {true}, &copied),
+              CopyOutcome::Copied);
+    EXPECT_EQ(copied, 1);
+    EXPECT_EQ(msgs.prompts(), QStringList{"1 Files Copied"});
+    EXPECT_EQ(filesOf(league), (std::map<QString, QByteArray>{{"LANES.TQK", bytes}}));
+    // No temporary file is left beside the copy.
+    EXPECT_EQ(QDir(chosen).entryList(QDir::Files | QDir::Hidden), QStringList{"Lanes.tqk"});
+}
+
+TEST_F(BackupFolders, TheLeagueFolderItselfIsRefusedAndNothingIsWritten)
+{
+    writeFile(league + "/00Start.Tql", "week");
+    writeFile(league + "/PrintIni.ini", "obsolete");
+    QFile::link(league, root.filePath("Link"));
+    for (const QString& target : {league, root.filePath("Link"), QString()}) {
+        SCOPED_TRACE(target.toStdString());
+        const auto before = filesOf(league);
+        tnxtest::MessageScript msgs;
+        EXPECT_EQ(CopyLeagueFileList(CopyDirection::Backup, league, target, data, {"00Start.Tql"}, {true}),
+                  CopyOutcome::Refused);
+        EXPECT_EQ(msgs.prompts(), QStringList{kWriteProtected});
+        EXPECT_EQ(filesOf(league), before);
+    }
+    EXPECT_FALSE(QFile::exists(data + "/QmInfoNx.Ini")); // no folder kept either
+}
+
+TEST_F(BackupFolders, AFailingCopyAsksAbortRetryIgnoreAndIgnoreLeavesItUncounted)
+{
+    writeFile(league + "/00Start.Tql", "week 0");
+    writeFile(league + "/01Sep14.Tql", "week 1");
+    const QString failure = "No such file or directory" + kCrLf + "Gone.Tqk";
+    struct Case {
+        const char* what;
+        std::vector<int> answers;
+        CopyOutcome outcome;
+        int copied;
+        QStringList prompts;
+    };
+    const Case cases[] = {
+        {"ignore", {plat::IDIGNORE}, CopyOutcome::Copied, 2, {failure, "2 Files Copied"}},
+        {"retry, then ignore", {plat::IDRETRY, plat::IDIGNORE}, CopyOutcome::Copied, 2, {failure, failure, "2 Files Copied"}},
+        {"abort", {plat::IDABORT}, CopyOutcome::Aborted, 1, {failure}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(data + "/QmInfoNx.Ini"); // the folder kept by the case before
+        tnxtest::MessageScript msgs;
+        for (int a : c.answers)
+            msgs.answer(a);
+        int copied = -1;
+        EXPECT_EQ(CopyLeagueFileList(CopyDirection::Backup, league, chosen, data, {"00Start.Tql", "Gone.Tqk", "01Sep14.Tql"},
+                                     {true, true, true}, &copied),
+                  c.outcome);
+        EXPECT_EQ(copied, c.copied);
+        EXPECT_EQ(msgs.prompts(), c.prompts);
+        // Abort, Retry and Ignore, Retry the default, the warning icon.
+        EXPECT_EQ(msgs.messages().front().buttons, plat::MB_ABORTRETRYIGNORE + plat::MB_ICONEXCLAMATION + plat::MB_DEFBUTTON2);
+        EXPECT_FALSE(QFile::exists(chosen + "/Gone.Tqk"));
+    }
+    EXPECT_EQ(CopyFailureText("Permission denied"), kWriteProtected);
+}
+
+TEST_F(BackupFolders, TheBackupFolderUsedLastIsKeptInTheProgramSettings)
+{
+    ProgramIni.ShowAboutBypass = 1;
+    ASSERT_TRUE(SaveProgramIni());
+    EXPECT_EQ(KeptBackupFolder(), "");
+    writeFile(league + "/00Start.Tql", "week");
+    tnxtest::MessageScript msgs;
+    CopyLeagueFileList(CopyDirection::Backup, league, chosen, data, {"00Start.Tql"}, {true});
+    EXPECT_EQ(KeptBackupFolder(), chosen);
+    // The rest of the settings stays.
+    ProgramIni = {};
+    LoadProgramIni();
+    EXPECT_EQ(ProgramIni.ShowAboutBypass, 1);
+    const QByteArray field = ProgramIni.BackupFolder;
+    EXPECT_EQ(field.size(), 248);
+    EXPECT_EQ(field.left(chosen.toUtf8().size()), chosen.toUtf8());
+
+    struct Case {
+        QByteArray field;
+        QString folder;
+    };
+    const Case cases[] = {
+        {QByteArray(248, '\0'), ""},                            // nothing kept
+        {QByteArray(248, ' '), ""},                             // the old program's blanks
+        {"relative/path" + QByteArray(235, '\0'), ""},          // no absolute path
+        {BackupFolderField("/media/stick/Bowling"), "/media/stick/Bowling"},
+        {BackupFolderField("/home/bowler/Sicherung \xc3\xbc"), "/home/bowler/Sicherung \xc3\xbc"},
+        {BackupFolderField("/" + QString(300, 'x')), ""},       // too long to keep
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BackupFolderFromField(c.field), c.folder) << c.field.left(40).toStdString();
+}
+
+TEST_F(BackupFolders, DeleteFolderTreeRemovesLinksAsLinksAndNeverFollowsThem)
+{
+    const QString outside = root.filePath("Outside");
+    writeFile(outside + "/keep.txt", "keep");
+    writeFile(league + "/00Start.Tql", "week");
+    writeFile(league + "/.hidden", "h");
+    writeFile(league + "/Sub/Deeper/file.txt", "x");
+    ASSERT_TRUE(QFile::link(outside, league + "/LinkToFolder"));
+    ASSERT_TRUE(QFile::link(outside + "/keep.txt", league + "/Sub/LinkToFile"));
+    ASSERT_TRUE(QFile::link(root.filePath("nowhere"), league + "/Broken"));
+    tnxtest::MessageScript msgs;
+    QString folder = league;
+    EXPECT_TRUE(DeleteFolderTree(folder));
+    EXPECT_TRUE(msgs.prompts().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(league));
+    EXPECT_EQ(readFile(outside + "/keep.txt"), "keep");
+    EXPECT_TRUE(QFileInfo::exists(data));
+
+    // A league that is itself a link goes as a link.
+    ASSERT_TRUE(QFile::link(outside, data + "/Linked"));
+    QString linked = data + "/Linked";
+    EXPECT_TRUE(DeleteFolderTree(linked));
+    EXPECT_FALSE(QFileInfo(data + "/Linked").isSymLink());
+    EXPECT_EQ(readFile(outside + "/keep.txt"), "keep");
+}
+
+TEST_F(BackupFolders, RemoveLeagueAsksTwiceAndRefusesWhatIsNoLeagueFolder)
+{
+    const QString first = "                     Remove Unwanted League and all files" + kCrLf + kCrLf
+                          + "If you would like to keep any information for this league," + kCrLf
+                          + "it is recommended that you back up your league to a floppy disk " + kCrLf
+                          + "by going to files and backup league, before you use this option." + kCrLf
+                          + "all weeks and the league folder will be deleted." + kCrLf + kCrLf
+                          + " Do you want to remove...Bowl";
+    const QString second = "Confirm Delete Bowl" + kCrLf + " Do you want to continue?";
+    writeFile(league + "/00Start.Tql", "week");
+    writeFile(data + "/QmInfoNx.Ini", "settings");
+    struct Case {
+        QString name;
+        std::vector<int> answers;
+        QStringList prompts;
+        bool removed;
+    };
+    const QString refused = "\" is not a league folder." + kCrLf + "Nothing was removed.";
+    const Case cases[] = {
+        {"", {}, {"\"" + refused}, false},
+        {".", {}, {"\"." + refused}, false},
+        {"..", {}, {"\".." + refused}, false},
+        {"Bowl/..", {}, {"\"Bowl/.." + refused}, false},
+        {"../Data", {}, {"\"../Data" + refused}, false},
+        {"Missing", {}, {"\"Missing\" is not a league folder of " + QDir::toNativeSeparators(data) + "." + kCrLf + "Nothing was removed."}, false},
+        {"Bowl", {plat::IDNO}, {first}, false},
+        {"Bowl", {plat::IDYES, plat::IDNO}, {first, second}, false},
+        {"Bowl", {plat::IDYES, plat::IDYES}, {first, second}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString() + " " + std::to_string(c.answers.size()));
+        tnxtest::MessageScript msgs;
+        for (int a : c.answers)
+            msgs.answer(a);
+        LeagueToRemove = c.name;
+        RemoveLeague();
+        EXPECT_EQ(msgs.prompts(), c.prompts);
+        for (const auto& m : msgs.messages())
+            EXPECT_EQ(m.title, "Remove League");
+        if (!c.answers.empty()) {
+            EXPECT_EQ(msgs.messages().front().buttons, plat::MB_YESNO + plat::MB_ICONSTOP + plat::MB_DEFBUTTON2);
+        }
+        EXPECT_EQ(QFileInfo::exists(league + "/00Start.Tql"), !c.removed);
+        EXPECT_EQ(QFileInfo::exists(league), !c.removed);
+        EXPECT_TRUE(QFileInfo::exists(data + "/QmInfoNx.Ini"));
+    }
+}
+
+TEST_F(BackupFolders, WhatCannotBeRemovedIsToldOnceByName)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "the superuser removes files from read-only folders";
+    writeFile(league + "/00Start.Tql", "week");
+    writeFile(league + "/Locked/week.Tql", "kept");
+    ASSERT_TRUE(QFile::setPermissions(league + "/Locked", QFile::ReadOwner | QFile::ExeOwner));
+    tnxtest::MessageScript msgs;
+    QString folder = league;
+    EXPECT_FALSE(DeleteFolderTree(folder));
+    EXPECT_EQ(msgs.prompts(), QStringList{"These files and folders could not be removed:" + kCrLf + "Locked/week.Tql"
+                                          + kCrLf + "Locked" + kCrLf + "Bowl"});
+    EXPECT_FALSE(QFileInfo::exists(league + "/00Start.Tql"));
+    EXPECT_EQ(readFile(league + "/Locked/week.Tql"), "kept");
+    QFile::setPermissions(league + "/Locked", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
