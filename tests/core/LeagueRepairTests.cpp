@@ -191,8 +191,9 @@ TEST(RepairLeagueRecords, DeletedAndBlankSubsLeaveAndTheOthersMoveUp)
         std::vector<float> kept;
         QStringList prompts;
     };
-    auto deleted = [](std::initializer_list<int> subs) {
-        return [subs] {
+    // The list is copied: an initializer list's values end with the full expression that made it.
+    auto deleted = [](std::initializer_list<int> list) {
+        return [subs = std::vector<int>(list)] {
             for (int s : subs)
                 SubWeek[s][34] = 2;
         };
