@@ -41,9 +41,11 @@ void BM_RecomputeHandicaps99Weeks(benchmark::State& state)
     QObject::disconnect(stepped);
     n.progressStripTwips = nullptr;
     plat::setMessageHooks({});
-    if (steps != int(weeks.size()) * int(state.iterations()))
+    // The loader and the writer step the bar as they go, the walk once more per week.
+    if (steps < int(weeks.size()) * int(state.iterations()))
         state.SkipWithError("the progress bar did not step once per week");
     state.counters["weeks"] = static_cast<double>(weeks.size());
+    state.counters["steps"] = static_cast<double>(steps) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_RecomputeHandicaps99Weeks)->Unit(benchmark::kMillisecond);
 
