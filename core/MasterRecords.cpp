@@ -147,6 +147,7 @@ bool GetBowlerRec()
     QByteArray bytes;
     const bool ok = readRecord(leagueFile(kBowlerFile), BowlerRec::kSize, RecNo, bytes);
     BowlerRecBuf = decodeBowlerRec(bytes);
+    BowlerRecBuf.SexCode = SexCodeAsRead(BowlerRecBuf.SexCode);
     buildDisplayNames();
     return ok;
 }
@@ -157,6 +158,11 @@ bool PutBowlerRec()
     // the disk is lost, so the user is told like for every other record.
     BowlerRecBuf.RecNo = RecNo;
     return writeRecord(leagueFile(kBowlerFile), RecNo, encodeBowlerRec(BowlerRecBuf));
+}
+
+int16_t SexCodeAsRead(int16_t stored)
+{
+    return stored > 199 ? int16_t(1) : stored;
 }
 
 void ClearBowlerRec()

@@ -28,6 +28,9 @@ bool GetBowlerRec();
 // Sets BowlerRecBuf.RecNo to RecNo and writes the buffer as record RecNo; writing past the end
 // grows the file with zero records between. False as PutTeamRec.
 bool PutBowlerRec();
+// The class a stored BowlerRec.SexCode stands for: a value above 199 (two blanks of an older
+// record read as 8224) is a man, 1. Every reader of a bowler record goes through it.
+int16_t SexCodeAsRead(int16_t stored);
 // Every text of BowlerRecBuf blanks, every number and reserved byte zero.
 void ClearBowlerRec();
 // TeamName blanks, TeamDate "00/00/0000", the numbers at disk offsets 30, 32 and 38 to 71 zero;

@@ -34,6 +34,17 @@ void ShowReport()
         plat::MsgBox(QStringLiteral("Showing reports is not available yet."), plat::MB_ICONINFORMATION);
 }
 
+void OpenEditTeams()
+{
+    if (installed().editTeams)
+        installed().editTeams();
+}
+
+bool ZeroScoresIfNoName()
+{
+    return installed().zeroScoresIfNoName && installed().zeroScoresIfNoName();
+}
+
 Requests InstallRequests(Requests requests)
 {
     std::swap(installed(), requests);

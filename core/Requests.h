@@ -13,11 +13,20 @@ void ShowLeagueTypeDialog();
 // Hands the finished report (the report buffer, ReportName, PrintoutNo, ReportIsText) to the
 // viewer of the league's configuration. Headless: says that reports cannot be shown.
 void ShowReport();
+// The team editor ("Edit Teams Bowlers and Subs"), modeless, after a repair renamed a team.
+// Headless: nothing, there is no window to open it in.
+void OpenEditTeams();
+// Whether the box "Zero scores if there is no name" of the high-score recount dialog
+// (frmUpdateHiGames) is ticked while the recount runs. Headless, and until that dialog exists:
+// not ticked.
+bool ZeroScoresIfNoName();
 
 struct Requests {
     std::function<void()> scheduleDialog;
     std::function<void()> leagueTypeDialog;
     std::function<void()> report;
+    std::function<void()> editTeams;
+    std::function<bool()> zeroScoresIfNoName;
 };
 // Installs the dialogs; an empty function restores that request's headless default. Returns the
 // table in force before, so a test can put it back.

@@ -40,7 +40,11 @@ void frmTenvoraNx::mnuCnfg_Click(int index)
     case 6: ShowConfigureAltStandings(); break;
     case 7: ShowCommentEditor(); break;
     case 8: ShowNameEditor(); break;
-    case 9: RepairLeagueRecords(); break;
+    case 9:
+        // A code left by another routine must not make the user's own run silent.
+        RetCode = 0;
+        RepairLeagueRecords();
+        break;
     case 10:
         if (plat::fileExists(QDir::currentPath(), QStringLiteral("PrintIniNx.Ini")))
             QFile::remove(plat::findFile(QDir::currentPath(), QStringLiteral("PrintIniNx.Ini")));

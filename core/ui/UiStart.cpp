@@ -1,8 +1,10 @@
 #include "core/ui/UiStart.h"
 
 #include "core/Notifier.h"
+#include "core/Requests.h"
 #include "core/ui/MenuSupport.h"
 #include "platform/ui/MessageBoxes.h"
+#include "roster/RosterDialogs.h"
 #include "setup/ui/frmStartingLanes.h"
 
 #include <QCoreApplication>
@@ -12,6 +14,9 @@ void InstallUi()
     plat::installWidgetMessageBoxes();
     // The schedule opens "Set Starting and Split Lanes" itself.
     InstallStartingLanesDialog();
+    Requests requests;
+    requests.editTeams = [] { ShowEditTeams(); };
+    InstallRequests(std::move(requests));
     QObject::connect(&LeagueNotifier(), &Notifier::defaultPointerRestored, QCoreApplication::instance(),
                      [] { menus::defaultPointer(); });
 }

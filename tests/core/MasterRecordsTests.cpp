@@ -93,6 +93,9 @@ TEST_F(MasterRecordsTest, RandomRecordsReadAndWriteBackByteForByte)
         QByteArray bowler = randomBytes(rng, 384);
         bowler[0] = char(n);
         bowler[1] = 0;
+        // A class above 199 reads as a man (tested with the sex-code refresh), so this one is kept.
+        bowler[168] = char(n % 5);
+        bowler[169] = 0;
         // Team: the reader sets the name back trimmed, so the random name has no blank or NUL.
         QByteArray team = randomBytes(rng, 72);
         for (int i = 0; i < 30; ++i)

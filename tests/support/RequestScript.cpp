@@ -6,7 +6,9 @@ RequestScript::RequestScript()
 {
     previous_ = InstallRequests({[this] { onRequest(QStringLiteral("ShowScheduleDialog")); },
                                  [this] { onRequest(QStringLiteral("ShowLeagueTypeDialog")); },
-                                 [this] { onRequest(QStringLiteral("ShowReport")); }});
+                                 [this] { onRequest(QStringLiteral("ShowReport")); },
+                                 [this] { onRequest(QStringLiteral("OpenEditTeams")); },
+                                 [this] { return zeroScoresIfNoName_; }});
 }
 
 RequestScript::~RequestScript()

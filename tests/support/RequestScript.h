@@ -27,9 +27,15 @@ public:
     RequestScript(const RequestScript&) = delete;
     RequestScript& operator=(const RequestScript&) = delete;
 
-    // What the request of this name ("ShowScheduleDialog", "ShowLeagueTypeDialog", "ShowReport")
-    // does each time it comes.
+    // What the request of this name ("ShowScheduleDialog", "ShowLeagueTypeDialog", "ShowReport",
+    // "OpenEditTeams") does each time it comes.
     RequestScript& answer(const QString& request, std::function<void()> action);
+    // What ZeroScoresIfNoName reads (not recorded as a request); not ticked until set.
+    RequestScript& tickZeroScoresIfNoName(bool ticked)
+    {
+        zeroScoresIfNoName_ = ticked;
+        return *this;
+    }
     // The requests made so far, in order.
     const QStringList& shown() const { return shown_; }
 
@@ -38,6 +44,7 @@ private:
 
     std::map<QString, std::function<void()>> answers_;
     QStringList shown_;
+    bool zeroScoresIfNoName_ = false;
     Requests previous_;
 };
 

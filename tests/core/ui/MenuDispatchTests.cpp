@@ -181,7 +181,6 @@ TEST_F(MenuTest, ItemsSetTheirOperationCodeAndFunctionsNotBuiltChangeNothing)
         {"Update 2", &F::mnuUpdate_Click, 2, {}, 600, {"Updating a team's scores is not available yet."}},
         {"Update 3", &F::mnuUpdate_Click, 3, {}, 600, {"Updating a bowler's or sub's scores is not available yet."}},
         {"Update 4", &F::mnuUpdate_Click, 4, {}, 600, {"Recomputing entering averages is not available yet."}},
-        {"Update 5", &F::mnuUpdate_Click, 5, {}, 600, {"Recomputing the bowlers' handicaps is not available yet."}},
         {"Update 6", &F::mnuUpdate_Click, 6, {}, 600, {"Setting averages to calculate or keep is not available yet."}},
         {"Utilities 4", &F::mnuUtil_Click, 4, {}, 480, {"The prize fund is not available yet."}},
         {"Utilities 5", &F::mnuUtil_Click, 5, {}, 600, {"The name and address database is not available yet."}},
@@ -193,7 +192,6 @@ TEST_F(MenuTest, ItemsSetTheirOperationCodeAndFunctionsNotBuiltChangeNothing)
          {"Configuring the 175 and 200 games, 600 series and the other counts is not available yet."}},
         {"Configure 7", &F::mnuCnfg_Click, 7, {}, 97, {"The comment editor is not available yet."}},
         {"Configure 8", &F::mnuCnfg_Click, 8, {}, 98, {"Changing editors is not available yet."}},
-        {"Configure 9", &F::mnuCnfg_Click, 9, {}, 99, {"Repairing bad or duplicate bowler records is not available yet."}},
     };
     const auto filesBefore = folderFiles();
     const WeekRow team1 = TeamWeek[1];
@@ -839,4 +837,65 @@ TEST_F(MenuTest, SendingLeagueDataPacksTheLeagueAfterTheUserAgrees)
     EXPECT_EQ(tnxtest::zipEntries("League.zip"), files);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QDir::toNativeSeparators(QDir::current().filePath("League.zip")));
     EXPECT_EQ(shell.opened, std::vector<QUrl>{QUrl("mailto:help@example.org")});
+}
+
+TEST_F(MenuTest, RecomputeHandicapsRunsUnderTheTemporaryHighsCodesAndPutsThemBackOnDisk)
+{
+    buildLeague();
+    TeamHighsCode = 1;
+    LeagueConst.BowlerHighsCode = 1;
+    ASSERT_TRUE(SaveWeekFile());
+    auto teamCodes = [&] {
+        std::vector<int16_t> codes;
+        for (const QString& week : weeks) {
+            WeekFile = week;
+            RetCode = 0;
+            LoadWeekFile();
+            codes.push_back(TeamHighsCode);
+        }
+        return codes;
+    };
+    const std::vector<int16_t> codesBefore = teamCodes();
+    TeamHighsCode = 1;
+    tnxtest::MessageScript msgs;
+    msgs.answer(plat::IDYES);
+    window->mnuUpdate_Click(5);
+    EXPECT_EQ(msgs.prompts(), (QStringList{"             Do you want to\r\nUpdate the bowler's handicaps?",
+                                           "All bowlers and subs handicaps have been re calculated"}));
+    EXPECT_EQ(configOnDisk().BowlerHighsCode, 1);
+    EXPECT_EQ(LeagueConst.BowlerHighsCode, 1);
+    EXPECT_EQ(WeekFile, weeks.last());
+    EXPECT_EQ(teamCodes(), codesBefore);
+}
+
+TEST_F(MenuTest, RepairRecordsReportsAndOpensTheTeamEditorAfterATeamRepair)
+{
+    buildLeague();
+    struct Case {
+        const char* what;
+        bool duplicateTeam;
+        QStringList prompts;
+    };
+    const QString notice = "This routine will remove all deleted subs or any sub with a blank name and zero scores";
+    const Case cases[] = {
+        {"nothing to repair", false, {notice, "All Team and bowler records were correct"}},
+        {"a team number twice", true,
+         {notice,
+          "Tenvora has found a corrupted Team record number, and corrected, it, please replace the team name",
+          "Editing teams, bowlers and subs is not available yet.",
+          "Tenvora has found one or more corrupted bowler or sub records\r\n"
+          "          We replaced the name with Who am I. \r\n\r\n"
+          " From the edit menu, replace this name with the correct one"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.duplicateTeam)
+            TeamWeek[4][0] = 2;
+        tnxtest::MessageScript msgs;
+        window->mnuCnfg_Click(9);
+        EXPECT_EQ(msgs.prompts(), c.prompts);
+        EXPECT_EQ(OperationCode, 99);
+        EXPECT_EQ(DataChanged, c.duplicateTeam ? -1 : 0);
+    }
+    EXPECT_EQ(TeamWeek[4][0], 5.0f);
 }
