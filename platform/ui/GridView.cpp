@@ -23,6 +23,8 @@ GridView::GridView(QWidget* parent) : QTableWidget(parent)
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setMinimumSectionSize(1);
     setWordWrap(false);
+    // Lane columns are narrow: a number is cut at the cell's edge, never replaced by "...".
+    setTextElideMode(Qt::ElideNone);
 
     // The fixed columns: a second view over the same cells laid over the left edge, as the old
     // grid kept them while the other columns scroll.
@@ -39,6 +41,7 @@ GridView::GridView(QWidget* parent) : QTableWidget(parent)
     frozen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     frozen_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     frozen_->setWordWrap(false);
+    frozen_->setTextElideMode(Qt::ElideNone);
     frozen_->setStyleSheet(QStringLiteral("QTableView { border: none; }"));
     viewport()->stackUnder(frozen_);
     frozen_->hide();

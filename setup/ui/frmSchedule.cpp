@@ -96,6 +96,9 @@ frmSchedule::frmSchedule() : QDialog(nullptr)
     MaskEdBox1 = MakeBox(Frame1, QStringLiteral("MaskEdBox1(0)"), QStringLiteral("Date your league will start"),
                          QStringLiteral("The first time your league bowls"));
     MaskEdBox1->setInputMask(QStringLiteral("99/99/9999;_"));
+    for (QLineEdit* box : {Text1[1], Text1[3], Text1[6]})
+        box->setMaximumWidth(plat::twipsToPixels(900, logicalDpiX()));
+    MaskEdBox1->setMaximumWidth(plat::twipsToPixels(1500, logicalDpiX()));
     Text1[1]->setText(QStringLiteral("32"));
     Text1[3]->setText(QStringLiteral("0"));
     Text1[6]->setText(QStringLiteral("7"));
@@ -119,6 +122,7 @@ frmSchedule::frmSchedule() : QDialog(nullptr)
     Label19->setStyleSheet(QStringLiteral("background-color: rgb(0, 255, 0);"));
     boxes->addWidget(Label18, 0, 4);
     boxes->addWidget(Label19, 1, 4);
+    boxes->setColumnStretch(5, 1);
 
     MSFlexGrid1 = new plat::GridView(Frame1);
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
