@@ -293,12 +293,17 @@ void ScheduleModel::StuffVars()
     SaveConstants();
 }
 
-void ScheduleModel::Ok()
+bool ScheduleModel::Ok()
 {
+    if (!DateTextValid(StartDateBox)) {
+        plat::MsgBox(QStringLiteral("Invalid Date! Enter the date with a 4 digit year mm/dd/yyyy"));
+        return false;
+    }
     StuffVars();
     if (NumTeams > 1)
         SaveLaneNos();
     RebuildSched = 0;
+    return true;
 }
 
 void ScheduleModel::Cancel()

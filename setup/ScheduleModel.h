@@ -159,8 +159,9 @@ public:
     // The boxes into the configuration, which is written (PrintIniState 2).
     void StuffVars();
     // OK: the settings stored and, with at least two teams, the schedule saved. The caller runs
-    // LoadNextWeekSchedule once the dialog is gone.
-    void Ok();
+    // LoadNextWeekSchedule once the dialog is gone. A start date that is no date is told and
+    // nothing is stored (false): every week's date would come from it.
+    bool Ok();
     // Cancel: the schedule file and the values of the opening back, RetCode 27.
     void Cancel();
     int Cols() const { return Grid.Cols(); }

@@ -11,6 +11,7 @@
 #include "platform/ui/Modal.h"
 #include "setup/ui/frmStartingLanes.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QDate>
 #include <QEvent>
@@ -269,7 +270,10 @@ void frmSchedule::leave(Outcome outcome)
 
 void frmSchedule::Command1_Click()
 {
-    Schedule.Ok();
+    if (!Schedule.Ok()) {
+        MaskEdBox1->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     leave(Outcome::Ok);
 }
 
@@ -455,7 +459,8 @@ void frmSchedule::dateLeft()
     Schedule.StartDateBox = MaskEdBox1->displayText();
     if (Schedule.StartDateBox != LeagueConst.StartDate && Schedule.ReloadDates())
         MSFlexGrid1->setFocus(Qt::OtherFocusReason);
-    if (!Schedule.ValidateDate())
+    // On the way to OK the check is OK's own, so the user reads it once.
+    if (QApplication::focusWidget() != Command1 && !Schedule.ValidateDate())
         MaskEdBox1->setFocus(Qt::OtherFocusReason);
     ShowBoxes();
     checking_ = false;

@@ -73,7 +73,7 @@ TEST_F(ScheduleDialogModel, OpeningWithoutAScheduleBuildsTheFirstAndOkConfirmsIt
 
     model.DaysBox = QStringLiteral("14");
     ASSERT_TRUE(model.DaysBoxLeft(QStringLiteral("7")));
-    model.Ok();
+    ASSERT_TRUE(model.Ok());
     LoadNextWeekSchedule();
 
     LeagueConst = ConstantRec{};
@@ -266,6 +266,12 @@ TEST_F(ScheduleDialogModel, AnIncompleteDateHidesOkAndABadOneIsToldUnlessCancell
     model.Cancelling = false;
     EXPECT_FALSE(model.ValidateDate());
     EXPECT_EQ(msgs.prompts(), QStringList{"Invalid Date! Enter the date with a 4 digit year mm/dd/yyyy"});
+    // OK does not store a start date that is no date.
+    const QByteArray constants = fileBytes(LeagueFile("Constant.Tqk"));
+    msgs.forgetShown();
+    EXPECT_FALSE(model.Ok());
+    EXPECT_EQ(msgs.prompts(), QStringList{"Invalid Date! Enter the date with a 4 digit year mm/dd/yyyy"});
+    EXPECT_EQ(fileBytes(LeagueFile("Constant.Tqk")), constants);
     for (const char* good : {"01/01/1000", "12/31/5000"})
         EXPECT_TRUE(ScheduleModel::DateTextValid(QString::fromLatin1(good))) << good;
     for (const char* bad : {"00/10/2004", "01/32/2004", "01/01/0999", "01/01/5001", "__/__/____"})
