@@ -260,11 +260,16 @@ QModelIndex GridView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifier
 
 void GridView::scrollTo(const QModelIndex& index, ScrollHint hint)
 {
-    // The fixed columns are always in view; scrolling to them would move the others away.
-    if (grid_ && index.column() >= grid_->FixedCols())
+    // The fixed columns are always in view; scrolling to them would move the others away, so
+    // only the row is brought into view.
+    if (!index.isValid() || !grid_ || index.column() >= grid_->FixedCols()) {
         QTableWidget::scrollTo(index, hint);
-    else if (index.isValid())
-        QTableWidget::scrollTo(model()->index(index.row(), std::min(columnCount() - 1, grid_ ? grid_->FixedCols() : 0)), hint);
+        return;
+    }
+    int col = columnAt(frozenWidth() + 1);
+    if (col < 0)
+        col = index.column();
+    QTableWidget::scrollTo(model()->index(index.row(), col), hint);
 }
 
 bool GridView::eventFilter(QObject* watched, QEvent* event)

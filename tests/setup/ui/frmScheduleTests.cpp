@@ -118,6 +118,12 @@ TEST_F(ScheduleDialog, TheLargestScheduleScrollsItsLanesBesideTheFixedWeekColumn
     EXPECT_EQ(form.StatusBar1->currentMessage(),
               "Click the schedule column to modify that weeks schedule, move schedule or manually pair teams");
     EXPECT_EQ(view.viewport()->toolTip(), "Click here to move schedule or manually pair teams");
+    // A press on a fixed column leaves the lanes where they were scrolled to.
+    const int scrolled = view.horizontalScrollBar()->value();
+    msgs.answer(plat::IDNO);
+    press(view, QPoint(view.frameWidth() + 5, cellCentre(view, 4, 1).y()));
+    EXPECT_EQ(msgs.lastTitle(), "Make Default Week");
+    EXPECT_EQ(view.horizontalScrollBar()->value(), scrolled);
     view.horizontalScrollBar()->setValue(0);
     press(view, cellCentre(view, 3, 1));
     EXPECT_EQ(form.Schedule.Grid.FixedCols(), 1);
