@@ -107,27 +107,22 @@ void PrintLeagueHeading()
     if (!sanction.isEmpty())
         out.tab(70).text(u"Sanction Number").text(u" ").text(plat::RightIn(10, sanction)).endLine();
 
-    if (!IsBlank(c.President)) {
-        OfficerLine(u"President", c.President, c.PresPhone, phoneColumn);
+    // An officer's line when the officer is named, ended after the phone.
+    const auto officer = [&](QStringView label, const QString& name, const QString& phone) {
+        if (IsBlank(name))
+            return;
+        OfficerLine(label, name, phone, phoneColumn);
         out.endLine();
-    }
-    if (!IsBlank(c.VicePres)) {
-        OfficerLine(u"Vice President", c.VicePres, c.VicePhone, phoneColumn);
-        out.endLine();
-    }
+    };
+    officer(u"President", c.President, c.PresPhone);
+    officer(u"Vice President", c.VicePres, c.VicePhone);
     if (!IsBlank(c.Secretary) && WithoutLeadingBlanks(c.Treasurer) == WithoutLeadingBlanks(c.Secretary)) {
-        OfficerLine(u"Secretary/Treasurer", c.Secretary, c.SecPhone, phoneColumn);
-        out.endLine();
+        officer(u"Secretary/Treasurer", c.Secretary, c.SecPhone);
     } else {
-        if (!IsBlank(c.Secretary)) {
-            OfficerLine(u"Secretary", c.Secretary, c.SecPhone, phoneColumn);
-            out.endLine();
-        }
-        if (!IsBlank(c.Treasurer)) {
-            OfficerLine(u"Treasurer", c.Treasurer, c.TreasPhone, phoneColumn);
-            out.endLine();
-        }
+        officer(u"Secretary", c.Secretary, c.SecPhone);
+        officer(u"Treasurer", c.Treasurer, c.TreasPhone);
     }
+    // The optional officer's line is left open after the phone.
     if (!IsBlank(c.OptOfficer))
         OfficerLine(plat::LeftIn(20, BeforeNul(c.OptOfficerTitle)), c.OptOfficer, c.OptOfficerPhone, phoneColumn);
 

@@ -19,29 +19,14 @@ using tnxtest::TextOf;
 
 namespace {
 
-// 8 teams, 10 weeks, a holiday between weeks 5 and 6, a position round in week 8 starting on
-// lane 5 (tests/fixtures/schedule/README.md).
-const QString kSchedule = QStringLiteral(TNX_FIXTURES_DIR "/schedule/Lanes-8teams-holiday-position-round.tqk");
-
 class LaneScheduleTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        tnxtest::LeagueBuilder()
-            .teams(8)
-            .weeks(4)
-            .configure([](ConstantRec& c) {
-                c.SchedRows = 12;
-                c.SchedCols = 12;
-                c.WeeksToBowl = 10;
-                c.LaneWeeksToShow = 3;
-                c.ShowLeagueAvg = 0;
-                c.EuroDates = 0;
-            })
-            .build();
-        ASSERT_TRUE(QFile::copy(kSchedule, folder.filePath(QStringLiteral("Lanes.tqk"))));
-        QFile::setPermissions(folder.filePath(QStringLiteral("Lanes.tqk")), QFile::ReadOwner | QFile::WriteOwner);
-        LoadLaneNumbers();
+        ASSERT_TRUE(tnxtest::BuildLeagueWithSchedule());
+        LeagueConst.LaneWeeksToShow = 3;
+        LeagueConst.ShowLeagueAvg = 0;
+        LeagueConst.EuroDates = 0;
         // Season wins rank the teams 8, 7, ... 1.
         for (int team = 1; team <= 8; ++team) {
             TeamWeek[team][12] = static_cast<float>(team);

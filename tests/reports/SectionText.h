@@ -1,10 +1,13 @@
 #pragma once
 // What a report writer puts into "Screen.Txt", for byte-exact checks of the report sections.
+#include "core/Schedule.h"
 #include "reports/ReportBuffer.h"
+#include "support/LeagueBuilder.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QString>
 
 #include <initializer_list>
 #include <utility>
@@ -55,6 +58,33 @@ inline QByteArray Row(std::initializer_list<std::pair<int, QByteArray>> items)
         line += text;
     }
     return line;
+}
+
+} // namespace tnxtest
+
+namespace tnxtest {
+
+// Into the current (league) folder: 8 teams at week 4 (dated 10/05/2004) of a 10-week season, with
+// the hand-made schedule of tests/fixtures/schedule/README.md (a holiday between weeks 5 and 6, a
+// position round in week 8 starting on lane 5) and its lane numbers 1 to 8 loaded.
+inline bool BuildLeagueWithSchedule()
+{
+    LeagueBuilder()
+        .teams(8)
+        .weeks(4)
+        .configure([](ConstantRec& c) {
+            c.SchedRows = 12;
+            c.SchedCols = 12;
+            c.WeeksToBowl = 10;
+        })
+        .build();
+    const QString lanes = QDir::current().filePath(QStringLiteral("Lanes.tqk"));
+    if (!QFile::copy(QStringLiteral(TNX_FIXTURES_DIR "/schedule/Lanes-8teams-holiday-position-round.tqk"), lanes))
+        return false;
+    // The copy keeps the source's read-only mode; the readers may rewrite a dashed date.
+    QFile::setPermissions(lanes, QFile::ReadOwner | QFile::WriteOwner);
+    LoadLaneNumbers();
+    return true;
 }
 
 } // namespace tnxtest

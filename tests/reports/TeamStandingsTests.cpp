@@ -23,18 +23,7 @@ class TeamStandingsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        tnxtest::LeagueBuilder()
-            .teams(8)
-            .weeks(4)
-            .configure([](ConstantRec& c) {
-                c.SchedRows = 12;
-                c.SchedCols = 12;
-                c.WeeksToBowl = 10;
-            })
-            .build();
-        ASSERT_TRUE(QFile::copy(QStringLiteral(TNX_FIXTURES_DIR "/schedule/Lanes-8teams-holiday-position-round.tqk"),
-            folder.filePath(QStringLiteral("Lanes.tqk"))));
-        LoadLaneNumbers();
+        ASSERT_TRUE(tnxtest::BuildLeagueWithSchedule());
         ResetOptions();
     }
     void TearDown() override { CloseReportFiles(); }
