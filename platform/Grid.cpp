@@ -65,6 +65,24 @@ void Grid::setSize(int rows, int cols)
     changed(-1, -1);
 }
 
+void Grid::setFixedRows(int rows)
+{
+    rows = std::clamp(rows, 0, rows_);
+    if (rows == fixedRows_)
+        return;
+    fixedRows_ = rows;
+    changed(-1, -1);
+}
+
+void Grid::setFixedCols(int cols)
+{
+    cols = std::clamp(cols, 0, cols_);
+    if (cols == fixedCols_)
+        return;
+    fixedCols_ = cols;
+    changed(-1, -1);
+}
+
 QString Grid::TextMatrix(int row, int col) const
 {
     return inside(row, col) ? cells_[static_cast<size_t>(row * cols_ + col)].text : QString();

@@ -40,6 +40,9 @@ public:
     int Cols() const { return cols_; }
     int FixedRows() const { return fixedRows_; }
     int FixedCols() const { return fixedCols_; }
+    // How many leading rows and columns are fixed (kept in view), at most the grid's size.
+    void setFixedRows(int rows);
+    void setFixedCols(int cols);
     // Resizing keeps the cells that stay inside; new cells are empty.
     void setSize(int rows, int cols);
 

@@ -1,12 +1,15 @@
 #pragma once
 // The schedule grid as data: what each cell of the schedule dialog's grid holds and its colour.
 // Row 0 is the heading; columns 0 (week), 1 (date), 2 (description), 3 (starting lane) and 4 on
-// (the team on each lane, the heading giving the lane number). The dialog's view only shows and
-// edits this, so every row algorithm runs and is tested without a window.
+// (the team on each lane, the heading giving the lane number). It is the platform's grid
+// (platform/Grid.h), so the dialog shows it through the platform's grid view, with the colours
+// the schedule uses named here; every row algorithm runs and is tested without a window.
+#include "platform/Grid.h"
+
+#include <QColor>
 #include <QString>
 
 #include <cstdint>
-#include <vector>
 
 enum class CellColour : uint8_t {
     Window,     // the window background
@@ -16,18 +19,18 @@ enum class CellColour : uint8_t {
     Cyan,       // a description with text, a cell just changed, the row selected for a move
 };
 
-class ScheduleGrid {
+// The colour a cell of that kind is painted; the window colour is the view's own background.
+QColor ScheduleColour(CellColour colour);
+
+class ScheduleGrid : public plat::Grid {
 public:
-    int Rows() const { return static_cast<int>(cells_.size()); }
-    int Cols() const { return cols_; }
+    ScheduleGrid() : plat::Grid(0, 0, 1, 1) {}
     // New rows and columns are empty and of the window colour; cells that stay keep their text.
     void SetRows(int rows);
     void SetCols(int cols);
-    // Empty text for a cell outside the grid; writing outside it does nothing.
-    const QString& TextMatrix(int row, int col) const;
-    void SetTextMatrix(int row, int col, const QString& text);
+    void SetTextMatrix(int row, int col, const QString& text) { setTextMatrix(row, col, text); }
     CellColour CellColor(int row, int col) const;
-    void SetCellColor(int row, int col, CellColour colour);
+    void SetCellColor(int row, int col, CellColour colour) { setCellBackColor(row, col, ScheduleColour(colour)); }
     // The leading number of a cell, 0 for an empty or non-numeric text.
     double CellValue(int row, int col) const;
     // Inserts an empty row before `row` (1..Rows()); removes a row (1..Rows() - 1).
@@ -35,10 +38,6 @@ public:
     void RemoveRow(int row);
 
 private:
-    struct Cell {
-        QString text;
-        CellColour colour = CellColour::Window;
-    };
-    std::vector<std::vector<Cell>> cells_;
-    int cols_ = 0;
+    void keepHeadingFixed();
+    void copyRow(int from, int to);
 };

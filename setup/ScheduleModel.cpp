@@ -1,5 +1,6 @@
 #include "setup/ScheduleModel.h"
 
+#include "core/Constants.h"
 #include "core/Dates.h"
 #include "core/FileMessages.h"
 #include "core/InstallSettings.h"
@@ -95,6 +96,14 @@ int TableField(const QByteArray& line, int k)
     return static_cast<int>(v);
 }
 
+// The columns' widths in twips: week, date, description, starting lane, then one per lane.
+void SetColumnWidths(ScheduleGrid& grid)
+{
+    constexpr int widths[] = {600, 1150, 2000, 300};
+    for (int c = 0; c < grid.Cols(); ++c)
+        grid.setColWidth(c, c < 4 ? widths[c] : 300);
+}
+
 void TablesNotFound()
 {
     BeepUser();
@@ -136,6 +145,8 @@ void ScheduleModel::RememberOpeningValues()
     Opened.DaysBetween = LeagueConst.DaysBetween;
     Opened.StartDate = LeagueConst.StartDate;
     Opened.DataChanged = DataChanged;
+    Opened.SchedRows = LeagueConst.SchedRows;
+    Opened.SchedCols = LeagueConst.SchedCols;
 }
 
 void ScheduleModel::SetupFlexGrid()
@@ -157,6 +168,7 @@ void ScheduleModel::SetupFlexGrid()
     Grid.SetRows(1);
     Grid.SetRows(2);
     Grid.SetCols(std::clamp(NumTeams + 4, 4, kMaxCols));
+    SetColumnWidths(Grid);
     Grid.SetTextMatrix(0, kWeekCol, QStringLiteral("Week"));
     Grid.SetTextMatrix(0, kDateCol, QStringLiteral("     Date"));
     Grid.SetTextMatrix(0, kNoteCol, QStringLiteral("     Description"));
@@ -174,6 +186,7 @@ bool ScheduleModel::LoadLaneNos()
     const int cols = std::clamp<int>(LeagueConst.SchedCols, 4, kMaxCols);
     Grid.SetRows(rows);
     Grid.SetCols(cols);
+    SetColumnWidths(Grid);
 
     const QString path = SchedulePath();
     QFile file(path);
@@ -267,6 +280,11 @@ bool ScheduleModel::SaveTheSchedule()
         ShowNotSaved(path, error);
         return false;
     }
+    // The lane-number record is always where the configuration says it is.
+    WrittenSinceOpening = true;
+    LeagueConst.SchedRows = static_cast<int16_t>(rows);
+    LeagueConst.SchedCols = static_cast<int16_t>(cols);
+    SaveConstants();
     return true;
 }
 
@@ -303,11 +321,13 @@ void ScheduleModel::ColorCurrentWeek()
     ColorStartLane();
 }
 
-bool ScheduleModel::FirstTimeSchedule()
+bool ScheduleModel::FirstTimeSchedule(const QString& from)
 {
     SetupFlexGrid();
 
-    const QString startDate = plat::Val(LeagueConst.StartDate) != 0 ? LeagueConst.StartDate : StartDateBox;
+    QString startDate = plat::Val(LeagueConst.StartDate) != 0 ? LeagueConst.StartDate : StartDateBox;
+    if (!from.isEmpty())
+        startDate = from;
     int32_t day = DateToDayNumber(startDate);
 
     const QString tablePath = FindPairingTable(NumTeams);

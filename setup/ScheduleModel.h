@@ -43,6 +43,8 @@ public:
         int16_t DaysBetween = 0;
         QString StartDate;
         int16_t DataChanged = 0;
+        int16_t SchedRows = 0;
+        int16_t SchedCols = 0;
     } Opened;
     void RememberOpeningValues();
 
@@ -59,6 +61,17 @@ public:
     // one is written.
     bool ReplaceOnSave = false;
 
+    // Whether "Lanes.tqk" was there when the dialog opened (a copy "Lanes.$$$" was made then),
+    // and whether the schedule file has been written since: Cancel then writes the configuration
+    // record again with the values of the opening.
+    bool LanesAtOpening = false;
+    bool WrittenSinceOpening = false;
+    // OK and Cancel offered; the cancelling state (the pointer over Cancel, Esc in a number box)
+    // spares a user heading for Cancel the start-date check.
+    bool OkShown = true;
+    bool CancelShown = true;
+    bool Cancelling = false;
+
     // The grid's frame: 2 rows, NumTeams + 4 columns, the headings of the first three columns.
     // With RebuildSched -1 also the boxes' defaults; the old schedule is put aside when the new
     // one is saved.
@@ -71,7 +84,9 @@ public:
     bool LoadLaneNos();
     // The grid into "Lanes.tqk": exactly one record per row and the lane-number record, replaced
     // whole. False (after "Lanes.tqk could not be saved" and the reason) when it could not be
-    // written; the old file is then untouched.
+    // written; the old file is then untouched. A write stores the grid's size in SchedRows and
+    // SchedCols and writes the configuration record, so that the lane-number record is always
+    // where the configuration says.
     bool SaveTheSchedule();
     bool SaveLaneNos() { return SaveTheSchedule(); }
 
@@ -85,7 +100,8 @@ public:
     // grid. False when the table is missing or ends before the last week without an end-of-cycle
     // line: the user is told where to get the tables, LaneWeeksToShow is 0, RetCode 27, the
     // weeks built so far stay in the grid and "Lanes.tqk" is as it was.
-    bool FirstTimeSchedule();
+    // `from`, when given, is the start date instead of the configuration's.
+    bool FirstTimeSchedule(const QString& from = QString());
 
     // Numbers the lane heading from StartLane, or from StartLane up to EndLane and then on from
     // NextStartLane when the lanes are split.
@@ -100,8 +116,72 @@ public:
     // The lane number of the first lane column, 0 when the heading has none.
     int FirstHeadingLane() const;
     int Rows() const { return Grid.Rows(); }
+
+    // ---- The dialog's opening, its boxes, OK and Cancel (without a window) ----
+
+    // The opening: the values kept for Cancel, "Schedule.Tqk" deleted, the schedule read (or a
+    // first one built when there is no "Lanes.tqk", with Cancel hidden), and the starting-lanes
+    // dialog when the schedule has never been confirmed with OK (PrintIniState not 2).
+    void Open();
+    // Opening with an existing schedule file: the boxes from the configuration; a pending
+    // rebuild builds the first schedule.
+    void FillSchedule();
+    // Every week's number and date from the start-date box, DaysBox days apart.
+    void StuffSchedList();
+    // A complete start date (no "_"): StuffSchedList and the hint to enter holidays. False (and
+    // nothing done) while the date is incomplete.
+    bool ReloadDates();
+    // The start-date box's check: month 1-12, day 1-31, year 1000-5000. Off while the user heads
+    // for Cancel; otherwise a bad date is told. True when the dialog may go on.
+    static bool DateTextValid(const QString& text);
+    bool ValidateDate();
+    // The start-date box changed: OK (and Cancel without "Lanes.tqk") hidden while it holds a "_".
+    void StartDateEdited();
+    // A key released in the start-date box: a date completed while OK was hidden is taken.
+    // True when OK is to be shown again.
+    bool StartDateCompleted();
+    // The three number boxes on losing the focus, `before` being what the box held when it got
+    // it. False when the value was refused: the box holds `before` again, and the focus is to go
+    // back to it.
+    bool WeeksBoxLeft(const QString& before);
+    bool CurrentWeekBoxLeft(const QString& before);
+    bool DaysBoxLeft(const QString& before);
+    // An empty current-week box becomes "0".
+    void ChangeDate();
+    // A changed current week marks the data changed.
+    void SetDateBowled();
+    // A press on the week cell of `row`: asks whether that week becomes the current week. True
+    // when it did (yellow, WeekDate, data changed).
+    bool MakeCurrentWeek(int row);
+    // "&Rebuild Schedule": asked first; a new schedule from the pairing table with the weeks and
+    // days of the boxes, from the start-date box when it holds a valid date. True when rebuilt.
+    bool RebuildSchedule();
+    // The boxes into the configuration, which is written (PrintIniState 2).
+    void StuffVars();
+    // OK: the settings stored and, with at least two teams, the schedule saved. The caller runs
+    // LoadNextWeekSchedule once the dialog is gone. A start date that is no date is told and
+    // nothing is stored (false): every week's date would come from it.
+    bool Ok();
+    // Cancel: the schedule file and the values of the opening back, RetCode 27.
+    void Cancel();
     int Cols() const { return Grid.Cols(); }
 };
+
+// Where a press in the grid lands, by its distance from the grid's left edge in twips.
+enum class ScheduleZone { Week, Date, Description, StartLane, Lanes };
+ScheduleZone ZoneAt(int xTwips);
+// The status line and the grid's tool tip over each zone.
+QString ZoneStatus(ScheduleZone zone);
+QString ZoneToolTip(ScheduleZone zone);
+// The status line on entering a cell of column `col`; a null text leaves it as it is.
+QString ColumnStatus(int col);
+// What the space bar does in column `col`.
+enum class SpaceAction { None, ToggleCalendar, AddOrRemoveWeeks, StartingLanes, SwapSchedule };
+SpaceAction SpaceBarAction(int col);
+// Beyond this distance from the grid's left edge the week and date columns are fixed again; the
+// calendar is hidden beyond kCalendarTwips.
+constexpr int kRefixTwips = 6180;
+constexpr int kCalendarTwips = 3300;
 
 // The starting-lanes dialog as the schedule opens it. The window installs the real dialog; until
 // then (and without a window) the league's lanes are taken as they are, as if OK were pressed.

@@ -28,8 +28,3 @@ void ShowResetCalcKeep()
 {
     notYet("Setting averages to calculate or keep is not available yet.");
 }
-
-void ShowScheduleFromMenu()
-{
-    plat::MsgBox(QStringLiteral("The schedule is not available yet."), plat::MB_ICONINFORMATION);
-}

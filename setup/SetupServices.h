@@ -8,8 +8,3 @@ void ShowStartSeason();
 void ShowEnteringAvg();
 // Setting every bowler's average to calculated or kept, modal.
 void ShowResetCalcKeep();
-
-// The schedule dialog opened from Edit > "Edit &Date and Schedule" and Configure > "Configure
-// &Schedule". Until the dialog is built it says that it is not available yet (opened by league
-// routines mid-flow it is the request ShowScheduleDialog of core/Requests.h, which stays silent).
-void ShowScheduleFromMenu();

@@ -3,6 +3,7 @@
 
 #include "core/Constants.h"
 #include "core/LeagueRepair.h"
+#include "core/Requests.h"
 #include "core/State.h"
 #include "core/UiServices.h"
 #include "core/WeekPreview.h"
@@ -24,7 +25,7 @@ void frmTenvoraNx::mnuCnfg_Click(int index)
         ReportName.clear();
         ShowConfigNx();
         break;
-    case 2: ShowScheduleFromMenu(); break;
+    case 2: ShowScheduleDialog(); break;
     case 3:
         ReportName = QStringLiteral("Configure Standing Sheets");
         if (WeekPreview())

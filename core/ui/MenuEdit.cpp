@@ -55,7 +55,7 @@ void frmTenvoraNx::mnuEdit_Click(int index)
     RetCode = 0;
     switch (index) {
     case 1: ShowEditTeams(); break;
-    case 3: ShowScheduleFromMenu(); break;
+    case 3: ShowScheduleDialog(); break;
     case 7: highGames(); break;
     case 8:
         WarnReInputDisabled();

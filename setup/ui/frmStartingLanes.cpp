@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -176,8 +177,14 @@ void frmStartingLanes::showEvent(QShowEvent* event)
 
 void ShowStartingLanes(ScheduleModel& schedule)
 {
-    frmStartingLanes dialog(schedule, QApplication::activeWindow());
-    plat::RunModal(dialog);
+    // Owned by the window in front, but not on the stack: a window closed and deleted while this
+    // one runs (a schedule dialog unloaded just before) must not take it along.
+    QWidget* owner = QApplication::activeWindow();
+    if (owner && !owner->isVisible())
+        owner = nullptr;
+    QPointer<frmStartingLanes> dialog = new frmStartingLanes(schedule, owner);
+    plat::RunModal(*dialog);
+    delete dialog.data();
 }
 
 void InstallStartingLanesDialog()

@@ -169,7 +169,6 @@ TEST_F(MenuTest, ItemsSetTheirOperationCodeAndFunctionsNotBuiltChangeNothing)
     using F = frmTenvoraNx;
     const Case cases[] = {
         {"Edit 1", &F::mnuEdit_Click, 1, {}, 60, {"Editing teams, bowlers and subs is not available yet."}},
-        {"Edit 3", &F::mnuEdit_Click, 3, {}, 180, {"The schedule is not available yet."}},
         {"Edit 7", &F::mnuEdit_Click, 7, {}, 420,
          {"You may also select Edit, Recompute Yearly Highs, to fix high games and series",
           "Editing high games is not available yet."}},
@@ -185,7 +184,6 @@ TEST_F(MenuTest, ItemsSetTheirOperationCodeAndFunctionsNotBuiltChangeNothing)
         {"Utilities 4", &F::mnuUtil_Click, 4, {}, 480, {"The prize fund is not available yet."}},
         {"Utilities 5", &F::mnuUtil_Click, 5, {}, 600, {"The name and address database is not available yet."}},
         {"Utilities 6", &F::mnuUtil_Click, 6, {}, 720, {"The league financial sheet is not available yet."}},
-        {"Configure 2", &F::mnuCnfg_Click, 2, {}, 92, {"The schedule is not available yet."}},
         {"Configure 4", &F::mnuCnfg_Click, 4, {}, 94, {"Configuring the recap sheets is not available yet."}},
         {"Configure 5", &F::mnuCnfg_Click, 5, {}, 95, {"Configuring the alternate standing sheet is not available yet."}},
         {"Configure 6", &F::mnuCnfg_Click, 6, {}, 96,
@@ -211,6 +209,27 @@ TEST_F(MenuTest, ItemsSetTheirOperationCodeAndFunctionsNotBuiltChangeNothing)
         EXPECT_EQ(WeekFile, weeks.last());
         EXPECT_EQ(TeamWeek[1], team1);
         EXPECT_EQ(folderFiles(), filesBefore);
+    }
+}
+
+TEST_F(MenuTest, EditDateAndScheduleAndConfigureScheduleOpenTheScheduleDialog)
+{
+    buildLeague();
+    const std::pair<void (frmTenvoraNx::*)(int), int> items[] = {{&frmTenvoraNx::mnuEdit_Click, 3},
+                                                                 {&frmTenvoraNx::mnuCnfg_Click, 2}};
+    for (const auto& [handler, index] : items) {
+        tnxtest::MessageScript msgs;
+        QString caption;
+        // The league has no schedule yet: the first one is built and the starting lanes asked.
+        modal.expect("frmStartingLanes", [](QDialog& d) { d.accept(); });
+        modal.expect("frmSchedule", [&caption](QDialog& d) {
+            caption = d.windowTitle();
+            d.reject();
+        });
+        std::invoke(handler, window, index);
+        EXPECT_EQ(caption, "Schedule");
+        EXPECT_EQ(modal.pending(), 0);
+        QFile::remove(QDir::current().filePath("Lanes.tqk"));
     }
 }
 
@@ -400,8 +419,13 @@ TEST_F(MenuTest, ConvertWaitsForTheConverterThenLoadsTheNewestWeek)
         return plat::RunResult{true, false, 0, {}};
     };
     tnxtest::MessageScript msgs;
+    // The converted week asks for a new schedule: the schedule dialog opens on it (the league has
+    // none yet, so the first one is built and the starting lanes asked), and is left with Exit.
+    modal.expect("frmStartingLanes", [](QDialog& d) { d.accept(); });
+    modal.expect("frmSchedule", [](QDialog& d) { d.reject(); });
     window->mnuFiles_Click(13);
     EXPECT_TRUE(msgs.prompts().isEmpty());
+    EXPECT_EQ(modal.pending(), 0);
     ASSERT_EQ(shell.ran.size(), 1u);
     EXPECT_EQ(shell.ran[0].program, converter);
     EXPECT_TRUE(shell.ran[0].arguments.isEmpty());
@@ -416,7 +440,7 @@ TEST_F(MenuTest, ConvertWaitsForTheConverterThenLoadsTheNewestWeek)
     // Print settings and schedule marked for rebuilding.
     EXPECT_EQ(LeagueConst.PrintIniState, 1);
     EXPECT_FALSE(QFile::exists("PrintIniNx.Ini"));
-    EXPECT_EQ(RebuildSched, -1);
+    EXPECT_TRUE(QFile::exists("Lanes.tqk"));
 }
 
 TEST_F(MenuTest, ConvertThatFailsSaysSoAndLoadsNothing)
