@@ -41,9 +41,12 @@ bool FormKeys::canTakeFocus(const QWidget* w) const
 {
     if (!w || !inForm(w) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
         return false;
-    // A page in the back of a tab control is hidden by its stack; its controls still count.
+    // Hidden by the form's own rules only: a page in the back of a tab control is hidden by its
+    // stack, and the controls of a page never shown yet are hidden without being told so; they
+    // still count.
     for (const QWidget* p = w; p && p != form_; p = p->parentWidget()) {
-        if (p->isHidden() && !qobject_cast<const QStackedWidget*>(p->parentWidget()))
+        const bool hiddenByRule = p->isHidden() && p->testAttribute(Qt::WA_WState_ExplicitShowHide);
+        if (hiddenByRule && !qobject_cast<const QStackedWidget*>(p->parentWidget()))
             return false;
     }
     return true;
@@ -84,17 +87,12 @@ void FormKeys::focusNow(QWidget* target)
     target->setFocus(Qt::TabFocusReason);
 }
 
-void FormKeys::moveNow(bool forward)
-{
-    QWidget* from = QApplication::focusWidget();
-    if (!inForm(from))
-        from = nullptr;
-    focusNow(neighbour(from, forward));
-}
-
 void FormKeys::postMove(bool forward)
 {
-    QTimer::singleShot(0, this, [this, forward] { moveNow(forward); });
+    // From the control that has the focus now, as the keystroke it stands for would move.
+    QWidget* now = QApplication::focusWidget();
+    QPointer<QWidget> from(inForm(now) ? now : nullptr);
+    QTimer::singleShot(0, this, [this, forward, from] { focusNow(neighbour(from, forward)); });
 }
 
 void FormKeys::postFocus(QWidget* target)
@@ -161,13 +159,14 @@ bool FormKeys::eventFilter(QObject* watched, QEvent* event)
         postMove(true);
         return true;
     case Qt::Key_Down:
-        movingForward_ = -1;
-        postMove(true);
-        return false;
-    case Qt::Key_Up:
-        movingForward_ = 0;
-        postMove(false);
-        return false;
+    case Qt::Key_Up: {
+        movingForward_ = key->key() == Qt::Key_Down ? -1 : 0;
+        postMove(key->key() == Qt::Key_Down);
+        // The arrow still acts on its control, except that a button (other than an option button,
+        // whose arrows move the choice) would move the focus a second time.
+        auto* button = qobject_cast<QAbstractButton*>(w);
+        return button && !button->autoExclusive();
+    }
     case Qt::Key_Tab:
         if (order_.isEmpty())
             return false;

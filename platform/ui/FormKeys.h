@@ -3,7 +3,9 @@
 //
 // - The form sees every key first: Enter moves the focus to the next control and is dropped
 //   (on a push button it presses the button), Down moves it on and Up moves it back while the
-//   arrow still acts on its control, Tab and Shift+Tab follow the form's own order. A move to a
+//   arrow still acts on its control (on an option button it moves the choice; on another button,
+//   where it would move the focus a second time, it is dropped), Tab and Shift+Tab follow the
+//   form's own order. A move to a
 //   control on a hidden page of a tab control brings that page to the front first.
 // - A check registered for a box runs after the focus has left the box for another control of
 //   the same form, never because a message box or another window took the focus, so its own
@@ -72,7 +74,6 @@ private:
     bool inForm(const QWidget* w) const;
     bool canTakeFocus(const QWidget* w) const;
     void focusNow(QWidget* target);
-    void moveNow(bool forward);
     void onFocusChanged(QWidget* old, QWidget* now);
     void onFocusWindowChanged(QWindow* now);
 

@@ -8,6 +8,7 @@
 #include "core/ui/EntryBoxes.h"
 #include "core/ui/FormSlot.h"
 #include "core/ui/WindowServices.h"
+#include "core/ui/frmTenvoraNx.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
 #include "platform/ui/Controls.h"
@@ -54,6 +55,13 @@ void SetPairTeamHandBack(std::function<void()> handBack)
 void ShowConfigNx()
 {
     frmConfigNx& form = ConfigNxForm();
+    const frmTenvoraNx* main = MainFormIfLoaded();
+    if (!form.isVisible() && main) {
+        // Centred on the main window, a little above its middle.
+        form.adjustSize();
+        const QPoint centre = main->geometry().center();
+        form.move(centre.x() - form.width() / 2, centre.y() - form.height() / 2 - main->twipsToPixelsY(500));
+    }
     form.show();
     form.raise();
     form.activateWindow();

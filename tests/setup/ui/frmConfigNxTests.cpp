@@ -7,8 +7,10 @@
 #include "core/Notifier.h"
 #include "core/Startup.h"
 #include "core/State.h"
+#include "core/ui/WindowServices.h"
 #include "core/ui/frmTenvoraNx.h"
 #include "platform/Messages.h"
+#include "platform/ui/Help.h"
 #include "support/FileBytes.h"
 #include "support/LeagueBuilder.h"
 #include "support/MessageScript.h"
@@ -21,7 +23,9 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -249,15 +253,22 @@ TEST_F(ConfigDialog, CancelAsksWhenTheWeekChangedAndExitNeverAsks)
     EXPECT_EQ(RetCode, 27);
     EXPECT_EQ(LineupSize, 2);
 
+    // Opened again from the pairing dialog's hand-over: Exit hands it back without a question.
+    int handedBack = 0;
+    SetPairTeamHandBack([&] { ++handedBack; });
+    ReportName = QStringLiteral("Schedule Only");
     frmConfigNx& again = openDialog();
     enter(again, again.Text2[1], 1);
     QTest::keyClicks(again.Text2[1], "1");
     RetCode = 5;
     again.mnuExit_Click();
+    SetPairTeamHandBack({});
     EXPECT_EQ(ConfigNxFormIfLoaded(), nullptr);
     EXPECT_EQ(RetCode, 5);
     EXPECT_EQ(DataChanged, -1);
     EXPECT_EQ(msgs.prompts().size(), 2);
+    EXPECT_EQ(handedBack, 1);
+    EXPECT_TRUE(ReportName.isEmpty());
 }
 
 TEST_F(ConfigDialog, JuniorNoticeOpensOnScoringAndOkOffersTheRecompute)
@@ -326,7 +337,15 @@ TEST_F(ConfigDialog, UntouchedOkKeepsTheFileAndLeavingTheLeagueClosesTheDialog)
 {
     buildLeague();
     const QByteArray before = constantBytes();
-    openDialog().Command2_Click();
+    frmConfigNx& first = openDialog();
+    QTest::mouseMove(first.SSTab1->tabBar());
+    EXPECT_EQ(first.StatusBar1->currentMessage(), "These tabs will allow you to configure Tenvora. Simply follow the "
+                                                  "prompts. For more information, click Help");
+    first.Command4_Click();
+    ASSERT_NE(plat::helpBrowser(), nullptr);
+    EXPECT_EQ(plat::helpBrowser()->source().fileName(), "10800.html");
+    CloseHelp();
+    first.Command2_Click();
     EXPECT_EQ(constantBytes(), before);
     EXPECT_EQ(ConfigNxFormIfLoaded(), nullptr);
 
