@@ -5,7 +5,6 @@
 #include "core/Notifier.h"
 #include "core/State.h"
 #include "core/UiServices.h"
-#include "core/ui/EntryBoxes.h"
 #include "core/ui/FormSlot.h"
 #include "core/ui/WindowServices.h"
 #include "core/ui/frmTenvoraNx.h"
