@@ -41,6 +41,9 @@ signals:
     void defaultPointerRestored();
     // The week in memory was replaced by a week read from its file.
     void weekReplaced();
+    // The program went back to the data path, leaving the league it had open (ReturnToDataPath):
+    // a window that belongs to that league closes.
+    void leagueLeft();
 };
 
 // The program's notifier.

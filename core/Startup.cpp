@@ -1,5 +1,6 @@
 #include "core/Startup.h"
 
+#include "core/Notifier.h"
 #include "core/Places.h"
 #include "core/State.h"
 #include "core/UiServices.h"
@@ -14,6 +15,7 @@ void ReturnToDataPath()
     QDir::setCurrent(DataPath);
     WeekFile.clear();
     LeagueFolder.clear();
+    emit LeagueNotifier().leagueLeft();
 }
 
 void GoToLeagueFolder()

@@ -1,9 +1,27 @@
 #pragma once
-// The league configuration dialog, modeless. Until it is built it only says so.
+// "Configuration": every rule of the league in one modeless dialog of seven tabs. With a week file
+// in the league folder it edits the league and OK saves and closes; without one it is the new
+// league's wizard: OK steps through the tabs and the OK on the last tab saves and starts the
+// league. One file per tab (frmConfigNx<Tab>.cpp) builds the tab, loads it and stores it.
+#include "setup/ConfigOfficers.h"
+
 #include <QDialog>
 
+#include <array>
+#include <functional>
+
+class QCheckBox;
 class QLabel;
+class QLineEdit;
+class QMenuBar;
 class QPushButton;
+class QStatusBar;
+class QTabWidget;
+class QWidget;
+
+namespace plat {
+class FormKeys;
+}
 
 class frmConfigNx : public QDialog {
     Q_OBJECT
@@ -11,17 +29,105 @@ public:
     frmConfigNx();
 
     void Form_Load();
-    void Command1_Click(); // Close
+    void Form_Activate();
+    void Command2_Click(); // OK
+    void Command3_Click(); // Cancel
+    void Command4_Click(); // Help
+    void mnuExit_Click();  // Files > Exit
+    void mnuPrint_Click(); // Print > Print Configuration Report
+    void mnuHelp_Click();
 
-    QLabel* Label1 = nullptr;
-    QPushButton* Command1 = nullptr; // "&Close"
+    // Loading one tab from the record and the week; storing every tab (then the record is saved).
+    void FillOfficers();
+    void FillTeamsText();
+    void FillScoring();
+    void FillPoints();
+    void FillBlinds();
+    void FillCustom1();
+    void FillCustom2();
+    void StuffVars();
+
+    // The treasurer-only box applied to the main window's Input menu at once.
+    void TreasurerOnly();
+    void PrintVars();
+    void ShowStatusOfficers(int index);
+    void ShowStatusTeams(int index);
+
+    // -1 after Enter or Down moved the focus on, 0 after Up.
+    int MovingForward() const;
+    // The value DataChanged had when the dialog was loaded.
+    int DataChangedAtOpen = 0;
+    // True while the dialog runs as the new league's wizard (no week file when it was loaded).
+    bool WizardMode() const { return wizard_; }
+
+    QWidget* Frame2 = nullptr;
+    QTabWidget* SSTab1 = nullptr;
+    QPushButton* Command2 = nullptr; // "&OK"
+    QPushButton* Command3 = nullptr; // "&Cancel"
+    QPushButton* Command4 = nullptr; // "&Help"
+    QLabel* SoundIcon = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+    QMenuBar* MenuBar = nullptr;
+
+    // Officers.
+    std::array<QLineEdit*, 14> Text1{};
+    std::array<QLabel*, 12> Label1{}; // the labels of the Officers tab
+    QCheckBox* Check1 = nullptr;  // "Auto proper case"
+    QCheckBox* Check9 = nullptr;  // treasurer only
+    QCheckBox* Check13 = nullptr; // track the bowlers' finances
+    // Teams.
+    std::array<QLineEdit*, 3> Text2{};
+    std::array<QLabel*, 6> Label2{};
 
     void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Each tab's page: its frames and fields, their places in the Enter order.
+    void BuildOfficersTab(QWidget* page);
+    void BuildTeamsTab(QWidget* page);
+    void BuildScoringTab(QWidget* page);
+    void BuildPointsTab(QWidget* page);
+    void BuildBlindsTab(QWidget* page);
+    void BuildCustom1Tab(QWidget* page);
+    void BuildCustom2Tab(QWidget* page);
+    // The part of StuffVars that stores one tab.
+    void StuffOfficers();
+    void StuffTeams();
+    void StuffScoring();
+    void StuffPoints();
+    void StuffBlinds();
+    void StuffCustom1();
+    void StuffCustom2();
+    // The four gender boxes of the Scoring tab: loaded with the Teams tab, and compared with the
+    // record when a count box marks the week as changed.
+    void FillGenderBoxes();
+    bool GenderBoxesDiffer() const;
+
+    // A refused entry: beep and message for each refusal, the text put back, the focus returned.
+    void ApplyCheck(QLineEdit* box, const BoxCheck& check);
+    void CountBoxLeft(int index);
+    void CountBoxEdited();
+    // Unloading by any way: the pairing dialog handed over to this dialog comes back.
+    void Unload();
+    static bool WeekFileExists();
+
+    plat::FormKeys* keys_ = nullptr;
+    QList<QWidget*> order_;
+    bool wizard_ = false;
 };
 
 frmConfigNx& ConfigNxForm();
 frmConfigNx* ConfigNxFormIfLoaded();
 void UnloadConfigNx();
 // Shows the configuration dialog modeless (on the tab ConfigStartTab names when RetCode is 222,
-// as the new league's wizard when NewLeagueFlag is 0 after the new-league options).
+// as the new league's wizard when the league folder holds no week file). A second opening shows
+// the dialog already open.
 void ShowConfigNx();
+
+// What closing the dialog runs when ReportName is "Schedule Only": the weekly pairing dialog
+// installs it and shows itself again if it is still loaded (it never makes a fresh one).
+void SetPairTeamHandBack(std::function<void()> handBack);
