@@ -32,4 +32,11 @@ QList<Volume> BackupVolumes()
     return volumes;
 }
 
+QList<Volume> MountedVolumes()
+{
+    QList<Volume> volumes = BackupVolumes();
+    volumes.push_back({QDir::toNativeSeparators(QDir::rootPath()), QDir::rootPath(), false});
+    return volumes;
+}
+
 } // namespace plat

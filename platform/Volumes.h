@@ -15,6 +15,10 @@ struct Volume {
 // The mounted, ready volumes of removable media in the order of their paths, then the home folder.
 QList<Volume> BackupVolumes();
 
+// The places an older league can be read from: the mounted, ready volumes of removable media,
+// then the home folder, then the root file system.
+QList<Volume> MountedVolumes();
+
 // Whether a mount point is one of removable media: the desktop mounts those below /media,
 // /run/media or /mnt.
 bool IsRemovableMountPoint(const QString& rootPath);

@@ -7,6 +7,7 @@
 #include "core/ui/WindowServices.h"
 #include "core/ui/frmTenvoraNx.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/FolderList.h"
 #include "platform/Messages.h"
 
 #include <QAction>
@@ -40,19 +41,6 @@ QString restoreText()
 {
     return QStringLiteral("Click on the Drive or Drive and and click OK or if restoring to another directory, double "
                           "click on the Directory you wish to back up your league from and click OK");
-}
-
-// The folders from the top of `path` down to `path` itself.
-QStringList parentsOf(const QString& path, const QString& top)
-{
-    QStringList chain;
-    QDir dir(path);
-    for (;;) {
-        chain.prepend(dir.absolutePath());
-        if (QDir::cleanPath(dir.absolutePath()) == QDir::cleanPath(top) || !dir.cdUp())
-            break;
-    }
-    return chain;
 }
 
 } // namespace
@@ -147,17 +135,7 @@ QString frmCDrive::DrivePath(int index) const
 
 void frmCDrive::selectDriveOf(const QString& path)
 {
-    // The volume holding the path: the longest mount point it lies beneath.
-    int best = -1;
-    qsizetype bestLength = -1;
-    const QString clean = QDir::cleanPath(path);
-    for (int i = 0; i < volumes_.size(); ++i) {
-        const QString root = QDir::cleanPath(volumes_[i].rootPath);
-        if ((clean == root || clean.startsWith(root == u'/' ? root : root + u'/')) && root.size() > bestLength) {
-            best = i;
-            bestLength = root.size();
-        }
-    }
+    const int best = plat::VolumeOf(volumes_, path);
     const QSignalBlocker block(Drive1);
     Drive1->setCurrentIndex(best);
     driveIndex_ = best;
@@ -202,24 +180,8 @@ bool frmCDrive::SetDir1Path(const QString& path)
     const QString folder = QDir::cleanPath(info.absoluteFilePath());
     selectDriveOf(folder);
     const QString top = driveIndex_ >= 0 ? volumes_[driveIndex_].rootPath : QDir::rootPath();
-
-    Dir1->clear();
-    int depth = 0;
-    for (const QString& parent : parentsOf(folder, top)) {
-        const QString name = depth == 0 ? QDir::toNativeSeparators(parent) : QFileInfo(parent).fileName();
-        auto* item = new QListWidgetItem(QString(depth * 2, u' ') + name, Dir1);
-        item->setData(Qt::UserRole, parent);
-        ++depth;
-    }
-    const int here = Dir1->count() - 1;
-    QStringList subs = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    std::sort(subs.begin(), subs.end(),
-              [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
-    for (const QString& sub : subs) {
-        auto* item = new QListWidgetItem(QString(depth * 2, u' ') + sub, Dir1);
-        item->setData(Qt::UserRole, QDir(folder).filePath(sub));
-    }
-    Dir1->setCurrentRow(here);
+    if (!plat::ShowFolder(Dir1, folder, top))
+        return false;
     const bool changed = folder != dir1Path_;
     dir1Path_ = folder;
     if (changed)
