@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 namespace plat {
 
 struct Volume {
@@ -22,5 +24,9 @@ QList<Volume> MountedVolumes();
 // Whether a mount point is one of removable media: the desktop mounts those below /media,
 // /run/media or /mnt.
 bool IsRemovableMountPoint(const QString& rootPath);
+
+// Test seam: the removable media the desktop has mounted, in place of the real ones. An empty
+// function restores the real list.
+void setRemovableMediaHook(std::function<QList<Volume>()> hook);
 
 } // namespace plat

@@ -195,9 +195,9 @@ void frmConvert::Change2DriveA()
             }
             if (plat::MsgBox(QStringLiteral("Drive is not available or door is open"), plat::MB_RETRYCANCEL + plat::MB_ICONSTOP)
                 != plat::IDRETRY) {
-                // The drive list stays on the drive chosen before.
-                const QSignalBlocker block(Drive1);
-                Drive1->setCurrentIndex(driveIndex_);
+                // The drive list stays on the drive of the folder shown (the list was read again,
+                // so its place may have moved).
+                selectDriveOf(dir1Path_);
                 break;
             }
         }

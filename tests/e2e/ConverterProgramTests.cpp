@@ -18,6 +18,7 @@
 #include "core/ui/frmTenvoraNx.h"
 #include "platform/RecordCodec.h"
 #include "platform/Shell.h"
+#include "platform/Volumes.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -25,6 +26,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QLabel>
+#include <QComboBox>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -158,7 +160,7 @@ TEST_F(ConverterProgram, ConvertsTheChosenFolderIntoTheLeagueFolder)
     EXPECT_EQ(LeagueConst.ColorStandings, 1);
 }
 
-TEST_F(ConverterProgram, ALeagueAnsweredNoOrAReadOnlyFolderKeepsEveryFile)
+TEST_F(ConverterProgram, ALeagueAnsweredNoOrAFileThatCannotBePutInPlaceKeepsEveryFile)
 {
     tnxtest::TempLeagueFolder league;
     tnxtest::LeagueBuilder().teams(2).positions(3).subs(1).weeks(1).build();
@@ -200,6 +202,13 @@ TEST_F(ConverterProgram, ALeagueAnsweredNoOrAReadOnlyFolderKeepsEveryFile)
     EXPECT_EQ(snapshot(QDir::currentPath()), blocked);
     ASSERT_TRUE(QDir::current().rmdir("01JAN05.Tql"));
 
+}
+
+TEST_F(ConverterProgram, AReadOnlyFolderKeepsEveryFile)
+{
+    tnxtest::TempLeagueFolder league;
+    tnxtest::LeagueBuilder().teams(2).positions(3).subs(1).weeks(1).build();
+    const Snapshot kept = snapshot(QDir::currentPath());
     // A folder that cannot be written to: nothing is converted, and the program says so.
     QFile::setPermissions(QDir::currentPath(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     if (QFile probe("probe"); probe.open(QIODevice::WriteOnly)) {
@@ -209,7 +218,7 @@ TEST_F(ConverterProgram, ALeagueAnsweredNoOrAReadOnlyFolderKeepsEveryFile)
     }
     {
         tnxtest::MessageScript msgs;
-        msgs.answer(plat::IDYES);
+        msgs.answer(plat::IDYES); // the folder holds a league
         tnxtest::ModalScript modal;
         modal.expect("frmConvert", [](QDialog& d) { dynamic_cast<frmConvert&>(d).Command3->click(); });
         EXPECT_EQ(conv::ConverterMain(), tnx::kConverterNothingConverted);
@@ -219,6 +228,55 @@ TEST_F(ConverterProgram, ALeagueAnsweredNoOrAReadOnlyFolderKeepsEveryFile)
     QFile::setPermissions(QDir::currentPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(snapshot(QDir::currentPath()), kept);
     EXPECT_TRUE(keyring.entries.empty());
+}
+
+TEST_F(ConverterProgram, DriveAWithoutADiskThenWithOneAndHelp)
+{
+    tnxtest::TempLeagueFolder league;
+    // No medium at first; the one "inserted" before Retry holds a league folder.
+    QTemporaryDir disk;
+    ASSERT_TRUE(QDir(disk.path()).mkdir("LEAGUE"));
+    int looks = 0;
+    plat::setRemovableMediaHook([&] {
+        return ++looks == 1 ? QList<plat::Volume>{} : QList<plat::Volume>{{"DISK", disk.path(), true}};
+    });
+    tnxtest::MessageScript msgs;
+    msgs.answer({plat::IDRETRY, plat::IDCANCEL});
+    tnxtest::ModalScript modal;
+    modal.expect("frmConvert", [&](QDialog& d) {
+        auto& f = dynamic_cast<frmConvert&>(d);
+        looks = 0;
+        f.Command1->click();
+        EXPECT_EQ(f.Drive1->currentText(), "DISK (" + QDir::toNativeSeparators(disk.path()) + ")");
+        EXPECT_EQ(f.Dir1Path(), QDir::cleanPath(disk.path()));
+        EXPECT_EQ(f.Dir1->item(f.Dir1->count() - 1)->text(), "  LEAGUE");
+        EXPECT_EQ(f.SourceFolder, disk.path() + "/");
+        EXPECT_FALSE(f.Command3->isEnabled()) << "no week files there";
+        EXPECT_TRUE(f.PendingDrive.isEmpty());
+
+        // The medium is gone again: Cancel leaves the drive list and the folder as they were.
+        looks = 0;
+        f.Command1->click();
+        EXPECT_EQ(f.Dir1Path(), QDir::cleanPath(disk.path()));
+        f.Command5->click();
+        f.Command4->click();
+    });
+    EXPECT_EQ(conv::ConverterMain(), tnx::kConverterNothingConverted);
+    plat::setRemovableMediaHook({});
+    ASSERT_EQ(msgs.messages().size(), 3u);
+    EXPECT_EQ(msgs.messages()[0].prompt, "Drive is not available or door is open");
+    EXPECT_EQ(msgs.messages()[0].buttons, plat::MB_RETRYCANCEL + plat::MB_ICONSTOP);
+    EXPECT_EQ(msgs.messages()[1].prompt, "Drive is not available or door is open");
+    EXPECT_EQ(msgs.messages()[2].prompt,
+              "               To restore your files from Vodadezo or Zevazoviv\r\n"
+              "        Double click on your league folder and Click Begin Conversion\r\n\r\n"
+              "       If your files are on the A: Drive, click on Browse the A Drive\r\n"
+              "        and press the Begin Conversion button and your files will be\r\n"
+              "               converted to the new format for Rizizeror\r\n\r\n"
+              "    Your league folders could be C:\\Vodadezo, C:\\Program Files\\Vodadezo or\r\n"
+              "on another drive or folder. Change to that drive or folder to convert your files.\r\n");
+    EXPECT_EQ(msgs.messages()[2].buttons, plat::MB_OK);
+    EXPECT_TRUE(QDir::current().entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 }
 
 TEST_F(ConverterProgram, FileConvertRunsItAndOpensTheNewestConvertedWeek)
