@@ -24,6 +24,12 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
+// The converter's boxes bear its own name, not the main program's.
+int message(const QString& prompt, int buttons = plat::MB_OK)
+{
+    return plat::MsgBox(prompt, buttons, QStringLiteral("ConvertJd2Qm"));
+}
+
 // Twips to pixels at the 96 dots an inch the window was laid out for.
 QRect twips(int left, int top, int width, int height)
 {
@@ -193,7 +199,7 @@ void frmConvert::Change2DriveA()
                 Drive1->setCurrentIndex(int(medium - volumes_.begin()));
                 break;
             }
-            if (plat::MsgBox(QStringLiteral("Drive is not available or door is open"), plat::MB_RETRYCANCEL + plat::MB_ICONSTOP)
+            if (message(QStringLiteral("Drive is not available or door is open"), plat::MB_RETRYCANCEL + plat::MB_ICONSTOP)
                 != plat::IDRETRY) {
                 // The drive list stays on the drive of the folder shown (the list was read again,
                 // so its place may have moved).
@@ -209,7 +215,7 @@ void frmConvert::Change2DriveA()
         const QString root = volumes_[index].rootPath;
         const QString folder = plat::VolumeOf(volumes_, dir1Path_) == index ? dir1Path_ : root;
         while (!SetDir1Path(folder)) {
-            if (plat::MsgBox(QStringLiteral("Drive is not available or door is open"), plat::MB_RETRYCANCEL + plat::MB_ICONSTOP)
+            if (message(QStringLiteral("Drive is not available or door is open"), plat::MB_RETRYCANCEL + plat::MB_ICONSTOP)
                 != plat::IDRETRY)
                 break;
         }
@@ -229,7 +235,7 @@ void frmConvert::Command2_Click()
     if (olderFolder_.isEmpty())
         return;
     if (!SetDir1Path(olderFolder_))
-        plat::MsgBox(QStringLiteral("Path not found: ") + QDir::toNativeSeparators(olderFolder_), plat::MB_ICONEXCLAMATION);
+        message(QStringLiteral("Path not found: ") + QDir::toNativeSeparators(olderFolder_), plat::MB_ICONEXCLAMATION);
     SourceFolder = withSeparator(dir1Path_);
 }
 
@@ -242,7 +248,7 @@ void frmConvert::Command3_Click()
         return;
     // Without its configuration a folder holds no league of the older editions.
     if (!plat::fileExists(SourceFolder, QStringLiteral("Constant.tnk"))) {
-        plat::MsgBox(QStringLiteral("Constant.tnk was not found in ") + QDir::toNativeSeparators(SourceFolder) + kCrLf
+        message(QStringLiteral("Constant.tnk was not found in ") + QDir::toNativeSeparators(SourceFolder) + kCrLf
                          + QStringLiteral("Choose the folder of a Vodadezo or Zevazoviv league."),
                      plat::MB_ICONEXCLAMATION);
         return;
@@ -258,7 +264,7 @@ void frmConvert::Command3_Click()
                                + holds.join(QStringLiteral(" and ")) + u'.' + kCrLf
                                + QStringLiteral("The converted files replace its files of the same names.") + kCrLf
                                + QStringLiteral("Convert into this folder?");
-        if (plat::MsgBox(prompt, plat::MB_YESNO + plat::MB_ICONQUESTION + plat::MB_DEFBUTTON2) != plat::IDYES)
+        if (message(prompt, plat::MB_YESNO + plat::MB_ICONQUESTION + plat::MB_DEFBUTTON2) != plat::IDYES)
             return;
     }
 
@@ -275,7 +281,7 @@ void frmConvert::Command3_Click()
     QApplication::restoreOverrideCursor();
     setEnabled(true);
 
-    plat::MsgBox(run.message(), run.allConverted() ? plat::MB_OK : plat::MB_OK + plat::MB_ICONEXCLAMATION);
+    message(run.message(), run.allConverted() ? plat::MB_OK : plat::MB_OK + plat::MB_ICONEXCLAMATION);
     exitCode_ = run.changedNothing() ? tnx::kConverterNothingConverted : tnx::kConverterDone;
     done(QDialog::Accepted);
 }
@@ -304,5 +310,5 @@ void frmConvert::Command5_Click()
         QStringLiteral("    Your league folders could be C:\\Vodadezo, C:\\Program Files\\Vodadezo or"),
         QStringLiteral("on another drive or folder. Change to that drive or folder to convert your files."),
     };
-    plat::MsgBox(lines.join(kCrLf) + kCrLf);
+    message(lines.join(kCrLf) + kCrLf);
 }

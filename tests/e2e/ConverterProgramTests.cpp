@@ -230,6 +230,26 @@ TEST_F(ConverterProgram, AReadOnlyFolderKeepsEveryFile)
     EXPECT_TRUE(keyring.entries.empty());
 }
 
+TEST_F(ConverterProgram, AFolderWithoutItsConfigurationIsRefusedByName)
+{
+    ASSERT_TRUE(QFile::remove(source.filePath("Constant.tnk")));
+    before = snapshot(source.path());
+    tnxtest::TempLeagueFolder league;
+    tnxtest::MessageScript msgs;
+    tnxtest::ModalScript modal;
+    modal.expect("frmConvert", [](QDialog& d) {
+        auto& f = dynamic_cast<frmConvert&>(d);
+        f.Command3->click();
+        EXPECT_TRUE(f.isVisible());
+        f.Command4->click();
+    });
+    EXPECT_EQ(conv::ConverterMain(), tnx::kConverterNothingConverted);
+    EXPECT_EQ(msgs.prompts(), QStringList{"Constant.tnk was not found in " + source.path() + "/\r\n"
+                                          "Choose the folder of a Vodadezo or Zevazoviv league."});
+    EXPECT_EQ(msgs.lastTitle(), "ConvertJd2Qm");
+    EXPECT_TRUE(QDir::current().entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
 TEST_F(ConverterProgram, DriveAWithoutADiskThenWithOneAndHelp)
 {
     tnxtest::TempLeagueFolder league;
