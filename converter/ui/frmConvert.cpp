@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -102,6 +101,7 @@ frmConvert::frmConvert(QString olderFolder)
     Command5 = plat::makeButton(this, QStringLiteral("Command5"), QStringLiteral("&Help"));
     Command5->setGeometry(twips(5520, 4560, 1575, 495));
 
+    lists_ = plat::DriveFolderLists(Drive1, Dir1);
     connect(Drive1, &QComboBox::activated, this, [this] { Drive1_Change(); });
     connect(Dir1, &QListWidget::itemDoubleClicked, this, [this] { Dir1_DblClick(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
@@ -115,7 +115,7 @@ void frmConvert::Form_Load()
 {
     // The destination is the folder current at the start; the program never changes it.
     DestFolder = withSeparator(QDir::currentPath());
-    fillDrives();
+    lists_.setVolumes(plat::MountedVolumes());
     // The older edition's default folder when it is there, else the destination itself.
     if (olderFolder_.isEmpty() || !SetDir1Path(olderFolder_))
         SetDir1Path(DestFolder);
@@ -126,34 +126,11 @@ void frmConvert::Form_Load()
                        .arg(TNX_VERSION_PATCH));
 }
 
-void frmConvert::fillDrives()
-{
-    volumes_ = plat::MountedVolumes();
-    const QSignalBlocker block(Drive1);
-    Drive1->clear();
-    for (const plat::Volume& v : volumes_)
-        Drive1->addItem(v.name + QStringLiteral(" (") + QDir::toNativeSeparators(v.rootPath) + u')', v.rootPath);
-}
-
-void frmConvert::selectDriveOf(const QString& path)
-{
-    driveIndex_ = plat::VolumeOf(volumes_, path);
-    const QSignalBlocker block(Drive1);
-    Drive1->setCurrentIndex(driveIndex_);
-}
-
 bool frmConvert::SetDir1Path(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.isDir() || !info.isReadable())
+    bool changed = false;
+    if (!lists_.show(path, changed))
         return false;
-    const QString folder = QDir::cleanPath(info.absoluteFilePath());
-    selectDriveOf(folder);
-    const QString top = driveIndex_ >= 0 ? volumes_[driveIndex_].rootPath : QDir::rootPath();
-    if (!plat::ShowFolder(Dir1, folder, top))
-        return false;
-    const bool changed = folder != dir1Path_;
-    dir1Path_ = folder;
     if (changed)
         Dir1_Change();
     return true;
@@ -167,8 +144,8 @@ void frmConvert::enableBegin()
 void frmConvert::Dir1_Change()
 {
     File1->clear();
-    File1->addItems(plat::listFiles(dir1Path_, QStringLiteral("*.Tnl")));
-    SourceFolder = withSeparator(dir1Path_);
+    File1->addItems(plat::listFiles(lists_.path(), QStringLiteral("*.Tnl")));
+    SourceFolder = withSeparator(lists_.path());
     // Every old week is marked; unmarked ones are converted all the same.
     File1->selectAll();
     enableBegin();
@@ -192,28 +169,27 @@ void frmConvert::Change2DriveA()
     if (PendingDrive == QStringLiteral("A:")) {
         // Drive A: is the removable medium the desktop mounted; Retry looks again.
         for (;;) {
-            fillDrives();
-            const auto medium = std::find_if(volumes_.begin(), volumes_.end(), [](const plat::Volume& v) { return v.removable; });
-            if (medium != volumes_.end()) {
-                const QSignalBlocker block(Drive1);
-                Drive1->setCurrentIndex(int(medium - volumes_.begin()));
+            lists_.setVolumes(plat::MountedVolumes());
+            const QList<plat::Volume>& volumes = lists_.volumes();
+            const auto medium = std::find_if(volumes.begin(), volumes.end(), [](const plat::Volume& v) { return v.removable; });
+            if (medium != volumes.end()) {
+                lists_.chooseDrive(int(medium - volumes.begin()));
                 break;
             }
             if (message(QStringLiteral("Drive is not available or door is open"), plat::MB_RETRYCANCEL + plat::MB_ICONSTOP)
                 != plat::IDRETRY) {
-                // The drive list stays on the drive of the folder shown (the list was read again,
-                // so its place may have moved).
-                selectDriveOf(dir1Path_);
+                // The drive list stays on the drive of the folder shown.
+                lists_.chooseDriveOf(lists_.path());
                 break;
             }
         }
     }
     PendingDrive.clear();
     const int index = Drive1->currentIndex();
-    if (index >= 0 && index < volumes_.size()) {
+    if (index >= 0 && index < lists_.volumes().size()) {
         // The volume's own folder when the source lies on it, else its top.
-        const QString root = volumes_[index].rootPath;
-        const QString folder = plat::VolumeOf(volumes_, dir1Path_) == index ? dir1Path_ : root;
+        const QString root = lists_.volumes()[index].rootPath;
+        const QString folder = plat::VolumeOf(lists_.volumes(), lists_.path()) == index ? lists_.path() : root;
         while (!SetDir1Path(folder)) {
             if (message(QStringLiteral("Drive is not available or door is open"), plat::MB_RETRYCANCEL + plat::MB_ICONSTOP)
                 != plat::IDRETRY)
@@ -221,7 +197,7 @@ void frmConvert::Change2DriveA()
         }
     }
     enableBegin();
-    SourceFolder = withSeparator(dir1Path_);
+    SourceFolder = withSeparator(lists_.path());
 }
 
 void frmConvert::Command1_Click()
@@ -236,7 +212,7 @@ void frmConvert::Command2_Click()
         return;
     if (!SetDir1Path(olderFolder_))
         message(QStringLiteral("Path not found: ") + QDir::toNativeSeparators(olderFolder_), plat::MB_ICONEXCLAMATION);
-    SourceFolder = withSeparator(dir1Path_);
+    SourceFolder = withSeparator(lists_.path());
 }
 
 void frmConvert::Command3_Click()

@@ -5,7 +5,7 @@
 // The "drives" are the mounted volumes; "&Browse Drive A:" goes to the removable medium the
 // desktop mounted, and the older edition's default folder is an installation setting.
 #include "converter/WeekConvert.h"
-#include "platform/Volumes.h"
+#include "platform/ui/FolderList.h"
 
 #include <QDialog>
 #include <QList>
@@ -37,7 +37,7 @@ public:
     // Shows `path` in the folder list; the folder list's change follows when it changed. False
     // when the folder cannot be listed.
     bool SetDir1Path(const QString& path);
-    QString Dir1Path() const { return dir1Path_; }
+    QString Dir1Path() const { return lists_.path(); }
 
     // The program's exit code once the window is closed (formats/ConverterExit.h).
     int ExitCode() const { return exitCode_; }
@@ -66,14 +66,9 @@ public:
     void reject() override;
 
 private:
-    void fillDrives();
-    // The drive list's entry of the volume holding `path` (without its change running).
-    void selectDriveOf(const QString& path);
     void enableBegin();
 
     QString olderFolder_;
-    QList<plat::Volume> volumes_;
-    int driveIndex_ = -1;
-    QString dir1Path_;
+    plat::DriveFolderLists lists_;
     int exitCode_;
 };

@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -71,6 +70,7 @@ frmCDrive::frmCDrive()
     Dir1 = new QListWidget(this);
     Dir1->setObjectName(QStringLiteral("Dir1"));
     Dir1->setAccessibleName(QStringLiteral("Folders"));
+    lists_ = plat::DriveFolderLists(Drive1, Dir1);
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
@@ -108,11 +108,7 @@ frmCDrive::frmCDrive()
 
 void frmCDrive::fillDrives()
 {
-    volumes_ = plat::BackupVolumes();
-    const QSignalBlocker block(Drive1);
-    Drive1->clear();
-    for (const plat::Volume& v : volumes_)
-        Drive1->addItem(v.name + QStringLiteral(" (") + QDir::toNativeSeparators(v.rootPath) + u')', v.rootPath);
+    lists_.setVolumes(plat::BackupVolumes());
     for (int i = 0; i < 3; ++i) {
         const QString path = DrivePath(i);
         Picture1[i]->setEnabled(!path.isEmpty());
@@ -125,20 +121,13 @@ QString frmCDrive::DrivePath(int index) const
     switch (index) {
     case 0: return KeptBackupFolder();
     case 1: {
-        const auto removable = std::find_if(volumes_.begin(), volumes_.end(), [](const plat::Volume& v) { return v.removable; });
-        return removable == volumes_.end() ? QString() : removable->rootPath;
+        const QList<plat::Volume>& volumes = lists_.volumes();
+        const auto removable = std::find_if(volumes.begin(), volumes.end(), [](const plat::Volume& v) { return v.removable; });
+        return removable == volumes.end() ? QString() : removable->rootPath;
     }
     case 2: return QDir::homePath();
     default: return QString();
     }
-}
-
-void frmCDrive::selectDriveOf(const QString& path)
-{
-    const int best = plat::VolumeOf(volumes_, path);
-    const QSignalBlocker block(Drive1);
-    Drive1->setCurrentIndex(best);
-    driveIndex_ = best;
 }
 
 void frmCDrive::Form_Load()
@@ -174,16 +163,9 @@ void frmCDrive::SetCaption(const QString& caption)
 
 bool frmCDrive::SetDir1Path(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.isDir() || !info.isReadable())
+    bool changed = false;
+    if (!lists_.show(path, changed))
         return false;
-    const QString folder = QDir::cleanPath(info.absoluteFilePath());
-    selectDriveOf(folder);
-    const QString top = driveIndex_ >= 0 ? volumes_[driveIndex_].rootPath : QDir::rootPath();
-    if (!plat::ShowFolder(Dir1, folder, top))
-        return false;
-    const bool changed = folder != dir1Path_;
-    dir1Path_ = folder;
     if (changed)
         Dir1_Change();
     return true;
@@ -206,12 +188,11 @@ void frmCDrive::Picture1_Click(int index)
 void frmCDrive::Drive1_Change()
 {
     const int index = Drive1->currentIndex();
-    if (index < 0 || index >= volumes_.size())
+    if (index < 0 || index >= lists_.volumes().size())
         return;
-    if (!SetDir1Path(volumes_[index].rootPath)) {
+    if (!SetDir1Path(lists_.volumes()[index].rootPath)) {
         plat::MsgBox(QStringLiteral("Please close the drive door and try again"));
-        const QSignalBlocker block(Drive1);
-        Drive1->setCurrentIndex(driveIndex_);
+        lists_.chooseDrive(lists_.drive());
     }
 }
 
@@ -235,12 +216,12 @@ void frmCDrive::Command1_Click()
     // The highlighted folder is the one chosen, opened or not: the copy goes where the user points.
     if (const QListWidgetItem* item = Dir1->currentItem()) {
         const QString path = item->data(Qt::UserRole).toString();
-        if (!path.isEmpty() && path != dir1Path_ && !SetDir1Path(path))
+        if (!path.isEmpty() && path != lists_.path() && !SetDir1Path(path))
             plat::MsgBox(QStringLiteral("Path not found: ") + QDir::toNativeSeparators(path));
     }
     const QString remembered = QDir::currentPath();
-    if (!QDir::setCurrent(dir1Path_)) {
-        plat::MsgBox(QStringLiteral("Path not found: ") + QDir::toNativeSeparators(dir1Path_));
+    if (!QDir::setCurrent(lists_.path())) {
+        plat::MsgBox(QStringLiteral("Path not found: ") + QDir::toNativeSeparators(lists_.path()));
         QDir::setCurrent(remembered);
     }
     hide();

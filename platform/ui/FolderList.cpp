@@ -1,8 +1,10 @@
 #include "platform/ui/FolderList.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -51,6 +53,19 @@ bool ShowFolder(QListWidget* list, const QString& folder, const QString& top)
     return true;
 }
 
+QString ShowFolderOf(QListWidget* list, const QList<Volume>& volumes, const QString& path, int& volume)
+{
+    const QFileInfo info(path);
+    if (!info.isDir() || !info.isReadable())
+        return QString();
+    const QString folder = QDir::cleanPath(info.absoluteFilePath());
+    const int holding = VolumeOf(volumes, folder);
+    if (!ShowFolder(list, folder, holding >= 0 ? volumes[holding].rootPath : QDir::rootPath()))
+        return QString();
+    volume = holding;
+    return folder;
+}
+
 int VolumeOf(const QList<Volume>& volumes, const QString& path)
 {
     int best = -1;
@@ -64,6 +79,42 @@ int VolumeOf(const QList<Volume>& volumes, const QString& path)
         }
     }
     return best;
+}
+
+void DriveFolderLists::setVolumes(QList<Volume> volumes)
+{
+    volumes_ = std::move(volumes);
+    {
+        const QSignalBlocker block(drives_);
+        drives_->clear();
+        for (const Volume& v : volumes_)
+            drives_->addItem(v.name + QStringLiteral(" (") + QDir::toNativeSeparators(v.rootPath) + u')', v.rootPath);
+    }
+    chooseDriveOf(path_);
+}
+
+void DriveFolderLists::chooseDrive(int index)
+{
+    drive_ = index >= 0 && index < volumes_.size() ? index : -1;
+    const QSignalBlocker block(drives_);
+    drives_->setCurrentIndex(drive_);
+}
+
+void DriveFolderLists::chooseDriveOf(const QString& path)
+{
+    chooseDrive(path.isEmpty() ? -1 : VolumeOf(volumes_, path));
+}
+
+bool DriveFolderLists::show(const QString& path, bool& changed)
+{
+    int drive = drive_;
+    const QString folder = ShowFolderOf(folders_, volumes_, path, drive);
+    if (folder.isEmpty())
+        return false;
+    chooseDrive(drive);
+    changed = folder != path_;
+    path_ = folder;
+    return true;
 }
 
 } // namespace plat
