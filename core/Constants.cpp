@@ -1,7 +1,7 @@
 #include "core/Constants.h"
 
 #include "core/FileMessages.h"
-#include "core/PasswordStore.h"
+#include "platform/PasswordStore.h"
 #include "core/State.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"

@@ -2,7 +2,7 @@
 
 #include "core/Constants.h"
 #include "core/MasterRecords.h"
-#include "core/PasswordStore.h"
+#include "platform/PasswordStore.h"
 #include "core/State.h"
 
 #include <QDir>

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -221,11 +222,14 @@ bool replaceFiles(const QList<FileReplacement>& files, QString* error, QString* 
         }
     }
     // The old contents are kept so that a rename failing half-way can put back what it replaced.
+    // Their times come back with them: a file put back is the file as it was.
     QList<std::optional<QByteArray>> old;
+    QList<QDateTime> oldTimes;
     if (files.size() > 1) {
         for (const FileReplacement& f : files) {
             QFile in(f.path);
             old.append(in.open(QIODevice::ReadOnly) ? std::optional<QByteArray>(in.readAll()) : std::nullopt);
+            oldTimes.append(QFileInfo(f.path).lastModified());
         }
     }
     for (qsizetype i = 0; i < files.size(); ++i) {
@@ -233,9 +237,13 @@ bool replaceFiles(const QList<FileReplacement>& files, QString* error, QString* 
             for (qsizetype j = i; j < files.size(); ++j)
                 QFile::remove(tempPathFor(files[j].path));
             for (qsizetype j = 0; j < i; ++j) {
-                if (old[j] ? writeTemp(files[j].path, *old[j], nullptr) && renameTemp(files[j].path, nullptr)
-                           : QFile::remove(files[j].path))
-                    continue;
+                if (!old[j]) {
+                    QFile::remove(files[j].path);
+                } else if (writeTemp(files[j].path, *old[j], nullptr) && renameTemp(files[j].path, nullptr)) {
+                    QFile back(files[j].path);
+                    if (back.open(QIODevice::ReadWrite))
+                        back.setFileTime(oldTimes[j], QFileDevice::FileModificationTime);
+                }
             }
             if (failedPath)
                 *failedPath = files[i].path;

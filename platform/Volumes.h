@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 namespace plat {
 
 struct Volume {
@@ -15,8 +17,16 @@ struct Volume {
 // The mounted, ready volumes of removable media in the order of their paths, then the home folder.
 QList<Volume> BackupVolumes();
 
+// The places an older league can be read from: the mounted, ready volumes of removable media,
+// then the home folder, then the root file system.
+QList<Volume> MountedVolumes();
+
 // Whether a mount point is one of removable media: the desktop mounts those below /media,
 // /run/media or /mnt.
 bool IsRemovableMountPoint(const QString& rootPath);
+
+// Test seam: the removable media the desktop has mounted, in place of the real ones. An empty
+// function restores the real list.
+void setRemovableMediaHook(std::function<QList<Volume>()> hook);
 
 } // namespace plat

@@ -199,57 +199,6 @@ void deleteLeague()
     UnloadRemoveLeague();
 }
 
-void convertOlderFiles()
-{
-    const QString program = ConverterProgram();
-    if (program.isEmpty()) {
-        plat::MsgBox(QStringLiteral("The converter ConvertJd2Qm was not found.\r\nIt is looked for in ")
-                         + ConverterFolders().join(QStringLiteral(", ")) + u'.',
-                     plat::MB_ICONEXCLAMATION);
-        return;
-    }
-
-    // The converter works on the files of the league folder; the program waits until it is done.
-    const QString folder = QDir::currentPath();
-    frmTenvoraNx* f = MainFormIfLoaded();
-    if (f)
-        f->Text1->setText(QStringLiteral("Converting the files of ") + QDir::toNativeSeparators(folder)
-                          + QStringLiteral(" ..."));
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    DisableMainMenus();
-    const plat::RunResult run = plat::runProgram(program, {}, folder);
-    EnableMainMenus();
-    defaultPointer();
-    ShowStatusLine();
-
-    if (!run.started) {
-        plat::MsgBox(QStringLiteral("ConvertJd2Qm could not be started.\r\n") + run.error, plat::MB_ICONEXCLAMATION);
-        return;
-    }
-    if (run.crashed || run.exitCode != 0) {
-        plat::MsgBox(QStringLiteral("ConvertJd2Qm did not finish converting the files (exit code %1).")
-                         .arg(run.crashed ? -1 : run.exitCode),
-                     plat::MB_ICONEXCLAMATION);
-        return;
-    }
-
-    // The converted league is opened as a league is: its newest week with its configuration,
-    // with the print settings and the schedule marked for rebuilding.
-    LeagueConst.PrintIniState = 1;
-    RebuildSched = -1;
-    const QStringList weeks = WeekFileList();
-    if (weeks.isEmpty()) {
-        plat::MsgBox(QStringLiteral("No Files were found"));
-        return;
-    }
-    WeekFile = weeks.last();
-    LoadConstants();
-    LeagueConst.PrintIniState = 1; // the configuration just read must not undo the mark
-    RetCode = 0;
-    ReloadWeek();
-    UnloadLoadData();
-}
-
 void shellToTerminal()
 {
     // The user's terminal emulator stands in for the old command interpreter.
@@ -303,7 +252,12 @@ void frmTenvoraNx::mnuFiles_Click(int index)
         OperationCode = 11;
         RestoreLeagueFiles();
         break;
-    case 13: convertOlderFiles(); break;
+    case 13:
+        // The converted league is loaded afterwards, which would drop unsaved edits.
+        AskSaveData();
+        if (RetCode != 27)
+            ConvertOlderLeague();
+        break;
     case 15: shellToTerminal(); break;
     case 16: exitProgram(); break;
     default: break;

@@ -14,6 +14,10 @@
 #include "core/ui/frmDeleteFiles.h"
 #include "core/ui/frmTenvoraNx.h"
 #include "core/ui/BackupLeague.h"
+#include "core/ui/MenuSupport.h"
+#include "core/ui/frmLoadData.h"
+#include "core/Places.h"
+#include "formats/ConverterExit.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
 #include "platform/ui/Modal.h"
@@ -25,6 +29,8 @@
 #include "setup/ui/frmNewLeagueOptions.h"
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QFile>
 #include <QListWidget>
 
@@ -51,15 +57,6 @@ void RunUpdateDownload()
 {
     if (frmTenvoraNx* main = MainFormIfLoaded())
         main->mnuInternet_Click(3);
-}
-
-// The converter of the older editions' files, in the data path; it converts the files of the
-// folder that is current when it starts, and the program does not wait for it.
-void StartConverter()
-{
-    const QString program = QDir(DataPath).filePath(QStringLiteral("ConvertJd2Qm"));
-    if (!plat::startProgram(program, {}, here()))
-        plat::MsgBox(QStringLiteral("ConvertJd2Qm could not be started from ") + DataPath);
 }
 
 // Every qualifying opening asks at most every second time: the flag flips to 0 when the
@@ -240,8 +237,7 @@ void NewLeagueOptions()
         RestoreLeagueFiles();
         break;
     case 2:
-        StartConverter();
-        LeagueConst.PrintIniState = 1;
+        ConvertOlderLeague();
         break;
     case 3:
         OperationCode = 12;
@@ -252,4 +248,58 @@ void NewLeagueOptions()
         break;
     }
     UnloadNewLeagueOptions();
+}
+
+void ConvertOlderLeague()
+{
+    const QString program = ConverterProgram();
+    if (program.isEmpty()) {
+        plat::MsgBox(QStringLiteral("The converter ConvertJd2Qm was not found.\r\nIt is looked for in ")
+                         + ConverterFolders().join(QStringLiteral(", ")) + u'.',
+                     plat::MB_ICONEXCLAMATION);
+        return;
+    }
+
+    // The converter fills the league folder, the current folder; the program waits until it is done.
+    const QString folder = QDir::currentPath();
+    frmTenvoraNx* f = MainFormIfLoaded();
+    if (f)
+        f->Text1->setText(QStringLiteral("Converting the files of ") + QDir::toNativeSeparators(folder)
+                          + QStringLiteral(" ..."));
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    DisableMainMenus();
+    const plat::RunResult run = plat::runProgram(program, {}, folder);
+    EnableMainMenus();
+    menus::defaultPointer();
+    ShowStatusLine();
+
+    if (!run.started) {
+        plat::MsgBox(QStringLiteral("ConvertJd2Qm could not be started.\r\n") + run.error, plat::MB_ICONEXCLAMATION);
+        return;
+    }
+    // Nothing converted: the converter has told the user why, and the folder is as it was.
+    if (!run.crashed && run.exitCode == tnx::kConverterNothingConverted)
+        return;
+    if (run.crashed || run.exitCode != tnx::kConverterDone) {
+        plat::MsgBox(QStringLiteral("ConvertJd2Qm did not finish converting the files (exit code %1).")
+                         .arg(run.crashed ? -1 : run.exitCode),
+                     plat::MB_ICONEXCLAMATION);
+        return;
+    }
+
+    // The converted league is opened as a league is: its newest week with its configuration,
+    // with the print settings and the schedule marked for rebuilding.
+    LeagueConst.PrintIniState = 1;
+    RebuildSched = -1;
+    const QStringList weeks = WeekFileList();
+    if (weeks.isEmpty()) {
+        plat::MsgBox(QStringLiteral("No Files were found"));
+        return;
+    }
+    WeekFile = weeks.last();
+    LoadConstants();
+    LeagueConst.PrintIniState = 1; // the configuration just read must not undo the mark
+    RetCode = 0;
+    ReloadWeek();
+    UnloadLoadData();
 }

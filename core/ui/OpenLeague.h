@@ -11,3 +11,9 @@ void OpenLeague();
 // Acts on the option chosen in the new-league options and unloads them (a new league keeps them
 // until the configuration wizard has run).
 void NewLeagueOptions();
+
+// File > "&Convert Vodadezo or Zevazoviv Files" (after its save prompt) and the new-league option
+// "Convert files from Vodadezo or ZevazovIv": runs ConvertJd2Qm in the league folder, waits for
+// it and opens the converted league's newest week. A converter that converted nothing (its
+// cancel) leaves everything as it was, with no further message.
+void ConvertOlderLeague();

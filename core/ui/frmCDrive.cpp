@@ -7,6 +7,7 @@
 #include "core/ui/WindowServices.h"
 #include "core/ui/frmTenvoraNx.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/FolderList.h"
 #include "platform/Messages.h"
 
 #include <QAction>
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -40,19 +40,6 @@ QString restoreText()
 {
     return QStringLiteral("Click on the Drive or Drive and and click OK or if restoring to another directory, double "
                           "click on the Directory you wish to back up your league from and click OK");
-}
-
-// The folders from the top of `path` down to `path` itself.
-QStringList parentsOf(const QString& path, const QString& top)
-{
-    QStringList chain;
-    QDir dir(path);
-    for (;;) {
-        chain.prepend(dir.absolutePath());
-        if (QDir::cleanPath(dir.absolutePath()) == QDir::cleanPath(top) || !dir.cdUp())
-            break;
-    }
-    return chain;
 }
 
 } // namespace
@@ -83,6 +70,7 @@ frmCDrive::frmCDrive()
     Dir1 = new QListWidget(this);
     Dir1->setObjectName(QStringLiteral("Dir1"));
     Dir1->setAccessibleName(QStringLiteral("Folders"));
+    lists_ = plat::DriveFolderLists(Drive1, Dir1);
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
@@ -120,11 +108,7 @@ frmCDrive::frmCDrive()
 
 void frmCDrive::fillDrives()
 {
-    volumes_ = plat::BackupVolumes();
-    const QSignalBlocker block(Drive1);
-    Drive1->clear();
-    for (const plat::Volume& v : volumes_)
-        Drive1->addItem(v.name + QStringLiteral(" (") + QDir::toNativeSeparators(v.rootPath) + u')', v.rootPath);
+    lists_.setVolumes(plat::BackupVolumes());
     for (int i = 0; i < 3; ++i) {
         const QString path = DrivePath(i);
         Picture1[i]->setEnabled(!path.isEmpty());
@@ -137,30 +121,13 @@ QString frmCDrive::DrivePath(int index) const
     switch (index) {
     case 0: return KeptBackupFolder();
     case 1: {
-        const auto removable = std::find_if(volumes_.begin(), volumes_.end(), [](const plat::Volume& v) { return v.removable; });
-        return removable == volumes_.end() ? QString() : removable->rootPath;
+        const QList<plat::Volume>& volumes = lists_.volumes();
+        const auto removable = std::find_if(volumes.begin(), volumes.end(), [](const plat::Volume& v) { return v.removable; });
+        return removable == volumes.end() ? QString() : removable->rootPath;
     }
     case 2: return QDir::homePath();
     default: return QString();
     }
-}
-
-void frmCDrive::selectDriveOf(const QString& path)
-{
-    // The volume holding the path: the longest mount point it lies beneath.
-    int best = -1;
-    qsizetype bestLength = -1;
-    const QString clean = QDir::cleanPath(path);
-    for (int i = 0; i < volumes_.size(); ++i) {
-        const QString root = QDir::cleanPath(volumes_[i].rootPath);
-        if ((clean == root || clean.startsWith(root == u'/' ? root : root + u'/')) && root.size() > bestLength) {
-            best = i;
-            bestLength = root.size();
-        }
-    }
-    const QSignalBlocker block(Drive1);
-    Drive1->setCurrentIndex(best);
-    driveIndex_ = best;
 }
 
 void frmCDrive::Form_Load()
@@ -196,32 +163,9 @@ void frmCDrive::SetCaption(const QString& caption)
 
 bool frmCDrive::SetDir1Path(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.isDir() || !info.isReadable())
+    bool changed = false;
+    if (!lists_.show(path, changed))
         return false;
-    const QString folder = QDir::cleanPath(info.absoluteFilePath());
-    selectDriveOf(folder);
-    const QString top = driveIndex_ >= 0 ? volumes_[driveIndex_].rootPath : QDir::rootPath();
-
-    Dir1->clear();
-    int depth = 0;
-    for (const QString& parent : parentsOf(folder, top)) {
-        const QString name = depth == 0 ? QDir::toNativeSeparators(parent) : QFileInfo(parent).fileName();
-        auto* item = new QListWidgetItem(QString(depth * 2, u' ') + name, Dir1);
-        item->setData(Qt::UserRole, parent);
-        ++depth;
-    }
-    const int here = Dir1->count() - 1;
-    QStringList subs = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    std::sort(subs.begin(), subs.end(),
-              [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
-    for (const QString& sub : subs) {
-        auto* item = new QListWidgetItem(QString(depth * 2, u' ') + sub, Dir1);
-        item->setData(Qt::UserRole, QDir(folder).filePath(sub));
-    }
-    Dir1->setCurrentRow(here);
-    const bool changed = folder != dir1Path_;
-    dir1Path_ = folder;
     if (changed)
         Dir1_Change();
     return true;
@@ -244,12 +188,11 @@ void frmCDrive::Picture1_Click(int index)
 void frmCDrive::Drive1_Change()
 {
     const int index = Drive1->currentIndex();
-    if (index < 0 || index >= volumes_.size())
+    if (index < 0 || index >= lists_.volumes().size())
         return;
-    if (!SetDir1Path(volumes_[index].rootPath)) {
+    if (!SetDir1Path(lists_.volumes()[index].rootPath)) {
         plat::MsgBox(QStringLiteral("Please close the drive door and try again"));
-        const QSignalBlocker block(Drive1);
-        Drive1->setCurrentIndex(driveIndex_);
+        lists_.chooseDrive(lists_.drive());
     }
 }
 
@@ -273,12 +216,12 @@ void frmCDrive::Command1_Click()
     // The highlighted folder is the one chosen, opened or not: the copy goes where the user points.
     if (const QListWidgetItem* item = Dir1->currentItem()) {
         const QString path = item->data(Qt::UserRole).toString();
-        if (!path.isEmpty() && path != dir1Path_ && !SetDir1Path(path))
+        if (!path.isEmpty() && path != lists_.path() && !SetDir1Path(path))
             plat::MsgBox(QStringLiteral("Path not found: ") + QDir::toNativeSeparators(path));
     }
     const QString remembered = QDir::currentPath();
-    if (!QDir::setCurrent(dir1Path_)) {
-        plat::MsgBox(QStringLiteral("Path not found: ") + QDir::toNativeSeparators(dir1Path_));
+    if (!QDir::setCurrent(lists_.path())) {
+        plat::MsgBox(QStringLiteral("Path not found: ") + QDir::toNativeSeparators(lists_.path()));
         QDir::setCurrent(remembered);
     }
     hide();

@@ -4,7 +4,7 @@
 // the program settings), "B:" the first removable medium, "C:" the home folder; the drive list
 // holds the mounted removable media, then the home folder. OK makes the chosen folder current
 // and only hides the dialog; the caller reads Dir1Path() and unloads it.
-#include "platform/Volumes.h"
+#include "platform/ui/FolderList.h"
 
 #include <QDialog>
 #include <QList>
@@ -36,7 +36,7 @@ public:
     void Command3_Click(); // "Help"
 
     // The folder the folder list shows (the old Dir1.Path).
-    QString Dir1Path() const { return dir1Path_; }
+    QString Dir1Path() const { return lists_.path(); }
     // Shows `path` in the folder list: its parents down from its volume, then its sub-folders.
     // False when the folder cannot be listed (it is then not shown).
     bool SetDir1Path(const QString& path);
@@ -55,11 +55,8 @@ public:
 
 private:
     void fillDrives();
-    void selectDriveOf(const QString& path);
 
-    QString dir1Path_;
-    QList<plat::Volume> volumes_;
-    int driveIndex_ = -1;
+    plat::DriveFolderLists lists_;
 };
 
 frmCDrive& CDriveForm();

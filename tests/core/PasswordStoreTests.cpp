@@ -1,6 +1,6 @@
 // The keyring store where no keyring service answers (no session bus, as on CI machines):
 // every call fails at once, nothing is kept, and nothing waits.
-#include "core/PasswordStore.h"
+#include "platform/PasswordStore.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -2,7 +2,8 @@
 #  - no file outside a ui/ folder includes a header of a ui/ folder;
 #  - platform/ includes no bowling folder;
 #  - formats/ includes only platform/ and formats/ (no globals, no UI);
-#  - converter/ (outside its ui/) includes only platform/, formats/ and converter/.
+#  - converter/ (outside its ui/) includes only platform/, formats/ and converter/; its ui/ (the
+#    program ConvertJd2Qm) also the generated BuildConfig.h, never the league model or its widgets.
 # Run by CTest: cmake -DSOURCE_DIR=<source folder> -P CheckFolderRules.cmake
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "SOURCE_DIR is not set")
@@ -30,6 +31,10 @@ foreach(folder IN LISTS folders)
       endif()
       if(folder STREQUAL "converter" AND uiAt EQUAL -1 AND NOT top MATCHES "^(platform|formats|converter)$")
         list(APPEND violations "${file}: converter/ includes ${header}")
+      endif()
+      if(folder STREQUAL "converter" AND NOT uiAt EQUAL -1 AND NOT top MATCHES "^(platform|formats|converter)$"
+         AND NOT header STREQUAL "BuildConfig.h")
+        list(APPEND violations "${file}: ConvertJd2Qm includes ${header}")
       endif()
     endforeach()
   endforeach()

@@ -1,7 +1,7 @@
 #pragma once
 // A keyring in memory. Every test program installs one at start, so no test reaches the user's
 // keyring; a test that looks at what was kept installs its own.
-#include "core/PasswordStore.h"
+#include "platform/PasswordStore.h"
 
 #include <QString>
 

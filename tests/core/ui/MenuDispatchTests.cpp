@@ -459,6 +459,23 @@ TEST_F(MenuTest, ConvertThatFailsSaysSoAndLoadsNothing)
     msgs.forgetShown();
     window->mnuFiles_Click(13);
     EXPECT_EQ(msgs.prompts(), QStringList{"ConvertJd2Qm could not be started.\r\nPermission denied"});
+
+    // The converter's cancel (nothing converted, the user told by it): nothing loaded, nothing said.
+    shell.onRun = [] { return plat::RunResult{true, false, 27, {}}; };
+    msgs.forgetShown();
+    window->mnuFiles_Click(13);
+    EXPECT_TRUE(msgs.prompts().isEmpty());
+    EXPECT_EQ(RebuildSched, 0);
+    EXPECT_EQ(WeekFile, weeks.last());
+
+    // Unsaved edits: the save prompt comes first, and its Cancel runs no converter.
+    DataChanged = -1;
+    shell.ran.clear();
+    msgs.answer(plat::IDCANCEL);
+    window->mnuFiles_Click(13);
+    EXPECT_EQ(msgs.prompts().size(), 1);
+    EXPECT_TRUE(shell.ran.empty());
+    EXPECT_EQ(DataChanged, -1);
 }
 
 TEST_F(MenuTest, ShellToDosOpensTheUsersTerminalInTheLeagueFolder)

@@ -433,20 +433,28 @@ TEST_F(OpenLeagueTest, AFolderWithoutWeeksOffersTheNewLeagueOptions)
     EXPECT_TRUE(ConfigNxFormIfLoaded()->isVisible());
 }
 
-TEST_F(OpenLeagueTest, TheConverterIsStartedInTheLeagueFolderAndAFailedStartIsReported)
+TEST_F(OpenLeagueTest, TheConverterRunsInTheNewLeagueFolderAndAFailedStartIsReported)
 {
     QDir(data.path()).mkdir("Old");
+    {
+        QFile converter(QDir(data.path()).filePath("ConvertJd2Qm"));
+        ASSERT_TRUE(converter.open(QIODevice::WriteOnly));
+        converter.setPermissions(converter.permissions() | QFileDevice::ExeOwner);
+    }
     for (const bool starts : {true, false}) {
         SCOPED_TRACE(starts ? "started" : "not started");
         data.leave();
         StartupFlag = 1;
         QString program, folder;
-        plat::setShellHooks({{}, [&](const QString& p, const QStringList& args, const QString& f) {
-                                 program = p;
-                                 folder = f;
-                                 EXPECT_TRUE(args.isEmpty());
-                                 return starts;
-                             }});
+        plat::ShellHooks hooks;
+        hooks.run = [&](const QString& p, const QStringList& args, const QString& f) {
+            program = p;
+            folder = f;
+            EXPECT_TRUE(args.isEmpty());
+            // Started: the user cancelled in the converter.
+            return starts ? plat::RunResult{true, false, 27, {}} : plat::RunResult{false, false, 0, "Permission denied"};
+        };
+        plat::setShellHooks(hooks);
         MessageScript msgs;
         ModalScript modal;
         modal.expect("frmNewLeagueOptions", [](QDialog& d) {
@@ -461,9 +469,9 @@ TEST_F(OpenLeagueTest, TheConverterIsStartedInTheLeagueFolderAndAFailedStartIsRe
         if (starts) {
             EXPECT_TRUE(msgs.messages().empty());
         } else {
-            EXPECT_EQ(msgs.prompts(), QStringList{"ConvertJd2Qm could not be started from " + data.path()});
+            EXPECT_EQ(msgs.prompts(), QStringList{"ConvertJd2Qm could not be started.\r\nPermission denied"});
         }
-        EXPECT_EQ(LeagueConst.PrintIniState, 1);
+        EXPECT_EQ(WeekFile, "");
         EXPECT_EQ(NewLeagueOptionsFormIfLoaded(), nullptr);
     }
 }

@@ -1,4 +1,4 @@
-#include "core/PasswordStore.h"
+#include "platform/PasswordStore.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
