@@ -6,7 +6,7 @@
 #include "setup/NewLeagueConfig.h"
 
 #include "core/Constants.h"
-#include "core/PasswordStore.h"
+#include "platform/PasswordStore.h"
 #include "core/State.h"
 #include "support/FileBytes.h"
 #include "support/LeagueBuilder.h"
