@@ -5,6 +5,7 @@
 #include "core/ui/MenuSupport.h"
 #include "platform/ui/MessageBoxes.h"
 #include "roster/RosterDialogs.h"
+#include "setup/ui/frmLeagueType.h"
 #include "setup/ui/frmStartingLanes.h"
 
 #include <QCoreApplication>
@@ -16,6 +17,7 @@ void InstallUi()
     InstallStartingLanesDialog();
     Requests requests;
     requests.editTeams = [] { ShowEditTeams(); };
+    requests.leagueTypeDialog = [] { ShowLeagueTypeForm(); };
     InstallRequests(std::move(requests));
     QObject::connect(&LeagueNotifier(), &Notifier::defaultPointerRestored, QCoreApplication::instance(),
                      [] { menus::defaultPointer(); });
