@@ -1,11 +1,15 @@
 #include "setup/ui/LeagueNameBox.h"
 
 #include "core/ui/EntryBoxes.h"
+#include "platform/ui/Controls.h"
 #include "setup/LeagueFolders.h"
 
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -72,4 +76,32 @@ QPlainTextEdit* MakeLeagueNameExplanation(QWidget* parent, const QString& firstL
     text->setAccessibleName(firstLine.trimmed());
     text->setFixedHeight(text->fontMetrics().lineSpacing() * 4 + 8);
     return text;
+}
+
+LeagueNameControls MakeLeagueNameControls(QWidget* dialog, const QString& firstLine, const QString& boxName,
+                                          QWidget* extra)
+{
+    LeagueNameControls c;
+    c.Text2 = MakeLeagueNameExplanation(dialog, firstLine);
+    c.Text1 = new QLineEdit(dialog);
+    c.Text1->setObjectName(QStringLiteral("Text1"));
+    c.Text1->setAccessibleName(boxName);
+    SetUpLeagueNameBox(c.Text1);
+    c.Command1 = plat::makeButton(dialog, QStringLiteral("Command1"), QStringLiteral("&OK"));
+    c.Command1->setEnabled(false);
+    c.Command2 = plat::makeButton(dialog, QStringLiteral("Command2"), QStringLiteral("&Cancel"));
+    c.Command3 = plat::makeButton(dialog, QStringLiteral("Command3"), QStringLiteral("&Help"));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(c.Command1);
+    buttons->addWidget(c.Command2);
+    buttons->addWidget(c.Command3);
+    auto* layout = new QVBoxLayout(dialog);
+    layout->addWidget(c.Text2);
+    layout->addWidget(c.Text1);
+    if (extra)
+        layout->addWidget(extra);
+    layout->addLayout(buttons);
+    return c;
 }

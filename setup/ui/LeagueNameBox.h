@@ -8,6 +8,7 @@
 
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 class QWidget;
 
 void SetUpLeagueNameBox(QLineEdit* box);
@@ -15,3 +16,16 @@ void SetUpLeagueNameBox(QLineEdit* box);
 void MoveFocusOnEnterAndArrows(QWidget* control);
 // The read-only explanation: `firstLine`, then the length and the example.
 QPlainTextEdit* MakeLeagueNameExplanation(QWidget* parent, const QString& firstLine);
+
+// The controls both dialogs share, laid out top to bottom in `dialog`: the explanation (`Text2`),
+// the name box (`Text1`, accessible as `boxName`), `extra` when given, then "&OK" (off at first),
+// "&Cancel" and "&Help" in a row (`Command1` to `Command3`).
+struct LeagueNameControls {
+    QPlainTextEdit* Text2 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QPushButton* Command3 = nullptr;
+};
+LeagueNameControls MakeLeagueNameControls(QWidget* dialog, const QString& firstLine, const QString& boxName,
+                                          QWidget* extra = nullptr);

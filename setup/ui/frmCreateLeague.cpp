@@ -6,18 +6,15 @@
 #include "core/ui/FormSlot.h"
 #include "core/ui/WindowServices.h"
 #include "platform/Messages.h"
-#include "platform/ui/Controls.h"
 #include "setup/LeagueFolders.h"
 #include "setup/ui/LeagueNameBox.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -59,33 +56,22 @@ frmCreateLeague::frmCreateLeague()
     setObjectName(QStringLiteral("frmCreateLeague"));
     setWindowTitle(QStringLiteral("Create a League Folder"));
 
-    Text2 = MakeLeagueNameExplanation(this, QStringLiteral("This option creates a new folder to hold your league. "));
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setAccessibleName(QStringLiteral("League folder name"));
-    SetUpLeagueNameBox(Text1);
-
     Check1 = new QCheckBox(QStringLiteral("Check here to create a dummy play league"), this);
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->setAccessibleName(Check1->text());
     Check1->setToolTip(QStringLiteral("Check this box if you wish to create a dummy league that already contains data"));
     MoveFocusOnEnterAndArrows(Check1);
-
-    Command1 = plat::makeButton(this, QStringLiteral("Command1"), QStringLiteral("&OK"));
-    Command1->setEnabled(false);
-    Command2 = plat::makeButton(this, QStringLiteral("Command2"), QStringLiteral("&Cancel"));
-    Command3 = plat::makeButton(this, QStringLiteral("Command3"), QStringLiteral("&Help"));
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
-    buttons->addWidget(Command3);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Text2);
-    layout->addWidget(Text1);
-    layout->addWidget(Check1);
-    layout->addLayout(buttons);
+    const LeagueNameControls c = MakeLeagueNameControls(
+        this, QStringLiteral("This option creates a new folder to hold your league. "), QStringLiteral("League folder name"),
+        Check1);
+    Text2 = c.Text2;
+    Text1 = c.Text1;
+    Command1 = c.Command1;
+    Command2 = c.Command2;
+    Command3 = c.Command3;
+    // The box was made first; the focus goes from the name to the box, then to the buttons.
+    setTabOrder(Text1, Check1);
+    setTabOrder(Check1, Command1);
 
     connect(Text1, &QLineEdit::textChanged, this, [this] { Command1->setEnabled(true); });
     connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });

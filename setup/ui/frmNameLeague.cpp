@@ -4,16 +4,13 @@
 #include "core/ui/FormSlot.h"
 #include "core/ui/WindowServices.h"
 #include "platform/Messages.h"
-#include "platform/ui/Controls.h"
 #include "setup/LeagueFolders.h"
 #include "setup/ui/LeagueNameBox.h"
 
 #include <QDir>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 FormSlot<frmNameLeague> slot;
@@ -28,26 +25,13 @@ frmNameLeague::frmNameLeague()
     setObjectName(QStringLiteral("frmNameLeague"));
     setWindowTitle(QStringLiteral("Rename a League"));
 
-    Text2 = MakeLeagueNameExplanation(this, QStringLiteral("This option renames a league folder. "));
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setAccessibleName(QStringLiteral("New league folder name"));
-    SetUpLeagueNameBox(Text1);
-
-    Command1 = plat::makeButton(this, QStringLiteral("Command1"), QStringLiteral("&OK"));
-    Command1->setEnabled(false);
-    Command2 = plat::makeButton(this, QStringLiteral("Command2"), QStringLiteral("&Cancel"));
-    Command3 = plat::makeButton(this, QStringLiteral("Command3"), QStringLiteral("&Help"));
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
-    buttons->addWidget(Command3);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Text2);
-    layout->addWidget(Text1);
-    layout->addLayout(buttons);
+    const LeagueNameControls c = MakeLeagueNameControls(this, QStringLiteral("This option renames a league folder. "),
+                                                        QStringLiteral("New league folder name"));
+    Text2 = c.Text2;
+    Text1 = c.Text1;
+    Command1 = c.Command1;
+    Command2 = c.Command2;
+    Command3 = c.Command3;
 
     connect(Text1, &QLineEdit::textChanged, this,
             [this](const QString& text) { Command1->setEnabled(!text.trimmed().isEmpty()); });
