@@ -12,8 +12,6 @@
 
 #include <map>
 #include <vector>
-#include <cstdlib>
-#include <cstring>
 
 #include <zip.h>
 
@@ -88,10 +86,9 @@ void writeArchive(const QString& path, const std::vector<std::pair<const char*, 
     int code = 0;
     zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
     ASSERT_NE(archive, nullptr);
+    // The entries' bytes are read when the archive is closed.
     for (const auto& [name, bytes] : entries) {
-        void* copy = std::malloc(static_cast<size_t>(std::max<qsizetype>(bytes.size(), 1)));
-        std::memcpy(copy, bytes.constData(), static_cast<size_t>(bytes.size()));
-        zip_source_t* source = zip_source_buffer(archive, copy, static_cast<zip_uint64_t>(bytes.size()), 1);
+        zip_source_t* source = zip_source_buffer(archive, bytes.constData(), static_cast<zip_uint64_t>(bytes.size()), 0);
         ASSERT_NE(source, nullptr);
         ASSERT_GE(zip_file_add(archive, name, source, ZIP_FL_ENC_UTF_8), 0) << name;
     }
