@@ -8,6 +8,8 @@
 
 #include <zip.h>
 
+#include <vector>
+
 namespace plat {
 namespace {
 
@@ -75,6 +77,89 @@ bool packFolder(const QString& folder, const QString& zipPath, QString* error)
         return false;
     }
     return true;
+}
+
+bool unpackArchive(const QString& zipPath, const QString& folder, QStringList* written, QString* error)
+{
+    int code = 0;
+    zip_t* archive = zip_open(QFile::encodeName(zipPath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    if (!archive) {
+        setError(error, openErrorText(code));
+        return false;
+    }
+    struct Entry {
+        QString name;
+        QByteArray bytes;
+    };
+    std::vector<Entry> entries;
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &st) < 0) {
+            setError(error, zipErrorText(zip_get_error(archive)));
+            zip_discard(archive);
+            return false;
+        }
+        const QString stored = QString::fromUtf8(st.name ? st.name : "");
+        const QString name = ArchiveEntryFileName(stored);
+        if (name.isEmpty())
+            continue;
+        // A symbolic link stored by a Unix zip carries the link's mode in its external attributes.
+        zip_uint8_t system = 0;
+        zip_uint32_t attributes = 0;
+        if (zip_file_get_external_attributes(archive, static_cast<zip_uint64_t>(i), 0, &system, &attributes) == 0
+            && system == ZIP_OPSYS_UNIX && ((attributes >> 16) & 0170000) == 0120000)
+            continue;
+        zip_file_t* file = zip_fopen_index(archive, static_cast<zip_uint64_t>(i), 0);
+        if (!file) {
+            setError(error, stored + QStringLiteral(": ") + zipErrorText(zip_get_error(archive)));
+            zip_discard(archive);
+            return false;
+        }
+        QByteArray bytes;
+        char buffer[65536];
+        zip_int64_t got = 0;
+        while ((got = zip_fread(file, buffer, sizeof buffer)) > 0)
+            bytes.append(buffer, static_cast<qsizetype>(got));
+        if (got < 0) {
+            setError(error, stored + QStringLiteral(": ") + zipErrorText(zip_file_get_error(file)));
+            zip_fclose(file);
+            zip_discard(archive);
+            return false;
+        }
+        zip_fclose(file);
+        entries.push_back({name, bytes});
+    }
+    zip_discard(archive);
+
+    for (const Entry& entry : entries) {
+        QString reason;
+        if (!replaceFile(findFile(folder, entry.name), entry.bytes, &reason)) {
+            setError(error, entry.name + QStringLiteral(": ") + reason);
+            return false;
+        }
+        if (written)
+            written->append(entry.name);
+    }
+    return true;
+}
+
+QString ArchiveEntryFileName(const QString& stored)
+{
+    QString name = stored;
+    name.replace(u'\\', u'/');
+    // "C:..." and "/..." are absolute; a ".." anywhere climbs out of the folder.
+    if (name.startsWith(u'/') || (name.size() >= 2 && name[1] == u':'))
+        return QString();
+    const QStringList parts = name.split(u'/');
+    for (const QString& part : parts)
+        if (part == u"..")
+            return QString();
+    const QString last = parts.last();
+    if (last.isEmpty() || last == u"." || last.contains(QChar(0)))
+        return QString();
+    return last;
 }
 
 } // namespace plat

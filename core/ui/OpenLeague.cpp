@@ -163,6 +163,13 @@ void OpenLeague()
         UnloadNewLeague();
         plat::RunModal(CreateLeagueForm());
         UnloadCreateLeague();
+        // A practice league is loaded already; a new empty folder goes on to the options.
+        if (RetCode == 27 || NewLeagueFlag != -1)
+            return;
+        plat::RunModal(NewLeagueOptionsForm());
+        if (RetCode != 27)
+            NewLeagueOptions();
+        UnloadNewLeagueOptions();
         return;
     }
     if (leagues == 1) {

@@ -5,6 +5,7 @@
 #include "core/ui/MenuSupport.h"
 #include "platform/ui/MessageBoxes.h"
 #include "roster/RosterDialogs.h"
+#include "setup/ui/frmLeagueType.h"
 #include "setup/ui/frmSchedule.h"
 #include "setup/ui/frmStartingLanes.h"
 
@@ -18,6 +19,7 @@ void InstallUi()
     Requests requests;
     requests.editTeams = [] { ShowEditTeams(); };
     requests.scheduleDialog = [] { ShowSchedule(); };
+    requests.leagueTypeDialog = [] { ShowLeagueTypeForm(); };
     InstallRequests(std::move(requests));
     QObject::connect(&LeagueNotifier(), &Notifier::defaultPointerRestored, QCoreApplication::instance(),
                      [] { menus::defaultPointer(); });

@@ -3,6 +3,14 @@
 #include "core/ui/FormSlot.h"
 #include "core/State.h"
 #include "core/UiServices.h"
+#include "core/ui/frmLoadData.h"
+#include "platform/Files.h"
+#include "platform/Messages.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Modal.h"
+#include "setup/LeagueFolders.h"
+
+#include <QDir>
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -30,17 +38,15 @@ frmNewLeagueOptions::frmNewLeagueOptions()
         Option1[i] = new QRadioButton(QString::fromLatin1(captions[i]), this);
         Option1[i]->setObjectName(QStringLiteral("Option1(%1)").arg(i));
         Option1[i]->setAccessibleName(QString::fromLatin1(captions[i]).trimmed());
+        Option1[i]->setToolTip(QStringLiteral("Allows you to start a new league and input all information for that league"));
         layout->addWidget(Option1[i]);
     }
     Option1[0]->setChecked(true);
 
-    Command1 = new QPushButton(QStringLiteral("&OK"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setAccessibleName(QStringLiteral("OK"));
-    Command1->setDefault(true);
-    Command2 = new QPushButton(QStringLiteral("&Cancel"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setAccessibleName(QStringLiteral("Cancel"));
+    Command1 = plat::makeButton(this, QStringLiteral("Command1"), QStringLiteral("&OK"));
+    Command1->setToolTip(QStringLiteral("Accepts your selection"));
+    Command2 = plat::makeButton(this, QStringLiteral("Command2"), QStringLiteral("&Cancel"));
+    Command2->setToolTip(QStringLiteral("Cancels your selection"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(Command1);
@@ -87,13 +93,41 @@ void frmNewLeagueOptions::Command2_Click()
 
 void frmNewLeagueOptions::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape) {
+    switch (event->key()) {
+    case Qt::Key_Escape:
         // Before the cancel: the menus are left alone once RetCode is 27.
         DisableDataMenus();
         Command2_Click();
         return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        for (QRadioButton* option : Option1) {
+            if (focusWidget() == option) {
+                Command1_Click();
+                return;
+            }
+        }
+        break;
+    case Qt::Key_F10: UnzipLeagueFiles(); return;
+    default: break;
     }
     QDialog::keyPressEvent(event);
+}
+
+void frmNewLeagueOptions::UnzipLeagueFiles()
+{
+    const QString folder = QDir::currentPath();
+    if (plat::listFiles(folder, QStringLiteral("*.zip")).isEmpty())
+        return;
+    QString error;
+    if (!UnpackLeagueArchives(folder, &error)) {
+        plat::MsgBox(error, plat::MB_OK + plat::MB_ICONEXCLAMATION);
+        return;
+    }
+    plat::MsgBox(QStringLiteral("Files Unzipped"));
+    plat::RunModal(LoadDataForm());
+    UnloadLoadData();
+    Command2_Click();
 }
 
 void frmNewLeagueOptions::reject()

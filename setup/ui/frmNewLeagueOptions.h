@@ -18,6 +18,8 @@ public:
     void Form_Activate();
     void Command1_Click(); // OK
     void Command2_Click(); // Cancel
+    // F10: unpacks the league folder's zip archives into it, then the load dialog, then cancels.
+    void UnzipLeagueFiles();
     // The index of the ticked option button, -1 when none is.
     int ChosenOption() const;
 

@@ -1,9 +1,8 @@
 #include "support/PracticeLeague.h"
 #include "support/TempLeagueFolder.h"
 
-#include "platform/Files.h"
-
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -15,21 +14,30 @@ QByteArray bytesOf(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// Every file beneath `root`, by its path relative to it, in name order.
+QStringList filesBeneath(const QString& root)
+{
+    QStringList names;
+    QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        names << QDir(root).relativeFilePath(it.next());
+    names.sort();
+    return names;
+}
+
 } // namespace
 
-// The shipped practice league must be exactly what the program's writers make today; when a
-// file format or the version text changes, run MakePracticeLeague data/practice again.
+// The shipped practice data must be exactly what the program's writers make today; when a file
+// format or the version text changes, run MakePracticeLeague data/practice again.
 TEST(PracticeData, ShippedFilesAreWhatTheWritersMake)
 {
     tnxtest::TempLeagueFolder temp;
     const QString made = temp.filePath(QStringLiteral("made"));
     ASSERT_TRUE(tnxtest::writePracticeLeague(made));
-    const QString league = QString::fromLatin1(tnxtest::kPracticeLeagueFolder);
-    const QDir shipped(QStringLiteral(TNX_DATA_DIR "/practice/") + league);
-    const QDir fresh(made + u'/' + league);
-    const QStringList names = fresh.entryList(QDir::Files, QDir::Name);
-    ASSERT_FALSE(names.isEmpty());
-    EXPECT_EQ(shipped.entryList(QDir::Files, QDir::Name), names);
+    const QString shipped = QStringLiteral(TNX_DATA_DIR "/practice");
+    const QStringList names = filesBeneath(made);
+    EXPECT_EQ(names.size(), 16); // the eight samples and the league made from them
+    EXPECT_EQ(filesBeneath(shipped), names);
     for (const QString& name : names)
-        EXPECT_EQ(bytesOf(shipped.filePath(name)), bytesOf(fresh.filePath(name))) << name.toStdString();
+        EXPECT_EQ(bytesOf(shipped + u'/' + name), bytesOf(made + u'/' + name)) << name.toStdString();
 }

@@ -3,6 +3,7 @@
 // records agree.
 #include "support/OldLeagueFiles.h"
 #include "support/TempLeagueFolder.h"
+#include "support/ui/ModalScript.h"
 
 #include "converter/ConvertRun.h"
 
@@ -42,7 +43,13 @@ TEST(ConvertedLeague, OpensInTheMainProgram)
     ASSERT_EQ(report.Converted, (QStringList{"00Start.Tql", "01JAN05.Tql"}));
 
     WeekFile = QStringLiteral("01JAN05.Tql");
-    LoadWeekFile();
+    {
+        // The converted configuration names no league type: the program asks; closing the
+        // question by the window frame sets no flag.
+        tnxtest::ModalScript modal;
+        modal.expect("frmLeagueType", [](QDialog& d) { d.close(); });
+        LoadWeekFile();
+    }
     ASSERT_EQ(RetCode, 0);
     EXPECT_FLOAT_EQ(LeagueConst.WeekFileVersion, 5.2f);
     EXPECT_EQ(WeekDate, "01/05/2005");

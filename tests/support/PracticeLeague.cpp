@@ -1,18 +1,43 @@
 #include "support/PracticeLeague.h"
 
 #include "core/State.h"
+#include "editor/PrintSettings.h"
+#include "platform/Files.h"
+#include "setup/LeagueFolders.h"
 #include "support/LeagueBuilder.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace tnxtest {
+namespace {
 
-bool writePracticeLeague(const QString& dataFolder)
+// The alternate standing sheet's recipe: every section once, the usual ones selected first.
+QByteArray sampleRecipe()
 {
-    const QString league = QString::fromLatin1(kPracticeLeagueFolder);
-    QDir data(dataFolder);
-    if (!data.mkpath(league) || !QDir::setCurrent(data.filePath(league)))
-        return false;
+    const char* lines[] = {">Print Heading, League Name etc",
+                           ">Print Lane Schedule",
+                           ">Print Standings1",
+                           ">Print High Games, Teams and Bowlers",
+                           ">Print Bowler's Standings",
+                           ">Print Subs",
+                           "Print Standings2",
+                           "Print 175, 200, 450, 500, 600, 700's",
+                           "Print Top Averages",
+                           "Print Weekly Highs",
+                           "Print Recap Sheet",
+                           "Print News Paper Report",
+                           "Print Most Improved Bowler",
+                           "Print Comments"};
+    QByteArray bytes;
+    for (const char* line : lines)
+        bytes += QByteArray(line) + "\r\n";
+    return bytes;
+}
+
+bool buildSampleLeague()
+{
     const char* teams[] = {"Pin Pals", "Split Happens", "Lucky Strikes", "Gutter Gang",
                            "Ten Pin Tigers", "Spare Parts", "Alley Cats", "Rolling Thunder"};
     const char* first[] = {"Ann", "Bob", "Carla", "Dave", "Eve", "Frank", "Gina", "Hank", "Iris", "Jack"};
@@ -20,8 +45,10 @@ bool writePracticeLeague(const QString& dataFolder)
                           "Irwin", "Jones", "King", "Lane", "Moore", "Nash", "Olsen", "Price"};
     ResetSharedState();
     LeagueBuilder b;
+    // Week 0 is the start week; league nights every Thursday from 20 August, week 6 on 24 September.
     b.leagueName(QStringLiteral("Thursday Night Mixed")).teams(8).positions(4).lineupSize(3).subs(4).weeks(6)
-        .gamesPerNight(3).startDate(QDate(2026, 9, 3));
+        .gamesPerNight(3).startDate(QDate(2026, 8, 13)).schedule(32)
+        .configure([](ConstantRec& c) { c.StartDate = QStringLiteral("08/20/2026"); });
     int n = 0;
     for (int t = 1; t <= 8; ++t) {
         b.teamName(t, QString::fromLatin1(teams[t - 1]));
@@ -30,7 +57,40 @@ bool writePracticeLeague(const QString& dataFolder)
     }
     for (int s = 1; s <= 4; ++s, ++n)
         b.sub(s, QString::fromLatin1(first[n % 10]), QString::fromLatin1(last[(n * 5) % 16]), 1 + s % 2);
-    return !b.build().isEmpty();
+    if (b.build().value(6) != QStringLiteral("06Sep24.Tql"))
+        return false;
+    for (int kind = 1; kind <= kPrintoutKinds; ++kind) {
+        PrintIniRec rec{};
+        SetPrintIniDefaults(rec, kind, NumTeams);
+        if (!WritePrintIniRecord(kind, rec))
+            return false;
+    }
+    return plat::replaceFile(QDir::current().filePath(QStringLiteral("Menu.Tqk")), sampleRecipe());
+}
+
+} // namespace
+
+bool writePracticeLeague(const QString& folder)
+{
+    const QString dataFolder = QDir(folder).absolutePath();
+    QTemporaryDir work;
+    if (!work.isValid() || !QDir().mkpath(dataFolder) || !QDir::setCurrent(work.path()) || !buildSampleLeague())
+        return false;
+    // The samples are the league's files under the names the practice box looks for.
+    for (const PracticeSample& sample : kPracticeSamples) {
+        QFile in(plat::findFile(work.path(), QString::fromLatin1(sample.target)));
+        if (!in.open(QIODevice::ReadOnly)
+            || !plat::replaceFile(QDir(dataFolder).filePath(QString::fromLatin1(sample.source)), in.readAll()))
+            return false;
+    }
+    ResetSharedState();
+    QDir::setCurrent(dataFolder);
+    DataPath = dataFolder;
+    const QString league = QString::fromLatin1(kPracticeLeagueName);
+    const QString leagueFolder = QDir(DataPath).filePath(league);
+    if (QDir(leagueFolder).exists() && !QDir(leagueFolder).removeRecursively())
+        return false;
+    return MakeLeagueFolder(DataPath, league) && CopyPracticeSamples(DataPath, leagueFolder);
 }
 
 } // namespace tnxtest

@@ -132,22 +132,30 @@ TEST_F(OpenLeagueTest, NoLeagueAsksForAFolderAndRefusesNamesOutsideTheDataPath)
 {
     QDir(data.path()).mkdir(".hidden"); // the desktop's own folders are no leagues
     MessageScript msgs;
+    // A name that cannot be made ends the dialog with the cancel code; nothing is opened.
+    for (const QString& bad : {QString(".."), QString("a/b"), QString(".hidden")}) {
+        ModalScript modal;
+        modal.expect("frmCreateLeague", [&](QDialog& d) {
+            auto& create = dynamic_cast<frmCreateLeague&>(d);
+            create.Text1->setText(bad);
+            create.Command1->click();
+        });
+        OpenLeague();
+        EXPECT_EQ(msgs.lastPrompt(), "Unable To Create League " + bad.toUpper() + kCrLf + "League may already exist"
+                                         + kCrLf + kCrLf + "Try using a different name");
+        EXPECT_EQ(RetCode, 27);
+        EXPECT_EQ(QDir::currentPath(), data.path());
+    }
     ModalScript modal;
     modal.expect("frmCreateLeague", [&](QDialog& d) {
         auto& create = dynamic_cast<frmCreateLeague&>(d);
-        for (const QString& bad : {QString(), QString(".."), QString("a/b"), QString(".hidden")}) {
-            create.Text1->setText(bad);
-            create.Command1->click();
-            EXPECT_TRUE(create.isVisible()) << bad.toStdString();
-            EXPECT_EQ(msgs.lastPrompt(), "Unable To Create League " + bad.toUpper() + kCrLf + "League may already exist"
-                                             + kCrLf + "Try using a different name");
-            EXPECT_EQ(RetCode, 27);
-        }
         create.Text1->setText("Thursday");
         create.Command1->click();
     });
+    // A new empty folder goes on to the new-league options.
+    modal.expect("frmNewLeagueOptions", [](QDialog& d) { d.reject(); });
     OpenLeague();
-    EXPECT_EQ(msgs.messages().size(), 4u);
+    EXPECT_EQ(msgs.messages().size(), 3u);
     EXPECT_EQ(QDir::currentPath(), data.leaguePath("Thursday"));
     EXPECT_EQ(LeagueFolder, "Thursday");
     EXPECT_EQ(NewLeagueFlag, -1);
