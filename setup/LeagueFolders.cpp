@@ -1,7 +1,7 @@
 #include "setup/LeagueFolders.h"
 
 #include "core/Constants.h"
-#include "core/PasswordStore.h"
+#include "platform/PasswordStore.h"
 #include "core/Places.h"
 #include "core/Schedule.h"
 #include "core/State.h"

@@ -1,7 +1,7 @@
 // League folders: the name rule, making and renaming them, the practice samples, the league type.
 #include "setup/LeagueFolders.h"
 
-#include "core/PasswordStore.h"
+#include "platform/PasswordStore.h"
 #include "core/State.h"
 #include "core/WeekFile.h"
 #include "formats/Records.h"

@@ -8,7 +8,7 @@
 
 #include "core/LeagueRepair.h"
 #include "core/Requests.h"
-#include "core/PasswordStore.h"
+#include "platform/PasswordStore.h"
 #include "core/State.h"
 #include "core/WeekFile.h"
 #include "core/ui/OpenLeague.h"
