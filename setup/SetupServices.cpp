@@ -33,3 +33,14 @@ void ShowScheduleFromMenu()
 {
     plat::MsgBox(QStringLiteral("The schedule is not available yet."), plat::MB_ICONINFORMATION);
 }
+
+void RunScheduleMoveCommand(int)
+{
+    plat::MsgBox(QStringLiteral("Pairing the teams by hand is not available yet."), plat::MB_ICONINFORMATION);
+}
+
+void ShowSplitSeason()
+{
+    plat::MsgBox(QStringLiteral("Splitting the season is not available yet."), plat::MB_ICONINFORMATION);
+    SplitAsked = -1;
+}
