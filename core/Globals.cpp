@@ -117,6 +117,15 @@ float BowlerHndcp = 0;
 int16_t BowlerSex = 0;
 int16_t LeftIsMakeup = 0;
 int16_t RightIsMakeup = 0;
+int16_t NewWeek = 0;
+int16_t LineupFirst = 0;
+int16_t PairingDone = 0;
+int16_t SplitAsked = 0;
+int16_t TestScore = 100;
+int16_t LineupFillCount = 1;
+int16_t ScheduleCopyMade = 0;
+int16_t ScheduleCopyRows = 0;
+int16_t ScheduleCopyCols = 0;
 
 void ResetSharedState()
 {
@@ -186,6 +195,10 @@ void ResetSharedState()
     LeftSlot = PairFormNo = LineupSide = 0;
     BowlerAvg = BowlerHndcp = 0;
     BowlerSex = LeftIsMakeup = RightIsMakeup = 0;
+    NewWeek = LineupFirst = PairingDone = SplitAsked = 0;
+    TestScore = 100;
+    LineupFillCount = 1;
+    ScheduleCopyMade = ScheduleCopyRows = ScheduleCopyCols = 0;
     for (QString* prefix : {&ParBlack, &ParBlue, &ParRed, &ParHeading, &ParDarkRed, &ParGreen})
         prefix->clear();
     LeagueToRemove.clear();

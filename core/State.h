@@ -144,6 +144,19 @@ extern int16_t BowlerSex;
 extern int16_t LeftIsMakeup;  // -1/1: that side of a makeup pair bowls its makeup games
 extern int16_t RightIsMakeup;
 
+// ---- The weekly input cycle (Input menu, pairing dialog, entry forms) ----
+extern int16_t NewWeek;         // -1 while a new week is entered, 0 for a re-input
+extern int16_t LineupFirst;     // -1: the lineup dialog opens before a pair's score grid
+extern int16_t PairingDone;     // -1 once the pairing dialog was left with OK, until the first entry form is up
+extern int16_t SplitAsked;      // -1 once the split-season question was answered for the week being entered
+extern int16_t TestScore;       // counter of the score-entry test key; starts at 100
+extern int16_t LineupFillCount; // highest pair slot whose lineups the lineup dialog has built; starts at 1
+// "Lanes.$$$" was made by the new-week input under way (-1), with the schedule size the
+// configuration had then: only that input may put it back over "Lanes.tqk".
+extern int16_t ScheduleCopyMade;
+extern int16_t ScheduleCopyRows;
+extern int16_t ScheduleCopyCols;
+
 // ---- Removing a league ----
 extern QString LeagueToRemove; // the league folder chosen in the removal dialog (frmRemoveLeague)
 

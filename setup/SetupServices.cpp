@@ -28,3 +28,14 @@ void ShowResetCalcKeep()
 {
     notYet("Setting averages to calculate or keep is not available yet.");
 }
+
+void RunScheduleMoveCommand(int)
+{
+    plat::MsgBox(QStringLiteral("Pairing the teams by hand is not available yet."), plat::MB_ICONINFORMATION);
+}
+
+void ShowSplitSeason()
+{
+    plat::MsgBox(QStringLiteral("Splitting the season is not available yet."), plat::MB_ICONINFORMATION);
+    SplitAsked = -1;
+}

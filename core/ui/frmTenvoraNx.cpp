@@ -451,8 +451,9 @@ void frmTenvoraNx::endRun()
 }
 
 // The other menus' handlers are in core/ui/Menu<Name>.cpp. These come with the functions they
-// open (weekly input, the roster changes, the printouts); until then choosing an item does nothing.
-void frmTenvoraNx::mnuInput_Click(int) {}
+// open (the roster changes, the printouts); until then choosing an item does nothing. The Input
+// menu's is in scoring/ui/MenuInput.cpp.
+
 void frmTenvoraNx::mnuArrangeMain_Click(int) {}
 void frmTenvoraNx::mnuPrint_Click(int) {}
 void frmTenvoraNx::Awards_Click(int) {}

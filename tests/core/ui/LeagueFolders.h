@@ -3,6 +3,7 @@
 // dialogs: each league is built by the fixture builder and given a schedule, so that opening it
 // raises no schedule message; the trash of the tests lies in a throw-away home folder.
 #include "support/LeagueBuilder.h"
+#include "support/ScheduleFile.h"
 #include "support/TempLeagueFolder.h"
 
 #include "core/Constants.h"
@@ -43,26 +44,6 @@ inline void UnloadWeekForms()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// "Lanes.tqk" of a league of `teams` teams: week 1 and the lane numbers 1, 2, ... of the slots.
-inline void WriteSchedule(int teams)
-{
-    plat::RecordFile file(QDir::current().filePath(QStringLiteral("Lanes.tqk")), LaneRec::kSize);
-    LaneRec week;
-    week.WeekNo = QStringLiteral(" 1");
-    week.WeekDate = QStringLiteral("09/14/2004");
-    week.Note = QString(20, u' ');
-    week.Lanes = QByteArray(61, '\0');
-    week.Lanes[1] = 1;
-    for (int slot = 1; slot <= teams; ++slot)
-        week.Lanes[slot + 1] = static_cast<char>(slot);
-    file.write(1, encodeLaneRec(week));
-    LaneRec lanes = week;
-    lanes.WeekNo = QStringLiteral("  ");
-    lanes.WeekDate = QString(10, u' ');
-    lanes.Lanes[1] = static_cast<char>(255);
-    file.write(2, encodeLaneRec(lanes));
-}
-
 // A data path (the current folder while the test runs) with league folders beneath it.
 class DataFolder {
 public:
@@ -82,8 +63,6 @@ public:
                                       .teams(teams)
                                       .weeks(weeks)
                                       .configure([&](ConstantRec& rec) {
-                                          rec.SchedRows = 2;
-                                          rec.SchedCols = teams + 4;
                                           rec.OfferUpdates = 0;
                                           if (edit)
                                               edit(rec);

@@ -1,0 +1,77 @@
+// The Input menu of the main window: a league night's new week, re-input and makeup games, and
+// in a treasurer-only league the week's payments.
+#include "core/ui/frmTenvoraNx.h"
+
+#include "core/Schedule.h"
+#include "core/State.h"
+#include "core/UiServices.h"
+#include "core/WeekFile.h"
+#include "core/ui/frmSaveTqlFiles.h"
+#include "finance/FinanceDialogs.h"
+#include "platform/Messages.h"
+#include "platform/ui/Modal.h"
+#include "scoring/WeekInput.h"
+#include "scoring/ui/frmPairTeam.h"
+
+namespace {
+
+// A treasurer-only league enters no scores: the new week is rolled over and its payments are
+// taken; Exit goes on to saving the week, Cancel reads the newest week again.
+void Treasurer()
+{
+    WeekNo = static_cast<int16_t>(WeekNo + 1);
+    LoadWeekPairing();
+    WeekDate = LaneRecord.WeekDate;
+    ShowCharges();
+    if (RetCode == 27)
+        LoadNewestWeek();
+    else
+        plat::RunModal(SaveTqlFilesForm());
+}
+
+void InputWeeklyScores()
+{
+    if (LeagueConst.AlwaysShowLineup == 1)
+        LineupFirst = -1;
+    ReInputMode = 0;
+    if (LeagueConst.TreasurerMode == 1) {
+        PrepareLineups();
+        Treasurer();
+        return;
+    }
+    SaveScheduleCopy();
+    WeekNo = static_cast<int16_t>(WeekNo + 1);
+    NewWeek = -1;
+    RunPairTeam();
+    if (RetCode == 27)
+        PutScheduleCopyBack();
+}
+
+} // namespace
+
+void frmTenvoraNx::mnuInput_Click(int index)
+{
+    OperationCode = 99;
+    SplitAsked = RetCode = MakeupMode = LeftIsMakeup = RightIsMakeup = 0;
+    // Only the new-week input that makes the schedule's copy may put it back.
+    ScheduleCopyMade = 0;
+    AskSaveData();
+    if (RetCode == 27) {
+        RetCode = 0;
+        return;
+    }
+    switch (index) {
+    case 1: InputWeeklyScores(); break;
+    case 2:
+        plat::MsgBox(QStringLiteral("Entering a week's scores again is not available yet."), plat::MB_ICONINFORMATION);
+        break;
+    case 3: plat::MsgBox(QStringLiteral("Makeup games are not available yet."), plat::MB_ICONINFORMATION); break;
+    default: break;
+    }
+    RetCode = 0;
+    for (auto& kind : TeamHighSnap)
+        kind.clear();
+    for (auto& kind : BowlerHighSnap)
+        kind.clear();
+    ShowFileSaved();
+}

@@ -1,0 +1,298 @@
+// A league night from the Input menu: the new week, the pairing of the schedule, and every way
+// back out of it that must leave the league as it was saved.
+#include "support/FileBytes.h"
+#include "support/LeagueBuilder.h"
+#include "support/MessageScript.h"
+#include "support/QtPrint.h"
+#include "support/RequestScript.h"
+#include "support/ScheduleFile.h"
+#include "support/TempLeagueFolder.h"
+#include "support/ui/ModalScript.h"
+
+#include "core/Schedule.h"
+#include "core/State.h"
+#include "core/WeekFile.h"
+#include "core/ui/frmTenvoraNx.h"
+#include "scoring/PairTeams.h"
+#include "scoring/ui/frmPairTeam.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+const QString kNoSchedule = "No schedule found either manually pair teams or configure schedule to continue";
+
+QStringList listTexts(const QListWidget* list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->item(i)->text();
+    return texts;
+}
+
+QString entry(int team, const QString& name)
+{
+    return QStringLiteral("[ %1] ").arg(team) + name.leftJustified(30);
+}
+
+void pressEsc(QDialog& d)
+{
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(d.focusWidget() ? d.focusWidget() : &d, &esc);
+}
+
+class WeeklyInput : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetSharedState();
+        window = &LoadMainForm();
+    }
+    void TearDown() override
+    {
+        UnloadPairTeam();
+        UnloadMainForm();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ResetSharedState();
+    }
+
+    // Six teams with two weeks bowled; the schedule of 32 weeks pairs week 3 as slots 3, 5, 1,
+    // 2, 6, 4 (the other weeks in team order). `week3` may change week 3's record. The newest
+    // week is loaded as a league is after opening.
+    void buildLeague(const std::function<void(tnxtest::ScheduleWeek&)>& week3 = {},
+                     const std::function<void(ConstantRec&)>& edit = {})
+    {
+        tnxtest::LeagueBuilder builder;
+        builder.teams(6).positions(4).subs(2).weeks(2);
+        for (int t = 1; t <= 6; ++t)
+            builder.teamName(t, QStringLiteral("Team %1").arg(QChar(u'A' + t - 1)));
+        builder.configure([&](ConstantRec& rec) {
+            rec.WeeksToBowl = 32;
+            rec.OfferUpdates = 0;
+            if (edit)
+                edit(rec);
+        });
+        builder.build();
+        std::vector<tnxtest::ScheduleWeek> weeks;
+        for (int w = 1; w <= 32; ++w) {
+            tnxtest::ScheduleWeek week{w, QDate(2004, 9, 7).addDays(7 * w).toString("MM/dd/yyyy"), "", {1, 2, 3, 4, 5, 6}, 1};
+            if (w == 3) {
+                week.teams = {3, 5, 1, 2, 6, 4};
+                if (week3)
+                    week3(week);
+            }
+            weeks.push_back(week);
+        }
+        tnxtest::WriteSchedule(6, weeks);
+        // As opening the league does: the newest week, then the lane numbers of the schedule.
+        LoadNewestWeek();
+        LoadNextWeekSchedule();
+        ASSERT_EQ(WeekNo, 2);
+        ASSERT_EQ(DataChanged, 0);
+        schedule = fileBytes("Lanes.tqk");
+        newestWeek = fileBytes(WeekFile);
+        storedBowlers = BowlerWeek;
+        storedTeams = TeamWeek;
+    }
+
+    // The league is back as saved: the newest week loaded, the schedule as it was, no copy.
+    void expectLeagueAsSaved()
+    {
+        EXPECT_EQ(WeekNo, 2);
+        EXPECT_EQ(RetCode, 0);
+        EXPECT_EQ(fileBytes("Lanes.tqk"), schedule);
+        EXPECT_FALSE(QFile::exists("Lanes.$$$"));
+        EXPECT_EQ(fileBytes(WeekFile), newestWeek);
+        EXPECT_TRUE(BowlerWeek == storedBowlers);
+        EXPECT_TRUE(TeamWeek == storedTeams);
+        EXPECT_EQ(DataChanged, 0);
+    }
+
+    tnxtest::TempLeagueFolder folder;
+    frmTenvoraNx* window = nullptr;
+    QByteArray schedule, newestWeek;
+    decltype(BowlerWeek) storedBowlers{};
+    decltype(TeamWeek) storedTeams{};
+};
+
+} // namespace
+
+TEST_F(WeeklyInput, NewWeekShowsTheSchedulesPairsAndEveryWayOutPutsTheLeagueBack)
+{
+    struct Case {
+        const char* what;
+        std::function<void(frmPairTeam&)> leave;
+        QStringList messages;
+        bool showsAgain; // the pairing comes back and is then left with Esc
+    };
+    const Case cases[] = {
+        {"Cancel", [](frmPairTeam& d) { d.Command2->click(); }, {}, false},
+        {"Esc", [](frmPairTeam& d) { pressEsc(d); }, {}, false},
+        {"Split Season, then Esc", [](frmPairTeam& d) { d.Command5->click(); },
+         {"Splitting the season is not available yet."}, true},
+        {"OK", [](frmPairTeam& d) { d.Command1->click(); }, {"Entering the week's scores is not available yet."}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        buildLeague();
+        tnxtest::MessageScript msgs;
+        tnxtest::ModalScript modal;
+        QByteArray markedSchedule;
+        modal.expect("frmPairTeam", [&](QDialog& dialog) {
+            auto& d = static_cast<frmPairTeam&>(dialog);
+            EXPECT_EQ(fileBytes("Lanes.$$$"), schedule);
+            EXPECT_EQ(WeekNo, 3);
+            EXPECT_EQ(NewWeek, -1);
+            EXPECT_EQ(d.windowTitle(), "Pair Teams");
+            EXPECT_EQ(listTexts(d.lstPairTeam), (QStringList{entry(3, "Team C"), entry(1, "Team A"), entry(6, "Team F")}));
+            EXPECT_EQ(listTexts(d.lstPairTeam2), (QStringList{entry(5, "Team E"), entry(2, "Team B"), entry(4, "Team D")}));
+            EXPECT_EQ(d.Label1[0]->text(), "Lane");
+            EXPECT_EQ(d.Label1[2]->text(), " 1");
+            EXPECT_EQ(d.Label1[3]->text(), " 2");
+            EXPECT_EQ(d.Label1[4]->text(), " 3");
+            EXPECT_EQ(d.Label1[5]->text(), "09/28/2004");
+            EXPECT_EQ(d.Label5->text(), "Regular Week");
+            EXPECT_TRUE(d.Command1->isEnabled());
+            c.leave(d);
+            markedSchedule = fileBytes("Lanes.tqk");
+        });
+        if (c.showsAgain)
+            modal.expect("frmPairTeam", [&](QDialog& d) {
+                // Shown again without the split question, the week marked.
+                EXPECT_EQ(SplitAsked, -1);
+                EXPECT_EQ(static_cast<frmPairTeam&>(d).Label5->text(), "Split Season");
+                pressEsc(d);
+            });
+
+        window->mnuInput[1]->trigger();
+
+        EXPECT_EQ(msgs.prompts(), c.messages);
+        if (c.showsAgain) {
+            QByteArray marked = schedule;
+            marked.replace(2 * 93 + 12, 20, "Split Season        ");
+            EXPECT_EQ(markedSchedule, marked);
+        }
+        expectLeagueAsSaved();
+    }
+}
+
+TEST_F(WeeklyInput, SplitQuestionComesOnceInTheFirstWeekOfTheSecondHalfOrOfASplitNote)
+{
+    struct Case {
+        const char* what;
+        int weeksToBowl;
+        const char* note;
+        int answer;
+    };
+    // Week 3 is the first week of the second half of 4 weeks; of 32 only with the note.
+    const Case cases[] = {
+        {"week 3 of 4, No", 4, "", plat::IDNO},
+        {"week 3 of 32 noted Split Season, No", 32, "Split Season", plat::IDNO},
+        {"week 3 of 4, Yes", 4, "", plat::IDYES},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        buildLeague([&](tnxtest::ScheduleWeek& w) { w.note = c.note; },
+                    [&](ConstantRec& rec) { rec.WeeksToBowl = static_cast<int16_t>(c.weeksToBowl); });
+        tnxtest::MessageScript msgs;
+        msgs.answer(c.answer);
+        tnxtest::ModalScript modal;
+        tnxtest::RequestScript requests;
+        if (c.answer == plat::IDNO) {
+            // No: the dialog is shown; the schedule changed in the schedule dialog is read
+            // afresh and the question does not come again.
+            modal.expect("frmPairTeam", [](QDialog& d) { static_cast<frmPairTeam&>(d).Command3->click(); });
+            requests.answer("ShowScheduleDialog", [] {
+                QByteArray bytes = fileBytes("Lanes.tqk");
+                bytes.replace(2 * 93 + 34, 6, QByteArray("\x01\x02\x03\x04\x05\x06", 6));
+                writeFileBytes("Lanes.tqk", bytes);
+            });
+            modal.expect("frmPairTeam", [](QDialog& d) {
+                EXPECT_EQ(static_cast<frmPairTeam&>(d).lstPairTeam->item(0)->text(), entry(1, "Team A"));
+                pressEsc(d);
+            });
+        } else {
+            // Yes: the split-season dialog comes first, then the pairing.
+            modal.expect("frmPairTeam", [](QDialog& d) { pressEsc(d); });
+        }
+        window->mnuInput[1]->trigger();
+
+        ASSERT_GE(msgs.messages().size(), 1u);
+        const tnxtest::ShownMessage& question = msgs.messages()[0];
+        EXPECT_EQ(question.title, "Zero wins and losses");
+        EXPECT_EQ(question.prompt, SplitQuestionText());
+        EXPECT_EQ(question.buttons, plat::MB_YESNO | plat::MB_ICONQUESTION);
+        EXPECT_EQ(msgs.messages().size(), c.answer == plat::IDYES ? 2u : 1u);
+        EXPECT_EQ(requests.shown().size(), c.answer == plat::IDYES ? 0 : 1);
+        expectLeagueAsSaved();
+    }
+    // A week that is neither asks nothing.
+    buildLeague();
+    tnxtest::MessageScript msgs;
+    tnxtest::ModalScript modal;
+    modal.expect("frmPairTeam", [](QDialog& d) { pressEsc(d); });
+    window->mnuInput[1]->trigger();
+    EXPECT_TRUE(msgs.prompts().isEmpty());
+}
+
+TEST_F(WeeklyInput, AnEmptyPairingDisablesOkAndSaysSoOnlyOnScreen)
+{
+    buildLeague([](tnxtest::ScheduleWeek& w) { w.teams = {0, 0, 0, 0, 0, 0}; });
+    tnxtest::MessageScript msgs;
+    tnxtest::ModalScript modal;
+    modal.expect("frmPairTeam", [&](QDialog& d) {
+        EXPECT_FALSE(static_cast<frmPairTeam&>(d).Command1->isEnabled());
+        // The activation ran before the dialog was on screen: nothing was said yet.
+        EXPECT_TRUE(msgs.prompts().isEmpty());
+        QCoreApplication::sendPostedEvents(&d);
+        EXPECT_EQ(msgs.prompts(), QStringList{kNoSchedule});
+        static_cast<frmPairTeam&>(d).Command2->click();
+    });
+    window->mnuInput[1]->trigger();
+    EXPECT_EQ(msgs.prompts(), QStringList{kNoSchedule});
+    expectLeagueAsSaved();
+}
+
+TEST_F(WeeklyInput, TreasurerOnlyLeagueRollsTheWeekOverAndTakesTheNextWeeksPayments)
+{
+    buildLeague({}, [](ConstantRec& rec) { rec.TreasurerMode = 1; });
+    ASSERT_EQ(window->mnuInput[1]->text(), "&Weekly Bowler Payments");
+    tnxtest::MessageScript msgs;
+    // What the payments dialog was opened on.
+    int16_t week = 0;
+    QString date;
+    float prior = -1, paidBefore = -1;
+    BowlerWeek[1][1][14] = 171.5f;
+    BowlerWeek[1][1][37] = 42;
+    plat::setMessageHooks({[&](const plat::MessageRequest& r) {
+                               EXPECT_EQ(r.prompt, "Weekly bowler payments are not available yet.");
+                               week = WeekNo;
+                               date = WeekDate;
+                               prior = BowlerWeek[1][1][13];
+                               paidBefore = BowlerWeek[1][1][38];
+                               return plat::IDOK;
+                           },
+                           {}, {}});
+    window->mnuInput[1]->trigger();
+    EXPECT_EQ(week, 3);
+    EXPECT_EQ(date, "09/28/2004");
+    EXPECT_EQ(prior, 171.5f);
+    EXPECT_EQ(paidBefore, 42);
+    // The stand-in cancels: the newest week is read again.
+    EXPECT_EQ(WeekNo, 2);
+    EXPECT_EQ(fileBytes(WeekFile), newestWeek);
+    EXPECT_FALSE(QFile::exists("Lanes.$$$"));
+}
