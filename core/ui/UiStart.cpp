@@ -4,6 +4,7 @@
 #include "core/Requests.h"
 #include "core/ui/MenuSupport.h"
 #include "platform/ui/MessageBoxes.h"
+#include "reports/ui/ShowReport.h"
 #include "roster/RosterDialogs.h"
 #include "setup/ui/frmStartingLanes.h"
 
@@ -16,6 +17,7 @@ void InstallUi()
     InstallStartingLanesDialog();
     Requests requests;
     requests.editTeams = [] { ShowEditTeams(); };
+    requests.report = [] { ShowReportInViewer(); };
     InstallRequests(std::move(requests));
     QObject::connect(&LeagueNotifier(), &Notifier::defaultPointerRestored, QCoreApplication::instance(),
                      [] { menus::defaultPointer(); });

@@ -450,14 +450,11 @@ void frmTenvoraNx::endRun()
     QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
 }
 
-// The other menus' handlers are in core/ui/Menu<Name>.cpp. These come with the functions they
-// open (weekly input, the roster changes, the printouts); until then choosing an item does nothing.
+// The other menus' handlers are in core/ui/Menu<Name>.cpp, the Print menu's in
+// reports/ui/MenuPrint.cpp. These come with the functions they open (weekly input, the roster
+// changes); until then choosing an item does nothing.
 void frmTenvoraNx::mnuInput_Click(int) {}
 void frmTenvoraNx::mnuArrangeMain_Click(int) {}
-void frmTenvoraNx::mnuPrint_Click(int) {}
-void frmTenvoraNx::Awards_Click(int) {}
-void frmTenvoraNx::mnuNews_Click(int) {}
-void frmTenvoraNx::mnuFinance_Click(int) {}
 
 frmTenvoraNx* MainFormIfLoaded()
 {

@@ -32,4 +32,8 @@ TEST(PracticeData, ShippedFilesAreWhatTheWritersMake)
     EXPECT_EQ(shipped.entryList(QDir::Files, QDir::Name), names);
     for (const QString& name : names)
         EXPECT_EQ(bytesOf(shipped.filePath(name)), bytesOf(fresh.filePath(name))) << name.toStdString();
+    // The data folder's read-me, which Print > "Readme F&ile" shows.
+    const QString readme = QStringLiteral("ReadmeNx.txt");
+    EXPECT_EQ(bytesOf(QStringLiteral(TNX_DATA_DIR "/practice/") + readme), bytesOf(made + u'/' + readme));
+    EXPECT_TRUE(bytesOf(made + u'/' + readme).endsWith("\r\n"));
 }

@@ -1,17 +1,41 @@
 #include "support/PracticeLeague.h"
 
 #include "core/State.h"
+#include "platform/Files.h"
+#include "platform/Win1252.h"
 #include "support/LeagueBuilder.h"
 
 #include <QDir>
 
 namespace tnxtest {
 
+QString practiceReadme()
+{
+    const char* lines[] = {
+        "TenvoraNx practice data",
+        "=======================",
+        "",
+        "The folder \"Practice League\" holds a small made-up league to try the",
+        "program with: eight teams of four bowlers, four subs and six weeks.",
+        "",
+        "   Teams      8          Weeks      6",
+        "   Bowlers   32          Subs       4",
+        "",
+        "Nothing in it belongs to a real league; change it as you like.",
+    };
+    QString text;
+    for (const char* line : lines)
+        text += QString::fromLatin1(line) + QStringLiteral("\r\n");
+    return text;
+}
+
 bool writePracticeLeague(const QString& dataFolder)
 {
     const QString league = QString::fromLatin1(kPracticeLeagueFolder);
     QDir data(dataFolder);
     if (!data.mkpath(league) || !QDir::setCurrent(data.filePath(league)))
+        return false;
+    if (!plat::replaceFile(data.filePath(QStringLiteral("ReadmeNx.txt")), plat::toWin1252(practiceReadme())))
         return false;
     const char* teams[] = {"Pin Pals", "Split Happens", "Lucky Strikes", "Gutter Gang",
                            "Ten Pin Tigers", "Spare Parts", "Alley Cats", "Rolling Thunder"};
