@@ -607,8 +607,8 @@ void MergeSeasonSeries()
 
 void CountOverThresholds()
 {
-    const ConstantRec& c = LeagueConst;
-    ForEachBowlerAndSub([&c](WeekRow& row) {
+    ForEachBowlerAndSub([](WeekRow& row) {
+        const ConstantRec& c = LeagueConst;
         const int n = RecordNo(row);
         if (!HoldRecord(BowlerHighSnap, n))
             return;

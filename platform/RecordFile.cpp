@@ -91,7 +91,8 @@ bool RecordFile::read(int recNo, QByteArray& record)
     QFile f(path_);
     if (!f.exists())
         return true;
-    if (!f.open(QIODevice::ReadOnly)) {
+    // One record is wanted: a buffered file would read (and allocate) 16 KB for it.
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         error_ = f.errorString();
         return false;
     }

@@ -5,9 +5,9 @@
 #   bash scripts/fuzz.sh fuzz_rtf_reader      # 10 million runs
 #   bash scripts/fuzz.sh fuzz_rtf_reader 5000000 -jobs=2 -workers=2   # runs per job, then libFuzzer options
 #
-# The corpus grows in build/fuzz/corpus/<target>/, seeded from fuzz/seeds/<target>/; the dictionary
-# fuzz/<target>.dict is used when present. An input that makes the target fail is written to
-# build/fuzz/artifacts/<target>/: copy it into tests/fixtures/fuzz/<target>/ with a name that says
+# The corpus grows in build/fuzz/corpus/<target>/, seeded from fuzz/seeds/<name>/ (the target without "fuzz_"); the dictionary
+# fuzz/<name>.dict is used when present. An input that makes the target fail is written to
+# build/fuzz/artifacts/<target>/: copy it into tests/fixtures/fuzz/<name>/ with a name that says
 # what it is, mend the reader, and the ordinary tests replay it from then on.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -41,10 +41,11 @@ corpus=$root/$build/corpus/$target
 artifacts=$root/$build/artifacts/$target
 logs=$root/$build/logs/$target
 mkdir -p "$corpus" "$artifacts" "$logs"
-[ -d "fuzz/seeds/$target" ] && cp -n fuzz/seeds/"$target"/* "$corpus"/ 2>/dev/null || true
-[ -d "tests/fixtures/fuzz/$target" ] && cp -n tests/fixtures/fuzz/"$target"/* "$corpus"/ 2>/dev/null || true
+name=${target#fuzz_}
+[ -d "fuzz/seeds/$name" ] && cp -n fuzz/seeds/"$name"/* "$corpus"/ 2>/dev/null || true
+[ -d "tests/fixtures/fuzz/$name" ] && cp -n tests/fixtures/fuzz/"$name"/* "$corpus"/ 2>/dev/null || true
 dict=()
-[ -f "fuzz/${target#fuzz_}.dict" ] && dict=(-dict="$root/fuzz/${target#fuzz_}.dict")
+[ -f "fuzz/$name.dict" ] && dict=(-dict="$root/fuzz/$name.dict")
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
