@@ -1,6 +1,7 @@
 #include "platform/ui/PageView.h"
 
 #include <QPaintEvent>
+#include <QResizeEvent>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -106,6 +107,12 @@ void PageView::showPage(int page)
         lastPage_ = page;
         emit currentPageChanged(page);
     }
+}
+
+void PageView::resizeEvent(QResizeEvent* event)
+{
+    QScrollArea::resizeEvent(event);
+    relayout(); // the pages stay centred
 }
 
 void PageView::relayout()

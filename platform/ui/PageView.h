@@ -27,6 +27,9 @@ public:
 signals:
     void currentPageChanged(int page);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     class Pages;
     void relayout();
