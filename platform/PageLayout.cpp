@@ -187,6 +187,8 @@ PagedReport PagedReport::fromText(QByteArrayView win1252, const PageSetup& setup
     QTextCursor cursor(&doc);
     QTextBlockFormat breakBefore;
     breakBefore.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    // A new line never inherits the page break of the line before it.
+    const QTextBlockFormat plain;
     QString run;
     bool blockEmpty = true;
     const auto flush = [&] {
@@ -199,13 +201,13 @@ PagedReport PagedReport::fromText(QByteArrayView win1252, const PageSetup& setup
     for (const QChar c : text) {
         if (c == u'\n') {
             flush();
-            cursor.insertBlock();
+            cursor.insertBlock(plain);
             blockEmpty = true;
         } else if (c == u'\f') {
             flush();
             // Text before the form feed keeps its line on the old page.
             if (!blockEmpty)
-                cursor.insertBlock();
+                cursor.insertBlock(plain);
             cursor.mergeBlockFormat(breakBefore);
             blockEmpty = true;
         } else {

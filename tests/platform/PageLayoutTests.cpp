@@ -51,7 +51,7 @@ TEST_F(PageLayoutTest, AFormFeedStartsAPageAndScreenPdfAndRecordingAgree)
     const plat::PagedReport report = plat::PagedReport::fromText(twoHundredLines(), plat::PageSetup());
     const std::vector<plat::RecordedPage> recorded = report.record();
     ASSERT_EQ(static_cast<int>(recorded.size()), report.pageCount());
-    ASSERT_GE(report.pageCount(), 4);
+    ASSERT_EQ(report.pageCount(), 4); // 10 lines, then 66 a page
 
     // Page 1 ends with line 10; every line comes once, in order, with its columns.
     EXPECT_EQ(recorded[0].lines().size(), 10);

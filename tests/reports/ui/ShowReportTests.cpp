@@ -137,6 +137,33 @@ TEST_F(ShowReportTest, EachKeywordReachesItsViewer)
     }
 }
 
+TEST_F(ShowReportTest, TheViewerShowsThePagesThatPrint)
+{
+    // 200 lines, a form feed after line 10: the viewer's pages are the printed ones.
+    QByteArray text;
+    for (int n = 1; n <= 200; ++n)
+        text += QStringLiteral("%1  Line").arg(n, 4).toLatin1() + (n == 10 ? "\r\n\f" : "\r\n");
+    writeFile("Screen.Txt", text);
+    LeagueConst.EditorChoice = choice("RICHEDIT");
+    ReportIsText = -1;
+    PrintoutNo = 18;
+    const plat::PagedReport printed = plat::PagedReport::fromText(text, ReportPageSetup(PrintoutNo));
+    const auto recorded = printed.record();
+    int shown = 0;
+    QStringList firstPage;
+    modal.expect("frmReportViewer", [&](QDialog& d) {
+        auto& viewer = static_cast<frmReportViewer&>(d);
+        shown = viewer.PageView->pageCount();
+        firstPage = viewer.report().record()[0].lines();
+        d.accept();
+    });
+    ShowReport();
+    EXPECT_EQ(shown, static_cast<int>(recorded.size()));
+    EXPECT_EQ(shown, 4); // 10 lines, then 66 a page
+    EXPECT_EQ(firstPage, recorded[0].lines());
+    EXPECT_EQ(firstPage.size(), 10);
+}
+
 TEST_F(ShowReportTest, TheSimpleViewerShowsTheStandingSheetsRichText)
 {
     writeBuffer();
