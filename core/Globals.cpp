@@ -80,6 +80,7 @@ QString VersionText;
 int16_t PrintoutNo = 0;
 int16_t ForceOwnEditor = 0;
 QString DefaultPrinter;
+QString PrinterName;
 int16_t ProgressCount = 0;
 int16_t ReportIsText = 0;
 int16_t OperationCode = 0;
@@ -181,6 +182,7 @@ void ResetSharedState()
     AverageInfo = {};
     SchedFirstLane = SplitWeek = SchedWeekOffset = PrintAsBowled = 0;
     DefaultPrinter.clear();
+    PrinterName.clear();
     ProgressCount = ReportIsText = 0;
     OperationCode = ConfigStartTab = 0;
     ReportName.clear();

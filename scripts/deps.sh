@@ -2,7 +2,8 @@
 # Installs what building, running and testing TenvoraNx needs, when it is missing.
 set -euo pipefail
 pkgs=(g++ make cmake pkg-config qt6-base-dev libgl-dev qtkeychain-qt6-dev libgtest-dev libgmock-dev
-      libbenchmark-dev libgif-dev libzip-dev fonts-liberation xvfb xauth)
+      libbenchmark-dev libgif-dev libzip-dev fonts-liberation xvfb xauth
+      cups printer-driver-cups-pdf poppler-utils)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

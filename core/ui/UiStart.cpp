@@ -4,6 +4,7 @@
 #include "core/Requests.h"
 #include "core/ui/MenuSupport.h"
 #include "platform/ui/MessageBoxes.h"
+#include "reports/ui/ShowReport.h"
 #include "roster/RosterDialogs.h"
 #include "setup/ui/frmLeagueType.h"
 #include "setup/ui/frmSchedule.h"
@@ -20,6 +21,7 @@ void InstallUi()
     requests.editTeams = [] { ShowEditTeams(); };
     requests.scheduleDialog = [] { ShowSchedule(); };
     requests.leagueTypeDialog = [] { ShowLeagueTypeForm(); };
+    requests.report = [] { ShowReportInViewer(); };
     InstallRequests(std::move(requests));
     QObject::connect(&LeagueNotifier(), &Notifier::defaultPointerRestored, QCoreApplication::instance(),
                      [] { menus::defaultPointer(); });

@@ -450,15 +450,11 @@ void frmTenvoraNx::endRun()
     QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
 }
 
-// The other menus' handlers are in core/ui/Menu<Name>.cpp. These come with the functions they
-// open (the roster changes, the printouts); until then choosing an item does nothing. The Input
-// menu's is in scoring/ui/MenuInput.cpp.
+// The other menus' handlers are in core/ui/Menu<Name>.cpp, the Print menu's in
+// reports/ui/MenuPrint.cpp and the Input menu's in scoring/ui/MenuInput.cpp. These come with the
+// functions they open (the roster changes); until then choosing an item does nothing.
 
 void frmTenvoraNx::mnuArrangeMain_Click(int) {}
-void frmTenvoraNx::mnuPrint_Click(int) {}
-void frmTenvoraNx::Awards_Click(int) {}
-void frmTenvoraNx::mnuNews_Click(int) {}
-void frmTenvoraNx::mnuFinance_Click(int) {}
 
 frmTenvoraNx* MainFormIfLoaded()
 {

@@ -36,8 +36,9 @@ TEST(PracticeData, ShippedFilesAreWhatTheWritersMake)
     ASSERT_TRUE(tnxtest::writePracticeLeague(made));
     const QString shipped = QStringLiteral(TNX_DATA_DIR "/practice");
     const QStringList names = filesBeneath(made);
-    EXPECT_EQ(names.size(), 16); // the eight samples and the league made from them
+    EXPECT_EQ(names.size(), 17); // the eight samples, the read-me and the league made from them
     EXPECT_EQ(filesBeneath(shipped), names);
     for (const QString& name : names)
         EXPECT_EQ(bytesOf(shipped + u'/' + name), bytesOf(made + u'/' + name)) << name.toStdString();
+    EXPECT_TRUE(bytesOf(made + QStringLiteral("/ReadmeNx.txt")).endsWith("\r\n"));
 }

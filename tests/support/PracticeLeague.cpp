@@ -3,6 +3,7 @@
 #include "core/State.h"
 #include "editor/PrintSettings.h"
 #include "platform/Files.h"
+#include "platform/Win1252.h"
 #include "setup/LeagueFolders.h"
 #include "support/LeagueBuilder.h"
 
@@ -34,6 +35,28 @@ QByteArray sampleRecipe()
     for (const char* line : lines)
         bytes += QByteArray(line) + "\r\n";
     return bytes;
+}
+
+// The data folder's read-me, which Print > "Readme F&ile" shows (Windows-1252, CR LF).
+QString practiceReadme()
+{
+    const char* lines[] = {
+        "TenvoraNx practice data",
+        "=======================",
+        "",
+        "The folder \"Test League\" holds a small made-up league to try the",
+        "program with: eight teams of four bowlers, four subs and six weeks.",
+        "The eight sample files beside it are what it was made from.",
+        "",
+        "   Teams      8          Weeks      6",
+        "   Bowlers   32          Subs       4",
+        "",
+        "Nothing in it belongs to a real league; change it as you like.",
+    };
+    QString text;
+    for (const char* line : lines)
+        text += QString::fromLatin1(line) + QStringLiteral("\r\n");
+    return text;
 }
 
 bool buildSampleLeague()
@@ -83,6 +106,8 @@ bool writePracticeLeague(const QString& folder)
             || !plat::replaceFile(QDir(dataFolder).filePath(QString::fromLatin1(sample.source)), in.readAll()))
             return false;
     }
+    if (!plat::replaceFile(QDir(dataFolder).filePath(QStringLiteral("ReadmeNx.txt")), plat::toWin1252(practiceReadme())))
+        return false;
     ResetSharedState();
     QDir::setCurrent(dataFolder);
     DataPath = dataFolder;

@@ -1,0 +1,101 @@
+#pragma once
+// A report laid out on pages: the text report "Screen.Txt" (a form feed starts a new page) or the
+// rich one "Screen.Rtf", on the paper, margins, font and line spacing of a page setup. The layout
+// is made once at one fixed resolution (1440 dots an inch, so one dot is one twip) whatever shows
+// it, and every page is drawn from it onto the screen, a printer, a PDF file or a recording: the
+// page count and the lines of each page are the same everywhere.
+#include <QByteArrayView>
+#include <QPageLayout>
+#include <QPointF>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QPainter;
+class QRectF;
+class QTextDocument;
+
+namespace plat {
+
+// Paper and text of a printout. Sizes and margins in twips; the paper as it lies (a landscape
+// page is wider than high).
+struct PageSetup {
+    int paperWidth = 12240; // letter, 8.5 x 11 inches
+    int paperHeight = 15840;
+    int marginTop = 360;
+    int marginBottom = 720;
+    int marginLeft = 360;
+    int marginRight = 360;
+    QString fontName = QStringLiteral("Courier New");
+    double fontSize = 10;  // points
+    int lineSpacing = 98;  // percent of the font's line height
+    bool bold = false;     // set on every character when true; a rich report keeps its own otherwise
+    bool italic = false;
+    bool underline = false;
+
+    bool landscape() const { return paperWidth > paperHeight; }
+};
+
+// One piece of text as drawn: its place on the page in twips (left end of the base line).
+struct DrawnText {
+    QPointF at;
+    QString text;
+};
+// What a recording holds of one page.
+struct RecordedPage {
+    std::vector<DrawnText> texts;
+    // The page's text lines from top to bottom, the pieces of one base line joined from left to
+    // right, trailing blanks cut.
+    QStringList lines() const;
+};
+
+class PagedReport {
+public:
+    // A text report, Windows-1252, lines ended by CR LF (or LF); a form feed starts a new page
+    // and what follows it on its line stands at the top of that page.
+    static PagedReport fromText(QByteArrayView win1252, const PageSetup& setup);
+    // A rich report; the setup's font name and size are put on all of its text.
+    static PagedReport fromRtf(QByteArrayView rtf, const PageSetup& setup);
+    // Reads the file; false with the system's reason when it cannot be read.
+    static bool fromFile(const QString& path, bool isText, const PageSetup& setup, PagedReport& report,
+                         QString* error);
+
+    PagedReport();
+    PagedReport(PagedReport&&) noexcept;
+    PagedReport& operator=(PagedReport&&) noexcept;
+    ~PagedReport();
+
+    const PageSetup& setup() const;
+    int pageCount() const;
+    // Draws page `page` (from 0) scaled into `target` (device coordinates of the painter). With
+    // `paper` the page is first filled white (screens); printers and PDF get only the text.
+    void drawPage(QPainter& painter, int page, const QRectF& target, bool paper = false) const;
+    // The pages as drawn onto a recording.
+    std::vector<RecordedPage> record() const;
+    // Pages `first` to `last` (from 0; -1 for the last; clamped) onto a paged device whose
+    // painter is open, each into `target`, `newPage` between two, the whole range `copies` times.
+    // False when a new page could not be started.
+    bool drawPages(QPainter& painter, const QRectF& target, const std::function<bool()>& newPage, int first = 0,
+                   int last = -1, int copies = 1) const;
+    // The laid-out document (read-only use: searching, the viewer's text).
+    const QTextDocument& document() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+// The paper of the setup for a printer or PDF writer, without margins of its own (the layout
+// holds them): a landscape page is the portrait paper turned.
+QPageLayout pageLayoutOf(const PageSetup& setup);
+
+// The report as a PDF file (pages `first` to `last` from 0, -1 for the last), paper and title as
+// given. False with the reason when the file could not be written; a failed write leaves no file.
+bool writePdf(const PagedReport& report, const QString& path, const QString& title, int first = 0, int last = -1,
+              QString* error = nullptr);
+
+} // namespace plat

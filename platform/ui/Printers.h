@@ -1,0 +1,43 @@
+#pragma once
+// The system's printers (the CUPS queues, by device name), the default printer, the program's
+// current printer, and print jobs of a paged report on a queue, through the system print dialog,
+// or into a PDF file. Nothing prints without the user's OK except a job a caller names a queue for.
+#include "platform/PageLayout.h"
+
+#include <QString>
+#include <QStringList>
+
+class QPrinter;
+class QWidget;
+
+namespace plat {
+
+// Device names of the installed printers, as the system lists them.
+QStringList printerNames();
+// The system's default printer; empty when there is none.
+QString defaultPrinterName();
+
+// The printer jobs go to unless the user picks another: the system default until a name is made
+// current.
+QString currentPrinterName();
+// Makes the printer of this device name current; false, and the current printer unchanged, when
+// no installed printer has the name.
+bool makePrinterCurrent(const QString& name);
+
+// Prints the pages `first` to `last` (from 0, -1 for the last) `copies` times on the queue of this
+// device name as a job titled `title`. False with the reason when the queue is unknown or the job
+// could not be sent.
+bool printOnQueue(const PagedReport& report, const QString& queue, const QString& title, int copies = 1,
+                  int first = 0, int last = -1, QString* error = nullptr);
+
+// Prints on a printer that is set up (by the print dialog or by printOnQueue): its page range and
+// copies; the report's paper.
+bool printOnPrinter(const PagedReport& report, QPrinter& printer, QString* error = nullptr);
+
+enum class PrintOutcome { Printed, Cancelled, Failed };
+// The system print dialog for the report: the current printer chosen, every queue, "Print to File
+// (PDF)", copies and the page range. Prints on OK; a printer picked there becomes current.
+PrintOutcome printWithDialog(const PagedReport& report, const QString& title, QWidget* parent,
+                             QString* error = nullptr);
+
+} // namespace plat

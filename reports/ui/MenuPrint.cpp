@@ -1,0 +1,72 @@
+// The Print menu of the main window and its three submenus.
+#include "core/Requests.h"
+#include "core/State.h"
+#include "core/ui/frmTenvoraNx.h"
+#include "platform/ui/Printers.h"
+#include "reports/PrintMenu.h"
+#include "reports/ReportBuffer.h"
+
+#include <QAction>
+
+namespace {
+
+QString captionOf(const MenuArray& menu, int index)
+{
+    const QAction* action = menu[index];
+    return action ? action->text() : QString();
+}
+
+} // namespace
+
+void frmTenvoraNx::mnuPrint_Click(int index)
+{
+    const PrintMenuNotes notes = BeginPrintItem(index);
+    // The printer that was current at start, when it is still installed.
+    plat::makePrinterCurrent(DefaultPrinter);
+    PrinterName = plat::currentPrinterName();
+
+    bool keepScratch = false;
+    switch (index) {
+    case 19:
+        if (PrintReadmeFile())
+            ShowReport();
+        break;
+    default:
+        PrintoutNotAvailable(captionOf(mnuPrint, index));
+        // The individual recaps and a cancelled classic recap leave the scratch files.
+        keepScratch = index == 3 || index == 9;
+        break;
+    }
+    EndPrintItem(notes, keepScratch);
+}
+
+void frmTenvoraNx::Awards_Click(int index)
+{
+    const int16_t useNicknames = LeagueConst.UseNicknames;
+    if (index == 1 || index == 2)
+        LeagueConst.UseNicknames = 0;
+    if (index == 3)
+        OperationCode = 1200;
+    PrintoutNotAvailable(captionOf(Awards, index));
+    RetCode = 0;
+    LeagueConst.UseNicknames = useNicknames;
+}
+
+void frmTenvoraNx::mnuNews_Click(int index)
+{
+    PrintoutNotAvailable(captionOf(mnuNews, index));
+    ReportIsText = -1;
+    CloseReportFiles();
+    ReportName = QStringLiteral("PrintNewsReport2");
+    if (RetCode != 27)
+        ShowReport();
+    RetCode = 0;
+}
+
+void frmTenvoraNx::mnuFinance_Click(int index)
+{
+    OperationCode = static_cast<int16_t>(index + 1160);
+    ReportIsText = -1;
+    PrintoutNotAvailable(captionOf(mnuFinance, index));
+    RetCode = 0;
+}

@@ -1,0 +1,15 @@
+#pragma once
+// ShowReport as the UI installs it (core/Requests.h): the finished report buffer handed to the
+// viewer of the league's configuration.
+class frmReportViewer;
+
+// The routing: the editor choice asked first when ConstantRec.AskEditor is 1; ForceOwnEditor -1
+// shows this one report in the program's own viewer and keeps the stored choice; "TENVEDIT" is
+// stored as "RICHEDIT"; "RICHEDIT" opens the viewer modally, "SIMPLE E" modeless (returning at
+// once), "ASSOCIAT" hands the buffer file to the desktop. Nothing is shown when the buffer failed.
+void ShowReportInViewer();
+
+// The modeless simple viewer while it is open, else null.
+frmReportViewer* SimpleViewerIfOpen();
+// Closes the simple viewer if it is open.
+void UnloadSimpleViewer();

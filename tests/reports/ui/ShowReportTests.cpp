@@ -1,0 +1,283 @@
+// The report's hand-over to its viewer, and Print > "Readme F&ile" from the menu to the PDF.
+#include "support/LeagueBuilder.h"
+#include "support/MessageScript.h"
+#include "support/PdfTools.h"
+#include "support/QtPrint.h"
+#include "support/TempLeagueFolder.h"
+#include "support/ui/ModalScript.h"
+
+#include "core/Requests.h"
+#include "core/State.h"
+#include "core/ui/frmTenvoraNx.h"
+#include "platform/Fonts.h"
+#include "platform/Shell.h"
+#include "platform/ui/PageView.h"
+#include "reports/ReportBuffer.h"
+#include "reports/ReportPages.h"
+#include "reports/ui/ShowReport.h"
+#include "reports/ui/frmReportViewer.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString choice(const char* keyword)
+{
+    return QString::fromLatin1(keyword).leftJustified(60);
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+    f.write(bytes);
+}
+
+class ShowReportTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        plat::installFontSubstitutions();
+        ASSERT_TRUE(QDir(folder.path()).mkdir("Bowl"));
+        DataPath = folder.path();
+        LeagueFolder = "Bowl";
+        ASSERT_TRUE(QDir::setCurrent(folder.filePath("Bowl")));
+        tnxtest::LeagueBuilder().teams(4).positions(4).subs(2).weeks(2).build();
+        LeagueConst.AskEditor = 0;
+        plat::setShellHooks({[this](const QUrl& u) {
+                                 opened << u.toLocalFile();
+                                 return true;
+                             },
+                             {}});
+    }
+    void TearDown() override
+    {
+        plat::setShellHooks({});
+        UnloadSimpleViewer();
+        UnloadMainForm();
+    }
+
+    // A two-page text report and a one-page rich one in the buffer.
+    void writeBuffer()
+    {
+        SetBlackPars();
+        OpenScreenRtf();
+        OpenScreenTxt();
+        ScreenTxt().text(u"Text page one").endLine();
+        ScreenTxt().text(u"\fText page two");
+        ScreenTxt().endLine();
+        FinishTxtToRtf();
+    }
+
+    tnxtest::TempLeagueFolder folder;
+    tnxtest::ModalScript modal;
+    QStringList opened;
+};
+
+} // namespace
+
+TEST_F(ShowReportTest, EachKeywordReachesItsViewer)
+{
+    writeBuffer();
+    ReportName = "Lane Efficiency";
+    struct Case {
+        const char* stored;
+        int16_t reportIsText;
+        int16_t force;
+        const char* modalCaption; // the own viewer, modal; empty: none
+        const char* simpleCaption;
+        const char* handedToDesktop;
+        const char* storedAfter;
+    };
+    const Case cases[] = {
+        {"RICHEDIT", -1, 0, "TenvoraNx - Lane Efficiency", "", "", "RICHEDIT"},
+        {"TENVEDIT", 0, 0, "TenvoraNx - Lane Efficiency", "", "", "RICHEDIT"},
+        {"SIMPLE EDITOR", -1, 0, "", "SCREEN.TXT", "", "SIMPLE EDITOR"},
+        {"ASSOCIATED", -1, 0, "", "", "Screen.Txt", "ASSOCIATED"},
+        {"ASSOCIATED", 0, 0, "", "", "Screen.Rtf", "ASSOCIATED"},
+        // The own viewer for this one report; the stored choice stays as it was.
+        {"SIMPLE EDITOR", -1, -1, "TenvoraNx - Lane Efficiency", "", "", "SIMPLE EDITOR"},
+        {"TENVEDIT", -1, -1, "TenvoraNx - Lane Efficiency", "", "", "TENVEDIT"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        LeagueConst.EditorChoice = choice(c.stored);
+        ReportIsText = c.reportIsText;
+        ForceOwnEditor = c.force;
+        opened.clear();
+        QString caption;
+        int pages = 0;
+        if (*c.modalCaption)
+            modal.expect("frmReportViewer", [&](QDialog& d) {
+                caption = d.windowTitle();
+                pages = static_cast<frmReportViewer&>(d).pageCount();
+                d.accept();
+            });
+        ShowReport();
+        EXPECT_EQ(modal.pending(), 0);
+        EXPECT_EQ(caption, c.modalCaption);
+        if (*c.modalCaption) {
+            EXPECT_EQ(pages, 2); // the form feed breaks the page in either file
+        }
+        frmReportViewer* simple = SimpleViewerIfOpen();
+        EXPECT_EQ(simple ? simple->windowTitle() : QString(), c.simpleCaption);
+        if (simple) {
+            EXPECT_EQ(simple->pageCount(), 2);
+        }
+        UnloadSimpleViewer();
+        EXPECT_EQ(opened.isEmpty() ? QString() : QFileInfo(opened.value(0)).fileName(), c.handedToDesktop);
+        EXPECT_EQ(LeagueConst.EditorChoice, choice(c.storedAfter));
+    }
+}
+
+TEST_F(ShowReportTest, TheViewerShowsThePagesThatPrint)
+{
+    // 200 lines, a form feed after line 10: the viewer's pages are the printed ones.
+    QByteArray text;
+    for (int n = 1; n <= 200; ++n)
+        text += QStringLiteral("%1  Line").arg(n, 4).toLatin1() + (n == 10 ? "\r\n\f" : "\r\n");
+    writeFile("Screen.Txt", text);
+    LeagueConst.EditorChoice = choice("RICHEDIT");
+    ReportIsText = -1;
+    PrintoutNo = 18;
+    const plat::PagedReport printed = plat::PagedReport::fromText(text, ReportPageSetup(PrintoutNo));
+    const auto recorded = printed.record();
+    int shown = 0;
+    QStringList firstPage;
+    modal.expect("frmReportViewer", [&](QDialog& d) {
+        auto& viewer = static_cast<frmReportViewer&>(d);
+        shown = viewer.PageView->pageCount();
+        firstPage = viewer.report().record()[0].lines();
+        d.accept();
+    });
+    ShowReport();
+    EXPECT_EQ(shown, static_cast<int>(recorded.size()));
+    EXPECT_EQ(shown, 4); // 10 lines, then 66 a page
+    EXPECT_EQ(firstPage, recorded[0].lines());
+    EXPECT_EQ(firstPage.size(), 10);
+}
+
+TEST_F(ShowReportTest, TheSimpleViewerShowsTheStandingSheetsRichText)
+{
+    writeBuffer();
+    LeagueConst.EditorChoice = choice("SIMPLE E");
+    ReportName = "Standing Sheet";
+    ReportIsText = -1;
+    ShowReport();
+    ASSERT_NE(SimpleViewerIfOpen(), nullptr);
+    EXPECT_EQ(SimpleViewerIfOpen()->windowTitle(), "SCREEN.RTF");
+    EXPECT_EQ(SimpleViewerIfOpen()->pageCount(), 2);
+}
+
+TEST_F(ShowReportTest, AskingTheEditorFirstStillShowsTheReport)
+{
+    writeBuffer();
+    LeagueConst.AskEditor = 1;
+    LeagueConst.EditorChoice = choice("RICHEDIT");
+    ReportIsText = -1;
+    tnxtest::MessageScript msgs;
+    modal.expect("frmReportViewer", [](QDialog& d) { d.accept(); });
+    ShowReport();
+    EXPECT_EQ(msgs.prompts(), QStringList{"Changing editors is not available yet."});
+    EXPECT_EQ(LeagueConst.EditorChoice, choice("RICHEDIT"));
+}
+
+TEST_F(ShowReportTest, AReportFileThatCannotBeReadIsToldAndShowsNothing)
+{
+    writeBuffer();
+    LeagueConst.EditorChoice = choice("RICHEDIT");
+    ReportIsText = -1;
+    QFile::remove("Screen.Txt");
+    tnxtest::MessageScript msgs;
+    ReportName = "Lane Efficiency";
+    ShowReport();
+    ASSERT_EQ(msgs.prompts().size(), 1);
+    EXPECT_EQ(ReportName, "");
+    EXPECT_EQ(RetCode, 27);
+}
+
+TEST_F(ShowReportTest, ReadmeFileFromThePrintMenuToThePdf)
+{
+    // A read-me with columns, more than one page long.
+    QByteArray readme;
+    QStringList lines;
+    for (int n = 1; n <= 90; ++n) {
+        const QString line = QStringLiteral("%1  Item %2%3").arg(n, 3).arg(n, -6).arg(n * 7, 8);
+        lines << line;
+        readme += line.toLatin1() + "\r\n";
+    }
+    writeFile(QDir(DataPath).filePath("ReadmeNx.txt"), readme);
+    LeagueConst.EditorChoice = choice("RICHEDIT");
+    WeekNo = 2;
+    frmTenvoraNx& window = LoadMainForm();
+    const QString pdf = folder.filePath("readme.pdf");
+    int pages = 0;
+    QString label;
+    modal.expect("frmReportViewer", [&](QDialog& d) {
+        auto& viewer = static_cast<frmReportViewer&>(d);
+        pages = viewer.pageCount();
+        label = viewer.lblPages->text();
+        if (!qEnvironmentVariableIsEmpty("TNX_VIEWER_SCREENSHOT"))
+            viewer.grab().save(qEnvironmentVariable("TNX_VIEWER_SCREENSHOT"));
+        viewer.cmdSavePdf->click();
+        d.accept();
+    });
+    modal.expect("SavePdfDialog", [&](QDialog& d) {
+        auto& files = static_cast<QFileDialog&>(d);
+        EXPECT_EQ(files.selectedFiles().value(0), QDir::current().filePath("ReadmeNx.pdf"));
+        files.selectFile(pdf);
+        d.accept();
+    });
+    tnxtest::MessageScript msgs;
+    window.mnuPrint[19]->trigger();
+    EXPECT_EQ(modal.pending(), 0);
+    EXPECT_EQ(msgs.prompts(), QStringList());
+    EXPECT_EQ(pages, 2);
+    EXPECT_EQ(label, "Page 1 of 2");
+
+    EXPECT_EQ(tnxtest::pdfPageCount(pdf), pages);
+    EXPECT_EQ(tnxtest::pdfInfoField(pdf, "Title"), "ReadmeNx");
+    QStringList got;
+    for (const QStringList& page : tnxtest::pdfPages(pdf))
+        for (const QString& line : page)
+            if (!line.isEmpty())
+                got << line;
+    ASSERT_EQ(got.size(), lines.size());
+    // The margin of 360 twips is three columns of a 6-point pitch.
+    for (int i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(got[i], QStringLiteral("   ") + lines[i]);
+    EXPECT_EQ(WeekNo, 2);
+    EXPECT_EQ(RetCode, 0);
+}
+
+TEST_F(ShowReportTest, ReadmeFileMissingBeepsAndShowsNothing)
+{
+    frmTenvoraNx& window = LoadMainForm();
+    tnxtest::MessageScript msgs;
+    window.mnuPrint[19]->trigger();
+    EXPECT_EQ(msgs.prompts(), QStringList{"ReadmeNx.Txt not found"});
+    EXPECT_EQ(msgs.beeps(), 1);
+}
+
+TEST_F(ShowReportTest, PrintItemsNotBuiltYetSaySoAndShowNothing)
+{
+    frmTenvoraNx& window = LoadMainForm();
+    const std::pair<const MenuArray*, int> items[] = {
+        {&window.mnuPrint, 1}, {&window.mnuPrint, 14}, {&window.Awards, 3}, {&window.mnuNews, 1},
+        {&window.mnuFinance, 2}};
+    for (const auto& [menu, index] : items) {
+        tnxtest::MessageScript msgs;
+        QString caption = (*menu)[index]->text();
+        caption.remove(u'&');
+        (*menu)[index]->trigger();
+        EXPECT_EQ(msgs.prompts(), QStringList{QStringLiteral("\"%1\" is not available yet.").arg(caption)});
+        EXPECT_EQ(RetCode, 0);
+    }
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Reads a PDF back with poppler's own tools (pdftotext, pdfinfo), so a test checks what a reader
+// of the file gets, not what our writer meant to write.
+#include <QString>
+#include <QStringList>
+
+namespace tnxtest {
+
+// The pages of the PDF as `pdftotext -fixed 6` sees them, each page's lines with trailing
+// blanks cut and the empty lines at its end dropped. Empty when the tool failed.
+QList<QStringList> pdfPages(const QString& pdf);
+// "Pages:" of pdfinfo; -1 when the tool failed.
+int pdfPageCount(const QString& pdf);
+// Another field of pdfinfo ("Title", "Page size"), trimmed.
+QString pdfInfoField(const QString& pdf, const QString& field);
+
+} // namespace tnxtest
