@@ -69,6 +69,7 @@ SupplierInfo ReadSupplierInfo(const QString& iniPath)
     take("Phone", s.Phone);
     take("Hours", s.Hours);
     take("WebAddress", s.WebAddress);
+    s.WebAddressAsSet = ini.value(QStringLiteral("WebAddress")).trimmed();
     take("SupportMail", s.SupportMail);
     take("DocsDownload", s.DocsDownload);
     take("TablesDownload", s.TablesDownload);

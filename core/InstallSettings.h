@@ -13,6 +13,7 @@ struct SupplierInfo {
     QString Phone;
     QString Hours;
     QString WebAddress;
+    QString WebAddressAsSet; // the address as the installation sets it: empty when none (printed sheets)
     QString SupportMail;  // the address alone, without "mailto:"
     QString DocsDownload; // where the manual and the user guide can be downloaded
     QString TablesDownload; // where the pairing tables "<n>Lanes.asn" can be downloaded
