@@ -260,6 +260,15 @@ void MakeVersionText()
     VersionText = VersionTextOf(TNX_VERSION_MAJOR, TNX_VERSION_MINOR, TNX_VERSION_PATCH);
 }
 
+QByteArray WeekFileBytes()
+{
+    // Makes the individual recaps rebuild their cache; the record on disk keeps its value until
+    // the next configuration write.
+    LeagueConst.RecapWeeksCached = 0;
+    MakeVersionText();
+    return EncodeWeekText(weekOfState(), kStep);
+}
+
 bool SaveWeekFile()
 {
     QString configPath;
@@ -267,12 +276,7 @@ bool SaveWeekFile()
     if (!ConstantsFileBytes(configPath, configBytes))
         return false;
     RetCode = 0;
-    // Makes the individual recaps rebuild their cache; the record on disk keeps its value until
-    // the next configuration write.
-    LeagueConst.RecapWeeksCached = 0;
-    MakeVersionText();
-
-    const QByteArray bytes = EncodeWeekText(weekOfState(), kStep);
+    const QByteArray bytes = WeekFileBytes();
     // The configuration and the week are written whole beside their old files and renamed over
     // them only when both were written: a failure leaves both old files, so the two never
     // disagree on disk.

@@ -1,6 +1,7 @@
 #pragma once
 // The week file: one text file per week holding every team, bowler and sub row, the season's
 // high-score lists, the week's header values and its comments.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -8,6 +9,9 @@
 // False when the week could not be written: the user was told, the old file is untouched and
 // DataChanged keeps its value.
 bool SaveWeekFile();
+// The bytes SaveWeekFile writes for the loaded week, for a routine that commits the week together
+// with other files (the configuration bytes are to be taken first, as SaveWeekFile does).
+QByteArray WeekFileBytes();
 // Reads the week file named by WeekFile; RetCode on return: 27 refused, 2733 unreadable,
 // 1444 when it was 1444 on entry and the load went well, else 0.
 //

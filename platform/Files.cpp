@@ -82,7 +82,7 @@ bool writeAll(int fd, const QString& path, const QByteArray& bytes, int* err)
     qint64 limit = bytes.size();
     bool faulted = false;
     bool kill = false;
-    if (faultMatches(path) && !g_fault->beforeRename) {
+    if (faultMatches(path) && g_fault->kind != WriteFault::FailRename && !g_fault->beforeRename) {
         faulted = g_fault->afterBytes < limit;
         kill = g_fault->kind == WriteFault::Kill;
         limit = std::min<qint64>(limit, std::max<qint64>(0, g_fault->afterBytes));
@@ -159,7 +159,7 @@ bool writeTemp(const QString& path, const QByteArray& bytes, QString* error)
             *error = systemError(err);
         return false;
     }
-    if (faultMatches(path) && g_fault->beforeRename) {
+    if (faultMatches(path) && g_fault->kind != WriteFault::FailRename && g_fault->beforeRename) {
         const WriteFault fault = *g_fault;
         g_fault.reset();
         if (fault.kind == WriteFault::Kill)
@@ -170,6 +170,12 @@ bool writeTemp(const QString& path, const QByteArray& bytes, QString* error)
 
 bool renameTemp(const QString& path, QString* error)
 {
+    if (faultMatches(path) && g_fault->kind == WriteFault::FailRename) {
+        g_fault.reset();
+        if (error)
+            *error = systemError(EACCES);
+        return false;
+    }
     if (::rename(QFile::encodeName(tempPathFor(path)).constData(), QFile::encodeName(path).constData()) != 0) {
         if (error)
             *error = systemError(errno);

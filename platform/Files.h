@@ -50,6 +50,7 @@ struct WriteFault {
     enum Kind {
         Fail, // the write of the temporary file fails with "No space left on device"
         Kill, // the process ends at once (tests run the save in a child process)
+        FailRename, // the temporary file is whole, but renaming it over the old one fails
     };
     Kind kind = Fail;
     qint64 afterBytes = 0;  // bytes of the temporary file written before the fault

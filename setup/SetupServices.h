@@ -1,13 +1,5 @@
 #pragma once
-// The dialogs of league set-up that the main menus open. Until they are built each says that it
-// is not available yet and changes nothing, leaving RetCode 27 as if the user had cancelled it.
-
-// The new-season dialog, modal (File > "StartThis &League Over...").
-void ShowStartSeason();
-// "Recompute Entering Averages ", modal; RetCode 27 when cancelled.
-void ShowEnteringAvg();
-// Setting every bowler's average to calculated or kept, modal.
-void ShowResetCalcKeep();
+// The dialogs of league set-up that the main menus open and that are not built yet.
 
 // The schedule dialog's move command `index` run on the hidden dialog while ReportName is
 // "Pair Teams" (3: "Manually &Pair Teams", the manual pairing of week WeekNo, saved into

@@ -15,6 +15,8 @@
 #include "platform/Messages.h"
 #include "roster/RosterDialogs.h"
 #include "setup/SetupServices.h"
+#include "setup/ui/frmEnteringAvg.h"
+#include "setup/ui/frmResetCalcKeep.h"
 
 using namespace menus;
 

@@ -22,10 +22,10 @@
 #include "platform/Messages.h"
 #include "platform/ui/Modal.h"
 #include "platform/Shell.h"
-#include "setup/SetupServices.h"
 #include "setup/ui/frmCreateLeague.h"
 #include "setup/ui/frmNewLeague.h"
 #include "setup/ui/frmNewLeagueOptions.h"
+#include "setup/ui/frmStartSeason.h"
 
 #include <QApplication>
 #include <QDir>

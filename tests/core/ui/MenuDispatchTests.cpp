@@ -16,6 +16,12 @@
 #include "core/WeekFile.h"
 #include "core/ui/frmRemoveLeague.h"
 #include "core/ui/frmTenvoraNx.h"
+#include "platform/Files.h"
+#include "setup/ui/frmEnteringAvg.h"
+#include "setup/ui/frmRemoveSubs.h"
+#include "setup/ui/frmResetCalcKeep.h"
+#include "setup/ui/frmStartSeason.h"
+#include "support/RequestScript.h"
 #include "platform/ui/Help.h"
 #include "platform/RecordFile.h"
 #include "platform/Shell.h"
@@ -29,6 +35,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -179,8 +186,6 @@ TEST_F(MenuTest, ItemsSetTheirOperationCodeAndFunctionsNotBuiltChangeNothing)
          {warning, "Arranging a bowler's lineup is not available yet."}},
         {"Update 2", &F::mnuUpdate_Click, 2, {}, 600, {"Updating a team's scores is not available yet."}},
         {"Update 3", &F::mnuUpdate_Click, 3, {}, 600, {"Updating a bowler's or sub's scores is not available yet."}},
-        {"Update 4", &F::mnuUpdate_Click, 4, {}, 600, {"Recomputing entering averages is not available yet."}},
-        {"Update 6", &F::mnuUpdate_Click, 6, {}, 600, {"Setting averages to calculate or keep is not available yet."}},
         {"Utilities 4", &F::mnuUtil_Click, 4, {}, 480, {"The prize fund is not available yet."}},
         {"Utilities 5", &F::mnuUtil_Click, 5, {}, 600, {"The name and address database is not available yet."}},
         {"Utilities 6", &F::mnuUtil_Click, 6, {}, 720, {"The league financial sheet is not available yet."}},
@@ -348,17 +353,54 @@ TEST_F(MenuTest, StartTheLeagueOverAnsweredNoChangesNothing)
     for (int answer : {plat::IDNO, plat::IDYES}) {
         tnxtest::MessageScript msgs;
         msgs.answer(answer);
+        if (answer == plat::IDYES)
+            modal.expect("frmStartSeason", [](QDialog& d) { dynamic_cast<frmStartSeason&>(d).Command2->click(); });
         window->mnuFiles_Click(8);
         EXPECT_EQ(msgs.messages().front().prompt, question);
         EXPECT_EQ(msgs.messages().front().title, "Start New Season");
         EXPECT_EQ(msgs.messages().front().buttons, plat::MB_YESNO + plat::MB_ICONSTOP + plat::MB_DEFBUTTON2);
         EXPECT_EQ(msgs.beeps(), 1);
         EXPECT_EQ(OperationCode, 8);
-        if (answer == plat::IDYES) {
-            EXPECT_EQ(msgs.lastPrompt(), "Starting the league over is not available yet.");
-        }
+        EXPECT_EQ(msgs.prompts().size(), 1);
         EXPECT_EQ(folderFiles(), before);
     }
+}
+
+TEST_F(MenuTest, StartTheLeagueOverEndsInTheScheduleOfTheNewSeason)
+{
+    buildLeague();
+    tnxtest::MessageScript msgs;
+    tnxtest::RequestScript requests;
+    QStringList weeksWhenScheduled;
+    requests.answer("ShowScheduleDialog", [&] { weeksWhenScheduled = plat::listFiles(".", "*.tql"); });
+    msgs.answer(plat::IDYES);
+    modal.expect("frmStartSeason", [](QDialog& d) { dynamic_cast<frmStartSeason&>(d).Command1->click(); });
+    modal.expect("frmRemoveSubs", [](QDialog& d) {
+        auto& f = dynamic_cast<frmRemoveSubs&>(d);
+        f.List1->item(0)->setCheckState(Qt::Checked);
+        f.Command1->click();
+    });
+    window->mnuFiles_Click(8);
+    EXPECT_EQ(msgs.lastPrompt(), "Ready to start new season");
+    EXPECT_EQ(requests.shown(), QStringList {"ShowScheduleDialog"});
+    EXPECT_EQ(weeksWhenScheduled, QStringList {"00Start.Tql"});
+    EXPECT_EQ(WeekFile, "00Start.Tql");
+    EXPECT_EQ(WeekNo, 0);
+    EXPECT_EQ(NumSubs, 1);
+    EXPECT_EQ(LeagueConst.BowlerSlots, 17);
+    EXPECT_EQ(DataChanged, 0);
+}
+
+TEST_F(MenuTest, UpdateOpensTheEnteringAverageAndCalculateKeepDialogs)
+{
+    buildLeague();
+    tnxtest::MessageScript msgs;
+    modal.expect("frmEnteringAvg", [](QDialog& d) { dynamic_cast<frmEnteringAvg&>(d).Command4->click(); });
+    window->mnuUpdate_Click(4);
+    modal.expect("frmResetCalcKeep", [](QDialog& d) { dynamic_cast<frmResetCalcKeep&>(d).Command2->click(); });
+    window->mnuUpdate_Click(6);
+    EXPECT_EQ(modal.shown(), (QStringList {"frmEnteringAvg", "frmResetCalcKeep"}));
+    EXPECT_EQ(WeekFile, weeks.last());
 }
 
 TEST_F(MenuTest, DeleteALeagueCancelledComesBackToTheLeague)
