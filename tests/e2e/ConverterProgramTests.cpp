@@ -322,11 +322,19 @@ TEST_F(ConverterProgram, FileConvertRunsItAndOpensTheNewestConvertedWeek)
     msgs.answer(plat::IDYES); // the folder already holds the new league's start
     tnxtest::ModalScript modal;
     modal.expect("frmConvert", [](QDialog& d) { dynamic_cast<frmConvert&>(d).Command3->click(); });
+    // The converted week asks for a new schedule: the schedule dialog opens on it (the league has
+    // none yet, so the first one is built and the starting lanes asked), and is left with Exit.
+    modal.expect("frmStartingLanes", [](QDialog& d) { d.accept(); });
+    modal.expect("frmSchedule", [](QDialog& d) { d.reject(); });
     window.mnuFiles_Click(13);
     plat::setShellHooks({});
+    EXPECT_EQ(modal.pending(), 0);
 
     EXPECT_EQ(ranIn, QDir::currentPath());
-    ASSERT_EQ(msgs.prompts().size(), 2);
+    // The converter's two questions, then the new schedule's start date, which the converted
+    // league does not have yet.
+    ASSERT_EQ(msgs.prompts().size(), 3) << msgs.prompts().join(" | ").toStdString();
+    EXPECT_EQ(msgs.prompts().last(), "00/00/0000");
     EXPECT_EQ(WeekFile, "01JAN05.Tql");
     EXPECT_EQ(RetCode, 0);
     EXPECT_EQ(WeekNo, 1);
