@@ -117,9 +117,10 @@ WeekTextRead DecodeWeekText(const QByteArray& bytes, WeekText& week, const std::
     week.version = items.mid(1, items.size() - 2).join(u'.');
     week.versionNumber = static_cast<float>(plat::Val(week.version));
     week.date = items.last();
-    // A date with a comma or outer blanks (possible only in a quoted item written elsewhere)
-    // would be written back as text this reader splits or trims: such a week is not taken.
-    if (week.date.contains(u',') || week.date != week.date.trimmed())
+    // A date with a comma, a double quote or outer blanks (possible only in a quoted item written
+    // elsewhere) would be written back as text this reader splits, unquotes or trims: such a week
+    // is not taken.
+    if (week.date.contains(u',') || week.date.contains(u'"') || week.date != week.date.trimmed())
         return WeekTextRead::Failed;
 
     // Line 2: positions 1 to 77 are read, the rest of the line is skipped.
