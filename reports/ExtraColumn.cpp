@@ -61,21 +61,22 @@ QString OverAverage(const WeekRow& row)
     return plat::RightIn(4, Signed(row[kSeries] - plat::Fix(row[kPriorAvg]) * static_cast<float>(games)));
 }
 
+// Items 4 to 9 count the games over thresholds 1 to 6.
+bool IsThresholdCount(int item)
+{
+    return item >= 4 && item <= 9;
+}
+
 } // namespace
 
 ExtraColumn ExtraColumnOf(int item, ExtraFor list)
 {
+    if (IsThresholdCount(item))
+        return {QStringLiteral("  # of ") + plat::TrimmedNumber(Threshold(item - 3)) + QStringLiteral(" Games"), 26, 0};
     switch (item) {
     case 1: return {QString(18, u' '), 30, 0};
     case 2: return {QStringLiteral("        Handicap"), 26, 0};
     case 3: return {QStringLiteral("          Points"), 24, -2};
-    case 4:
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-    case 9:
-        return {QStringLiteral("  # of ") + plat::TrimmedNumber(Threshold(item - 3)) + QStringLiteral(" Games"), 26, 0};
     case 10: return {QStringLiteral("      Percentage"), 25, -1};
     case 11: return {QStringLiteral("    Book Average"), 26, 0};
     case 12: return {QStringLiteral("Last Weeks Series"), 26, 0};
@@ -85,7 +86,8 @@ ExtraColumn ExtraColumnOf(int item, ExtraFor list)
     case 16: return {QStringLiteral(" Ser+1 & Handicap"), 21, -5};
     case 17: return {QStringLiteral("Change in Average"), 25, -1};
     case 18:
-        return {list == ExtraFor::Subs ? QStringLiteral("Scratch Game & Ser") : QStringLiteral("Scratch Game&Ser"), 22, -4};
+        return {
+            list == ExtraFor::Subs ? QStringLiteral("Scratch Game & Ser") : QStringLiteral("Scratch Game&Ser"), 22, -4};
     default: return {};
     }
 }
@@ -101,16 +103,11 @@ int SetExtraColumn(ExtraFor list)
 
 QString ExtraItemText(const WeekRow& row, int item, ExtraFor list)
 {
+    if (IsThresholdCount(item))
+        return plat::RightIn(3, row[kOverThreshold1 + item - 4]);
     switch (item) {
     case 2: return plat::RightIn(3, row[kCurHcp]);
     case 3: return Points(row);
-    case 4:
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-    case 9:
-        return plat::RightIn(3, row[kOverThreshold1 + item - 4]);
     case 10: {
         QString percent;
         WinPercent(row[kWon], row[kLost], percent);

@@ -14,7 +14,7 @@ enum class ExtraFor { Bowlers, Subs };
 struct ExtraColumn {
     QString caption; // over the column; empty for an item without one (the caption stays as it was)
     int nameWidth = 26; // the name is cut or filled to this width
-    int shift = 0;      // the item starts this many columns left (negative) of its usual column
+    int shift = 0; // the item starts this many columns left (negative) of its usual column
 };
 
 // The caption, name width and shift of NextToNameItem `item`.

@@ -105,14 +105,6 @@ void PrintSub(const ListedSub& sub, int nameWidth, const SubColumns& at)
     out.tab(at.games).text(plat::RightIn(3, row[kGames]));
 }
 
-void Section(const QString& prefix, void (*writeText)())
-{
-    WriteScreenRtf(prefix);
-    OpenScreenTxt();
-    writeText();
-    AppendTxtToRtf();
-}
-
 } // namespace
 
 QString SubSortKey(int category, const QString& name)
@@ -151,11 +143,11 @@ void PrintSubsSection()
         return;
     }
     if (LeagueConst.SubsWithPhones == 1) {
-        Section(ParHeading, PrintSubsPhoneHeading);
-        Section(ParBlue, PrintSubsPhoneList);
+        PrintTextSection(ParHeading, PrintSubsPhoneHeading);
+        PrintTextSection(ParBlue, PrintSubsPhoneList);
     } else {
-        Section(ParHeading, PrintSubsHeading);
-        Section(ParBlue, [] {
+        PrintTextSection(ParHeading, PrintSubsHeading);
+        PrintTextSection(ParBlue, [] {
             PrintSubsList();
             ScreenTxt().endLine();
         });

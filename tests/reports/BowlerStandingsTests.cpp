@@ -130,15 +130,15 @@ TEST_F(BowlerStandingsTest, PairHeaderAndBowlerLines)
 {
     const QByteArray header = Row({{1, "(Lane   1)"}, {13, Padded("#[1] Alley Cats", 35)}, {49, "(Lane   2)"},
         {60, Padded("#[5] Pin Pals", 35)}});
-    const QByteArray bowlers = "Bob Smith                  31  1985  12 165    Ann Lee                      8  1640  12 136";
+    const QByteArray bowlers =
+        "Bob Smith                  31  1985  12 165    Ann Lee                      8  1640  12 136";
     EXPECT_EQ(FirstPair(Body()), Lines({"#~~#", header, bowlers, "~##~", Blanks(88), ""}));
 
     // The coming week's pairing: teams 1 and 6 on lanes 1 and 2. Without lane numbers the tags
     // stand where they stood.
     LeagueConst.BowlersBySchedule = 1;
     LeagueConst.NoLaneNumbers = 1;
-    EXPECT_EQ(SplitLines(Body())[1],
-        Row({{13, Padded("#[1] Alley Cats", 35)}, {60, Padded("#[6] Team 6", 35)}}));
+    EXPECT_EQ(SplitLines(Body())[1], Row({{13, Padded("#[1] Alley Cats", 35)}, {60, Padded("#[6] Team 6", 35)}}));
 }
 
 TEST_F(BowlerStandingsTest, ExtraItemsAndNameWidths)
@@ -300,8 +300,8 @@ TEST_F(BowlerStandingsTest, OneSidedSlotsAndTheLastSlotRule)
     BowlerWeek[3][5][0] = 0; // the right team is one bowler short in the last slot
     const QList<QByteArray> lines = SplitLines(FirstPair(Body()));
     ASSERT_EQ(lines.size(), 8);
-    EXPECT_EQ(lines[2], Row({{1, Padded("Bob Smith", 30)}, {31, "    0   0 165"}, {48, Padded("Ann Lee", 30)},
-                            {79, "    0   0 136"}}));
+    EXPECT_EQ(lines[2],
+        Row({{1, Padded("Bob Smith", 30)}, {31, "    0   0 165"}, {48, Padded("Ann Lee", 30)}, {79, "    0   0 136"}}));
     EXPECT_EQ(lines[3], Row({{1, Padded("Bowler 3", 30)}, {31, "    0   0 140"}}));
     EXPECT_EQ(lines[4], "~##~");
     // Slots 1 and 3 of the left team; the right team's totals are left out.
@@ -370,8 +370,9 @@ TEST_F(BowlerPairRtfTest, HeaderBlackBowlersBlueTotalsDarkRed)
     const QByteArray black = "\\par \\plain\\f2\\fs20\\cf0\\b ";
     const QByteArray blue = "\\par \\plain\\f2\\fs20\\cf1\\b ";
     const QByteArray darkRed = "\\par \\plain\\f2\\fs20\\cf3\\b ";
-    EXPECT_EQ(rtf, QByteArray(kScreenRtfHeader) + "\r\n" + black + " " + txt[1] + "\r\n" + blue + " " + txt[2]
-            + "\r\n\\par  " + txt[3] + "\r\n" + darkRed + " " + txt[5] + "\r\n \r\n\\par }\r\n");
+    EXPECT_EQ(rtf,
+        QByteArray(kScreenRtfHeader) + "\r\n" + black + " " + txt[1] + "\r\n" + blue + " " + txt[2] + "\r\n\\par  "
+            + txt[3] + "\r\n" + darkRed + " " + txt[5] + "\r\n \r\n\\par }\r\n");
 }
 
 TEST_F(BowlerPairRtfTest, OneBowlerATeamHasNoHeader)
@@ -383,7 +384,8 @@ TEST_F(BowlerPairRtfTest, OneBowlerATeamHasNoHeader)
     QByteArray rtf = SectionRtf();
     const QByteArray bowler = SplitLines(tnxtest::ReadBufferFile("Screen.Txt"))[1];
     EXPECT_EQ(tnxtest::ReadBufferFile("Screen.Txt"), Lines({"~#~#", bowler, "~##~", totals, ""}));
-    EXPECT_EQ(rtf, QByteArray(kScreenRtfHeader) + "\r\n" + blue + " " + bowler + "\r\n" + darkRed + " " + totals
+    EXPECT_EQ(rtf,
+        QByteArray(kScreenRtfHeader) + "\r\n" + blue + " " + bowler + "\r\n" + darkRed + " " + totals
             + "\r\n \r\n\\par }\r\n");
 
     // A pair without bowlers leaves no mark that would print as text.

@@ -110,8 +110,8 @@ TEST(SubsSort, KeysAndTheExchangePass)
         std::vector<int> order;
     };
     const OrderCase orders[] = {
-        {"ascending", {QStringLiteral(" 2Zed"), QStringLiteral(" 1Amy"), QStringLiteral("9BLIND 1"),
-                          QStringLiteral(" 1Bob")},
+        {"ascending",
+            {QStringLiteral(" 2Zed"), QStringLiteral(" 1Amy"), QStringLiteral("9BLIND 1"), QStringLiteral(" 1Bob")},
             {1, 3, 0, 2}},
         {"equal keys come out reversed", {QStringLiteral(" 1Ann"), QStringLiteral(" 1Ann"), QStringLiteral(" 1Ann")},
             {2, 1, 0}},
@@ -171,7 +171,8 @@ TEST_F(SubsListTest, SectionInTheRichText)
     const QByteArray lines = TextOf(PrintSubsList);
     const QList<QByteArray> list = lines.split('\n');
     EXPECT_EQ(SectionRtf(),
-        header + heading + "Sub's Name            Handicap  Pins Gms Avg    Sub's Name            Handicap  Pins Gms Avg   \r\n"
+        header + heading
+            + "Sub's Name            Handicap  Pins Gms Avg    Sub's Name            Handicap  Pins Gms Avg   \r\n"
             + blue + list[0] + "\n\\par " + list[1] + "\n\\par \r\n\\par }\r\n");
 
     // No active sub: two bare line ends and no text.
