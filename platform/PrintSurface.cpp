@@ -128,12 +128,13 @@ bool PrintSurface::endDoc()
 {
     if (!started_)
         return true;
-    if (!backend_.endJob(&error_))
-        return false;
+    const bool sent = backend_.endJob(&error_);
+    if (!sent)
+        backend_.abortJob(); // what is left of it; the job is gone either way
     started_ = false;
     page_ = 0;
     moveToTop();
-    return true;
+    return sent;
 }
 
 void PrintSurface::killDoc()

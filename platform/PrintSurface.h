@@ -68,6 +68,7 @@ public:
     // top of a report, or two in a row, give no empty sheet). An empty line counts as printed.
     bool newPage();
     // Ends the document: the job goes to the printer. A document with nothing in it sends nothing.
+    // A job that could not be sent is gone: the next print starts a new one.
     bool endDoc();
     // Throws the job away.
     void killDoc();

@@ -11,13 +11,18 @@
 namespace {
 
 // One step of the printing: repeated while it fails and the user answers Retry.
+bool askRetry()
+{
+    return plat::MsgBox(QStringLiteral("Printer may be off line or out of paper."),
+                        plat::MB_RETRYCANCEL | plat::MB_ICONSTOP | plat::MB_DEFBUTTON2,
+                        QStringLiteral("Printer Error")) == plat::IDRETRY;
+}
+
 template <typename Step>
 bool untilDone(Step&& step)
 {
     while (!step()) {
-        if (plat::MsgBox(QStringLiteral("Printer may be off line or out of paper."),
-                         plat::MB_RETRYCANCEL | plat::MB_ICONSTOP | plat::MB_DEFBUTTON2,
-                         QStringLiteral("Printer Error")) != plat::IDRETRY)
+        if (!askRetry())
             return false;
     }
     return true;
@@ -72,19 +77,23 @@ QList<DirectPrintLine> DirectPrintLines(const QString& reportText)
 bool PrintScreenTxtDirectly(const plat::PrinterFont& font, int copies, plat::PrinterBackend& printer)
 {
     for (int copy = 0; copy < copies; ++copy) {
-        plat::PrintSurface surface(printer, ReportName);
-        surface.font = font;
-        QString text;
-        if (!untilDone([&] { return readReport(text); }))
-            return false;
-        for (const DirectPrintLine& line : DirectPrintLines(text)) {
-            if (line.newPage && !untilDone([&] { return surface.newPage(); }))
+        // A job that could not be sent is lost whole: Retry sends the copy again.
+        for (bool sent = false; !sent;) {
+            plat::PrintSurface surface(printer, ReportName);
+            surface.font = font;
+            QString text;
+            if (!untilDone([&] { return readReport(text); }))
                 return false;
-            if (line.print && !untilDone([&] { return surface.print(line.text); }))
+            for (const DirectPrintLine& line : DirectPrintLines(text)) {
+                if (line.newPage && !untilDone([&] { return surface.newPage(); }))
+                    return false;
+                if (line.print && !untilDone([&] { return surface.print(line.text); }))
+                    return false;
+            }
+            sent = surface.endDoc();
+            if (!sent && !askRetry())
                 return false;
         }
-        if (!untilDone([&] { return surface.endDoc(); }))
-            return false;
     }
     return true;
 }

@@ -18,6 +18,6 @@ QList<DirectPrintLine> DirectPrintLines(const QString& reportText);
 
 // Prints "Screen.Txt" of the current folder `copies` times in the font on the printer. A step that
 // fails (reading the file, starting the job or a page, a line, ending the job) asks "Printer
-// Error" with Retry and Cancel: Retry repeats that step, Cancel throws the open job away and ends.
-// False when the user cancelled.
+// Error" with Retry and Cancel: Retry repeats that step (a job that could not be sent is sent again
+// whole), Cancel throws the open job away and ends. False when the user cancelled.
 bool PrintScreenTxtDirectly(const plat::PrinterFont& font, int copies, plat::PrinterBackend& printer);

@@ -70,6 +70,19 @@ private:
     int calls_ = 0;
 };
 
+// Cannot send its first job.
+class JamPrinter : public plat::RecordingPrinter {
+public:
+    bool endJob(QString* error) override
+    {
+        if (jobs.size() == 1) {
+            *error = QStringLiteral("paper jam");
+            return false;
+        }
+        return RecordingPrinter::endJob(error);
+    }
+};
+
 const plat::PrinterFont kFont{QStringLiteral("Courier New"), 10, true, false};
 
 // A sheet in columns: two form feeds, the second with the next page's heading after it.
@@ -187,7 +200,7 @@ TEST_F(DirectPrintTest, ALongReportBreaksItsOwnPagesAndPrintsTheSameIntoAPdf)
     EXPECT_EQ(tnxtest::pdfInfoField(pdf, QStringLiteral("Title")), "LaneEfficiency");
 }
 
-TEST_F(DirectPrintTest, RetryPrintsTheFailedLineOnceAndCancelThrowsTheJobAway)
+TEST_F(DirectPrintTest, RetryRepeatsTheFailedStepAndCancelThrowsTheJobAway)
 {
     QByteArray report;
     for (int n = 1; n <= 8; ++n)
@@ -215,6 +228,18 @@ TEST_F(DirectPrintTest, RetryPrintsTheFailedLineOnceAndCancelThrowsTheJobAway)
         ASSERT_EQ(printer.jobs.size(), 1u); // no second copy
         EXPECT_FALSE(printer.jobs[0].ended);
         EXPECT_EQ(printer.jobs[0].pages[0].lines(), all.mid(0, 4));
+    }
+    {
+        // A job that could not be sent is lost whole: Retry sends the copy again.
+        JamPrinter printer;
+        tnxtest::MessageScript msgs;
+        msgs.answer(plat::IDRETRY);
+        ASSERT_TRUE(PrintScreenTxtDirectly(kFont, 1, printer));
+        EXPECT_EQ(msgs.titles(), QStringList{"Printer Error"});
+        ASSERT_EQ(printer.jobs.size(), 2u);
+        EXPECT_FALSE(printer.jobs[0].ended);
+        EXPECT_TRUE(printer.jobs[1].ended);
+        EXPECT_EQ(pagesOf(printer.jobs[1]), QList<QStringList>{all});
     }
 }
 
