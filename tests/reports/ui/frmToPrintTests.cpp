@@ -109,7 +109,7 @@ TEST_F(ToPrintTest, SetFontsCancelledKeepsCourierNewTenBoldAndOkTakesTheChoice)
 TEST_F(ToPrintTest, ToPrintPrintsTheReportAsManyTimesAsAsked)
 {
     writeReport("   Highs\r\n\fPage two\r\n\f   Page three\r\n");
-    LeagueConst.EditorChoice = QStringLiteral("TO PRINT").leftJustified(60);
+    LeagueConst.EditorChoice = QStringLiteral("To Print").leftJustified(60); // the keyword in any case
     LeagueConst.AskEditor = 0;
     ReportIsText = -1;
     ReportName = "Highs";
@@ -133,7 +133,7 @@ TEST_F(ToPrintTest, ToPrintPrintsTheReportAsManyTimesAsAsked)
         EXPECT_EQ(job.pages[2].lines(), QStringList{"   Page three"});
         EXPECT_EQ(job.pages[2].texts[0].font, kDefaultFont);
     }
-    EXPECT_EQ(LeagueConst.EditorChoice, QStringLiteral("TO PRINT").leftJustified(60));
+    EXPECT_EQ(LeagueConst.EditorChoice, QStringLiteral("To Print").leftJustified(60));
 }
 
 TEST_F(ToPrintTest, CancelInPrinterErrorEndsThePrintingAndClosesTheDialog)
