@@ -4,6 +4,7 @@
 #include "core/Requests.h"
 #include "core/ui/MenuSupport.h"
 #include "platform/ui/MessageBoxes.h"
+#include "platform/ui/Printers.h"
 #include "reports/ui/ShowReport.h"
 #include "roster/RosterDialogs.h"
 #include "setup/ui/frmLeagueType.h"
@@ -15,6 +16,7 @@
 void InstallUi()
 {
     plat::installWidgetMessageBoxes();
+    plat::installSystemPrinter();
     // The schedule opens "Set Starting and Split Lanes" and "Manually Pair Teams" itself.
     InstallStartingLanesDialog();
     InstallManualPairingDialog();

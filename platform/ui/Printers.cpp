@@ -126,4 +126,51 @@ PrintOutcome printWithDialog(const PagedReport& report, const QString& title, QW
     return printOnPrinter(report, printer, error) ? PrintOutcome::Printed : PrintOutcome::Failed;
 }
 
+SystemPrinter::SystemPrinter() = default;
+
+SystemPrinter::~SystemPrinter()
+{
+    abortJob();
+}
+
+QPagedPaintDevice* SystemPrinter::openDevice(const QString& title, const PageSetup& page, QString* error)
+{
+    QPrinterInfo info = QPrinterInfo::printerInfo(currentPrinterName());
+    if (info.isNull())
+        info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) {
+        if (error)
+            *error = QStringLiteral("There is no printer.");
+        return nullptr;
+    }
+    printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    printer_->setDocName(title);
+    printer_->setFullPage(true);
+    printer_->setPageLayout(pageLayoutOf(page));
+    printer_->setCopyCount(1);
+    return printer_.get();
+}
+
+bool SystemPrinter::closeDevice(bool painted, QString* error)
+{
+    const bool ok = painted && printer_ && printer_->printerState() != QPrinter::Error &&
+                    printer_->printerState() != QPrinter::Aborted;
+    if (!ok && error)
+        *error = QStringLiteral("The report could not be printed.");
+    printer_.reset();
+    return ok;
+}
+
+void SystemPrinter::discardDevice()
+{
+    if (printer_)
+        printer_->abort();
+}
+
+void installSystemPrinter()
+{
+    static SystemPrinter printer;
+    setPrinterBackend(&printer);
+}
+
 } // namespace plat

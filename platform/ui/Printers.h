@@ -3,9 +3,12 @@
 // current printer, and print jobs of a paged report on a queue, through the system print dialog,
 // or into a PDF file. Nothing prints without the user's OK except a job a caller names a queue for.
 #include "platform/PageLayout.h"
+#include "platform/PrintSurface.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 class QPrinter;
 class QWidget;
@@ -39,5 +42,24 @@ enum class PrintOutcome { Printed, Cancelled, Failed };
 // (PDF)", copies and the page range. Prints on OK; a printer picked there becomes current.
 PrintOutcome printWithDialog(const PagedReport& report, const QString& title, QWidget* parent,
                              QString* error = nullptr);
+
+// Print jobs of the print surface on the current printer, one job each, named by its title, on
+// the paper of the surface's page setup. Fails with "There is no printer." when none is installed.
+class SystemPrinter : public DevicePrinter {
+public:
+    SystemPrinter();
+    ~SystemPrinter() override;
+
+protected:
+    QPagedPaintDevice* openDevice(const QString& title, const PageSetup& page, QString* error) override;
+    bool closeDevice(bool painted, QString* error) override;
+    void discardDevice() override;
+
+private:
+    std::unique_ptr<QPrinter> printer_;
+};
+
+// Makes the system's printers the backend of currentPrinterBackend() (main() and the widget tests).
+void installSystemPrinter();
 
 } // namespace plat

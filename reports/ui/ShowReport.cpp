@@ -6,10 +6,14 @@
 #include "editor/EditorDialogs.h"
 #include "platform/Messages.h"
 #include "platform/ui/Modal.h"
+#include "platform/Shell.h"
 #include "reports/ReportBuffer.h"
+#include "reports/ReportHandOff.h"
 #include "reports/ReportPages.h"
 #include "reports/ui/frmReportViewer.h"
+#include "reports/ui/frmToPrint.h"
 
+#include <QDir>
 #include <QPointer>
 
 namespace {
@@ -54,6 +58,33 @@ void showSimpleViewer()
     viewer->activateWindow();
 }
 
+// The report handed to a word processor of the user's choice: the program named by the stored
+// choice is started on a copy of the formatted report, with the copy as its only argument (never
+// through a shell, so the choice cannot run anything else). When it does not start, the choice
+// becomes the program's own viewer and the report is shown again from the start.
+void runOutsideEditor()
+{
+    const QString choice = LeagueConst.EditorChoice;
+    QString error;
+    QString copy;
+    if (LeagueConst.BypassFormatting != 0 || FormatReportForEditor(&error))
+        copy = CopyReportForEditor(QDir::tempPath(), &error);
+    if (copy.isEmpty()) {
+        // Nothing is started: an older copy would show the report before this one.
+        plat::MsgBox(QStringLiteral("Only one copy of Screen.txt can be edited or printed at one time.\r\n"
+                                    "Close the editor you have opened and try again."));
+        return;
+    }
+    if (plat::startProgram(choice.trimmed(), {copy}))
+        return;
+    plat::MsgBox(choice.leftJustified(kChoiceWidth) +
+                 QStringLiteral("\r\nNot FoundMake sure you use the proper extension.COM OR .EXE\r\n"
+                                "Returning to Richedit for editor"));
+    LeagueConst.EditorChoice = stored("RICHEDIT");
+    ReportIsText = -1;
+    ShowReportInViewer();
+}
+
 } // namespace
 
 frmReportViewer* SimpleViewerIfOpen()
@@ -94,14 +125,10 @@ void ShowReportInViewer()
         showSimpleViewer();
     } else if (keyword == u"RICHEDIT") {
         showOwnViewer();
+    } else if (keyword == u"TO PRINT") {
+        ShowToPrint();
     } else {
-        // Direct printing and outside editors come next; meanwhile the report opens here.
-        plat::MsgBox(keyword == u"TO PRINT"
-                         ? QStringLiteral("Printing reports directly is not available yet; the report opens in the "
-                                          "viewer, where it can be printed.")
-                         : QStringLiteral("Outside editors are not available yet; the report opens in the viewer."),
-                     plat::MB_ICONINFORMATION);
-        showOwnViewer();
+        runOutsideEditor();
     }
 
     if (forced)

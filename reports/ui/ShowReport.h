@@ -6,7 +6,9 @@ class frmReportViewer;
 // The routing: the editor choice asked first when ConstantRec.AskEditor is 1; ForceOwnEditor -1
 // shows this one report in the program's own viewer and keeps the stored choice; "TENVEDIT" is
 // stored as "RICHEDIT"; "RICHEDIT" opens the viewer modally, "SIMPLE E" modeless (returning at
-// once), "ASSOCIAT" hands the buffer file to the desktop. Nothing is shown when the buffer failed.
+// once), "ASSOCIAT" hands the buffer file to the desktop, "TO PRINT" prints "Screen.Txt" straight
+// away (frmToPrint); any other choice names a word processor that is started on a formatted copy.
+// Nothing is shown when the buffer failed.
 void ShowReportInViewer();
 
 // The modeless simple viewer while it is open, else null.

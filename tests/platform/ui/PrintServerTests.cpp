@@ -32,6 +32,24 @@ QString completedJobs(const QString& queue)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+// The PDF that cups-pdf writes for the job of this title, once the queue has completed it and the
+// file has `pages` pages; empty when that does not happen within two minutes.
+QString waitForPdf(const QString& queue, const QString& title, const QString& completedBefore, int pages)
+{
+    // cups-pdf names the file after the job's title, in the PDF folder of the user who printed.
+    const QDir out(QDir::homePath() + QStringLiteral("/PDF"));
+    QDeadlineTimer deadline(120000);
+    while (!deadline.hasExpired()) {
+        const QStringList found = out.entryList({title + QStringLiteral("*.pdf")}, QDir::Files);
+        // The backend writes the file before the job is marked complete; wait until it is whole.
+        if (!found.isEmpty() && completedJobs(queue) != completedBefore &&
+            tnxtest::pdfPageCount(out.filePath(found.first())) == pages)
+            return out.filePath(found.first());
+        QThread::msleep(200);
+    }
+    return {};
+}
+
 } // namespace
 
 TEST(PrintServer, TheQueueIsListedAndOnlyAnInstalledPrinterBecomesCurrent)
@@ -58,23 +76,37 @@ TEST(PrintServer, AThreePageReportPrintsOnTheQueueByNameUnderTheReportsName)
     QString error;
     ASSERT_TRUE(plat::printOnQueue(report, queue, title, 1, 0, -1, &error)) << error.toStdString();
 
-    // cups-pdf names the file after the job's title, in the PDF folder of the user who printed.
-    const QDir out(QDir::homePath() + QStringLiteral("/PDF"));
-    QString pdf;
-    QDeadlineTimer deadline(120000);
-    while (!deadline.hasExpired()) {
-        const QStringList found = out.entryList({title + QStringLiteral("*.pdf")}, QDir::Files);
-        if (!found.isEmpty() && completedJobs(queue) != before) {
-            pdf = out.filePath(found.first());
-            break;
-        }
-        QThread::msleep(200);
-    }
+    const QString pdf = waitForPdf(queue, title, before, 3);
     ASSERT_FALSE(pdf.isEmpty()) << "the job did not complete";
-    // The backend writes the file before the job is marked complete; wait until it is whole.
-    int pages = -1;
-    for (int i = 0; i < 50 && pages != 3; ++i, QThread::msleep(100))
-        pages = tnxtest::pdfPageCount(pdf);
-    EXPECT_EQ(pages, 3);
+    EXPECT_EQ(tnxtest::pdfPageCount(pdf), 3);
+    QFile::remove(pdf);
+}
+
+TEST(PrintServer, TheDrawingModelPrintsOneJobOnTheCurrentPrinter)
+{
+    plat::installFontSubstitutions();
+    const QString queue = testQueue();
+    ASSERT_TRUE(plat::makePrinterCurrent(queue));
+    const QString title = QStringLiteral("TnxDirect%1").arg(QCoreApplication::applicationPid());
+    const QString before = completedJobs(queue);
+    plat::SystemPrinter printer;
+    {
+        plat::PrintSurface surface(printer, title);
+        surface.font.bold = true;
+        ASSERT_TRUE(surface.print(QStringLiteral("  1  Pin Pals      512"))) << surface.error().toStdString();
+        ASSERT_TRUE(surface.newPage());
+        ASSERT_TRUE(surface.print(QStringLiteral("Page two")));
+        ASSERT_TRUE(surface.endDoc()) << surface.error().toStdString();
+    }
+    const QString pdf = waitForPdf(queue, title, before, 2);
+    ASSERT_FALSE(pdf.isEmpty()) << "the job did not complete";
+    // The server's converter keeps the glyphs and their places but not which characters they are,
+    // so only the lines are counted here (the text itself: the PDF backend's tests).
+    QList<QStringList> pages = tnxtest::pdfPages(pdf);
+    ASSERT_EQ(pages.size(), 2);
+    for (QStringList& page : pages) {
+        page.removeAll(QString());
+        EXPECT_EQ(page.size(), 1);
+    }
     QFile::remove(pdf);
 }

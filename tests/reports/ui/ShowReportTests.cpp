@@ -23,9 +23,14 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QUrl>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -304,4 +309,162 @@ TEST_F(ShowReportTest, ScheduleItemPrintsTheScheduleOfTheUnseenScheduleDialog)
     EXPECT_EQ(msgs.prompts(), QStringList());
     EXPECT_EQ(modal.shown(), QStringList()) << "the schedule dialog is never shown";
     EXPECT_EQ(WeekNo, 2);
+}
+
+namespace {
+
+// The outside editor's hand-off with the desktop's process start recorded, and the temp folder
+// inside the test's own folder.
+class OutsideEditorTest : public ShowReportTest {
+protected:
+    void SetUp() override
+    {
+        ShowReportTest::SetUp();
+        oldTemp = qgetenv("TMPDIR");
+        ASSERT_TRUE(QDir(folder.path()).mkdir("tmp"));
+        qputenv("TMPDIR", QFile::encodeName(folder.filePath("tmp")));
+        copyFolder = folder.filePath(QStringLiteral("tmp/TenvoraNx-%1").arg(::getuid()));
+        plat::setShellHooks({{}, [this](const QString& program, const QStringList& arguments, const QString&) {
+                                 started << program;
+                                 startedWith = arguments;
+                                 // The real start without a shell: a choice that is no program fails.
+                                 return startsFine ? true : QProcess::startDetached(program, arguments);
+                             }});
+        writeBuffer();
+        ReportName = "Lane Efficiency";
+        ReportIsText = -1;
+        PrintoutNo = 18;
+        LeagueConst.BypassFormatting = 0;
+    }
+    void TearDown() override
+    {
+        if (oldTemp.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", oldTemp);
+        ShowReportTest::TearDown();
+    }
+
+    QByteArray oldTemp;
+    QString copyFolder;
+    QStringList started;
+    QStringList startedWith;
+    bool startsFine = true;
+};
+
+const char kOnlyOneCopy[] =
+    "Only one copy of Screen.txt can be edited or printed at one time.\r\nClose the editor you have opened and "
+    "try again.";
+
+} // namespace
+
+TEST_F(OutsideEditorTest, TheEditorGetsTheFormattedCopyAsItsOnlyArgument)
+{
+    LeagueConst.EditorChoice = choice("/usr/bin/abiword");
+    tnxtest::MessageScript msgs;
+    ShowReport();
+    EXPECT_TRUE(msgs.prompts().isEmpty());
+    const QString copy = copyFolder + QStringLiteral("/Screen.Rtf");
+    EXPECT_EQ(started, QStringList{"/usr/bin/abiword"});
+    EXPECT_EQ(startedWith, QStringList{copy});
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(copyFolder).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0700u);
+    QFile file(copy);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray rtf = file.readAll();
+    const plat::PageSetup setup = ReportPageSetup(PrintoutNo);
+    const QByteArray page = QStringLiteral("\\paperw12240\\paperh15840\\margl%1\\margr%2\\margt%3\\margb%4")
+                                .arg(setup.marginLeft)
+                                .arg(setup.marginRight)
+                                .arg(setup.marginTop)
+                                .arg(setup.marginBottom)
+                                .toLatin1();
+    EXPECT_TRUE(rtf.contains(page)) << rtf.left(400).toStdString();
+    EXPECT_TRUE(rtf.contains("Text page one"));
+    EXPECT_TRUE(rtf.contains("\\page"));
+    // The league's own buffer holds the formatted report too.
+    QFile own(QStringLiteral("Screen.Rtf"));
+    ASSERT_TRUE(own.open(QIODevice::ReadOnly));
+    EXPECT_EQ(own.readAll(), rtf);
+
+    // Bypassing the formatting hands over the rich text as the report wrote it.
+    writeBuffer();
+    QFile written(QStringLiteral("Screen.Rtf"));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray raw = written.readAll();
+    LeagueConst.BypassFormatting = 1;
+    ShowReport();
+    file.close();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), raw);
+    EXPECT_FALSE(raw.contains("\\paperw"));
+}
+
+TEST_F(OutsideEditorTest, AChoiceThatDoesNotStartFallsBackToTheOwnViewer)
+{
+    startsFine = false;
+    const char* choices[] = {"editor; rm -rf ~", "C:\\PROGRA~1\\WINDOW~1\\ACCESS~1\\WORDPAD.EXE", ""};
+    for (const char* stored : choices) {
+        SCOPED_TRACE(stored);
+        started.clear();
+        LeagueConst.EditorChoice = choice(stored);
+        LeagueConst.AskEditor = 1;
+        ReportIsText = 0;
+        QString shownFile;
+        modal.expect("frmReportViewer", [&](QDialog& d) {
+            shownFile = OwnViewerFile();
+            d.accept();
+        });
+        tnxtest::MessageScript msgs;
+        ShowReport();
+        EXPECT_EQ(modal.pending(), 0);
+        EXPECT_EQ(started, QStringList{QString::fromLatin1(stored)});
+        const QString notFound = choice(stored) +
+                                 "\r\nNot FoundMake sure you use the proper extension.COM OR .EXE\r\nReturning to "
+                                 "Richedit for editor";
+        // The choice is asked again, since the report is shown again from the start.
+        EXPECT_EQ(msgs.prompts(), (QStringList{"Changing editors is not available yet.", notFound,
+                                               "Changing editors is not available yet."}));
+        EXPECT_EQ(LeagueConst.EditorChoice, choice("RICHEDIT"));
+        EXPECT_EQ(shownFile, "Screen.Txt");
+        EXPECT_EQ(ReportIsText, -1);
+    }
+}
+
+TEST_F(OutsideEditorTest, ACopyThatCannotBeMadeIsToldAndNothingStarts)
+{
+    LeagueConst.EditorChoice = choice("/usr/bin/abiword");
+    const QString elsewhere = folder.filePath("elsewhere");
+    ASSERT_TRUE(QDir().mkdir(elsewhere));
+    struct Case {
+        const char* what;
+        std::function<bool()> make;
+    };
+    std::vector<Case> cases = {
+        {"a symbolic link in its place", [&] { return QFile::link(elsewhere, copyFolder); }},
+        {"a file in its place",
+         [&] {
+             QFile f(copyFolder);
+             return f.open(QIODevice::WriteOnly);
+         }},
+    };
+    if (::getuid() == 0)
+        cases.push_back({"a folder of another user", [&] {
+                             return QDir().mkdir(copyFolder) &&
+                                    ::chown(QFile::encodeName(copyFolder).constData(), 65534, 65534) == 0;
+                         }});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(copyFolder);
+        QDir().rmdir(copyFolder);
+        ASSERT_TRUE(c.make());
+        started.clear();
+        tnxtest::MessageScript msgs;
+        ShowReport();
+        EXPECT_EQ(msgs.prompts(), QStringList{kOnlyOneCopy});
+        EXPECT_TRUE(started.isEmpty());
+        EXPECT_FALSE(QFile::exists(elsewhere + "/Screen.Rtf"));
+        EXPECT_EQ(LeagueConst.EditorChoice, choice("/usr/bin/abiword"));
+    }
 }

@@ -1,0 +1,336 @@
+#include "platform/PrintSurface.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include <algorithm>
+
+#include <cmath>
+
+namespace plat {
+
+namespace {
+
+constexpr double kTwipsPerPoint = 20;
+
+// The font at a size in twips, so that it draws alike on every device the painter is scaled to.
+QFont qFontOf(const PrinterFont& font)
+{
+    QFont f(font.name);
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(font.size * kTwipsPerPoint))));
+    f.setBold(font.bold);
+    f.setUnderline(font.underline);
+    return f;
+}
+
+class NoPrinter final : public PrinterBackend {
+public:
+    bool startJob(const QString&, const PageSetup&, QString* error) override { return fail(error); }
+    bool newPage(QString* error) override { return fail(error); }
+    bool drawText(const QPointF&, const QString&, const PrinterFont&, QString* error) override { return fail(error); }
+    bool endJob(QString* error) override { return fail(error); }
+    void abortJob() override {}
+
+private:
+    static bool fail(QString* error)
+    {
+        if (error)
+            *error = QStringLiteral("There is no printer.");
+        return false;
+    }
+};
+
+PrinterBackend*& installedBackend()
+{
+    static PrinterBackend* backend = nullptr;
+    return backend;
+}
+
+} // namespace
+
+double lineHeightOf(const PrinterFont& font)
+{
+    return QFontMetricsF(qFontOf(font)).lineSpacing();
+}
+
+// ---- PrintSurface ----
+
+PrintSurface::PrintSurface(PrinterBackend& backend, const QString& title, const PageSetup& page)
+    : backend_(backend), title_(title), setup_(page)
+{
+    moveToTop();
+}
+
+PrintSurface::~PrintSurface()
+{
+    killDoc();
+}
+
+void PrintSurface::moveToTop()
+{
+    currentX = setup_.marginLeft;
+    currentY = setup_.marginTop;
+}
+
+bool PrintSurface::ensureStarted()
+{
+    if (started_)
+        return true;
+    if (!backend_.startJob(title_, setup_, &error_))
+        return false;
+    started_ = true;
+    touched_ = false;
+    page_ = 1;
+    moveToTop();
+    return true;
+}
+
+bool PrintSurface::print(const QString& text)
+{
+    if (!ensureStarted())
+        return false;
+    const double height = lineHeightOf(font);
+    // The old printer's own page break: the line that would pass the bottom margin opens a page.
+    if (touched_ && currentY + height > setup_.paperHeight - setup_.marginBottom) {
+        if (!backend_.newPage(&error_))
+            return false;
+        ++page_;
+        touched_ = false;
+        moveToTop();
+    }
+    if (!backend_.drawText(QPointF(currentX, currentY), text, font, &error_))
+        return false;
+    touched_ = true;
+    currentX = setup_.marginLeft;
+    currentY += height;
+    return true;
+}
+
+bool PrintSurface::newPage()
+{
+    if (!ensureStarted())
+        return false;
+    if (!touched_)
+        return true;
+    if (!backend_.newPage(&error_))
+        return false;
+    ++page_;
+    touched_ = false;
+    moveToTop();
+    return true;
+}
+
+bool PrintSurface::endDoc()
+{
+    if (!started_)
+        return true;
+    const bool sent = backend_.endJob(&error_);
+    if (!sent)
+        backend_.abortJob(); // what is left of it; the job is gone either way
+    started_ = false;
+    page_ = 0;
+    moveToTop();
+    return sent;
+}
+
+void PrintSurface::killDoc()
+{
+    if (!started_)
+        return;
+    backend_.abortJob();
+    started_ = false;
+    page_ = 0;
+    moveToTop();
+}
+
+// ---- The recording ----
+
+QStringList PrintedPage::lines() const
+{
+    QStringList out;
+    for (const PrintedText& t : texts)
+        out << t.text;
+    return out;
+}
+
+bool RecordingPrinter::startJob(const QString& title, const PageSetup& page, QString*)
+{
+    jobs.push_back({title, page, {PrintedPage()}, false});
+    return true;
+}
+
+bool RecordingPrinter::newPage(QString*)
+{
+    jobs.back().pages.emplace_back();
+    return true;
+}
+
+bool RecordingPrinter::drawText(const QPointF& at, const QString& text, const PrinterFont& font, QString*)
+{
+    jobs.back().pages.back().texts.push_back({at, text, font});
+    return true;
+}
+
+bool RecordingPrinter::endJob(QString*)
+{
+    jobs.back().ended = true;
+    return true;
+}
+
+void RecordingPrinter::abortJob() {}
+
+// ---- Paint devices ----
+
+struct DevicePrinter::Job {
+    QPagedPaintDevice* device = nullptr;
+    QPainter painter;
+};
+
+DevicePrinter::DevicePrinter() = default;
+DevicePrinter::~DevicePrinter() = default;
+
+bool DevicePrinter::startJob(const QString& title, const PageSetup& page, QString* error)
+{
+    abortJob();
+    QPagedPaintDevice* device = openDevice(title, page, error);
+    if (!device)
+        return false;
+    auto job = std::make_unique<Job>();
+    job->device = device;
+    if (!job->painter.begin(device)) {
+        closeDevice(false, nullptr);
+        if (error)
+            *error = QStringLiteral("The printer could not be started.");
+        return false;
+    }
+    // Twips on every device.
+    job->painter.scale(device->logicalDpiX() / 1440.0, device->logicalDpiY() / 1440.0);
+    job->painter.setPen(Qt::black);
+    job_ = std::move(job);
+    return true;
+}
+
+bool DevicePrinter::newPage(QString* error)
+{
+    if (job_ && job_->device->newPage())
+        return true;
+    if (error)
+        *error = QStringLiteral("A new page could not be started.");
+    return false;
+}
+
+bool DevicePrinter::drawText(const QPointF& at, const QString& text, const PrinterFont& font, QString* error)
+{
+    if (!job_) {
+        if (error)
+            *error = QStringLiteral("The printer could not be started.");
+        return false;
+    }
+    const QFont f = qFontOf(font);
+    job_->painter.setFont(f);
+    job_->painter.drawText(QPointF(at.x(), at.y() + QFontMetricsF(f).ascent()), text);
+    return true;
+}
+
+bool DevicePrinter::endJob(QString* error)
+{
+    if (!job_) {
+        if (error)
+            *error = QStringLiteral("The print job was lost.");
+        return false;
+    }
+    const bool painted = job_->painter.end();
+    job_.reset();
+    QString reason;
+    if (closeDevice(painted, &reason))
+        return true;
+    if (error)
+        *error = reason.isEmpty() ? QStringLiteral("The report could not be printed.") : reason;
+    return false;
+}
+
+void DevicePrinter::abortJob()
+{
+    if (!job_)
+        return;
+    discardDevice();
+    job_->painter.end();
+    job_.reset();
+    closeDevice(false, nullptr);
+}
+
+// ---- PDF ----
+
+struct PdfPrinter::Impl {
+    std::function<QString(int, const QString&)> pathOf;
+    int jobs = 0;
+    std::unique_ptr<QSaveFile> file;
+    std::unique_ptr<QPdfWriter> writer;
+    bool discarded = false;
+};
+
+PdfPrinter::PdfPrinter(std::function<QString(int job, const QString& title)> pathOf) : d(std::make_unique<Impl>())
+{
+    d->pathOf = std::move(pathOf);
+}
+
+PdfPrinter::~PdfPrinter()
+{
+    abortJob();
+}
+
+QPagedPaintDevice* PdfPrinter::openDevice(const QString& title, const PageSetup& page, QString* error)
+{
+    ++d->jobs;
+    d->discarded = false;
+    d->file = std::make_unique<QSaveFile>(d->pathOf(d->jobs, title));
+    if (!d->file->open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = d->file->errorString();
+        d->file.reset();
+        return nullptr;
+    }
+    d->writer = std::make_unique<QPdfWriter>(d->file.get());
+    d->writer->setTitle(title);
+    d->writer->setResolution(1440);
+    d->writer->setPageLayout(pageLayoutOf(page));
+    return d->writer.get();
+}
+
+bool PdfPrinter::closeDevice(bool painted, QString* error)
+{
+    d->writer.reset();
+    bool ok = false;
+    if (d->file && painted && !d->discarded) {
+        ok = d->file->commit();
+        if (!ok && error)
+            *error = d->file->errorString();
+    }
+    d->file.reset(); // uncommitted: no file is left
+    return ok;
+}
+
+void PdfPrinter::discardDevice()
+{
+    d->discarded = true;
+}
+
+// ---- The program's printer ----
+
+PrinterBackend& currentPrinterBackend()
+{
+    static NoPrinter none;
+    PrinterBackend* installed = installedBackend();
+    return installed ? *installed : none;
+}
+
+void setPrinterBackend(PrinterBackend* backend)
+{
+    installedBackend() = backend;
+}
+
+} // namespace plat

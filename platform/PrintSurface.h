@@ -1,0 +1,173 @@
+#pragma once
+// The printer as the program draws on it: a current position in twips, a font (name, size, bold,
+// underline), text printed line after line, new pages and one job per document. Reports that
+// print straight away (the text reports, the drawn score sheets, award forms, labels) draw through
+// this model; where the drawing goes is a backend: a recording for tests, a PDF file, or the
+// system's printer (platform/ui/Printers.h).
+//
+// Every step either succeeds or leaves the surface as it was, so a caller that asks the user to
+// retry a failed step repeats exactly that step: nothing is lost and nothing printed twice.
+#include "platform/PageLayout.h"
+
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QPagedPaintDevice;
+
+namespace plat {
+
+struct PrinterFont {
+    QString name = QStringLiteral("Courier New");
+    double size = 10; // points
+    bool bold = false;
+    bool underline = false;
+
+    friend bool operator==(const PrinterFont&, const PrinterFont&) = default;
+};
+
+// Where the drawing goes. Each call returns false with the reason when it failed.
+class PrinterBackend {
+public:
+    virtual ~PrinterBackend() = default;
+    // Starts a job of this title on paper of this size (twips, as it lies); its first page is open.
+    virtual bool startJob(const QString& title, const PageSetup& page, QString* error) = 0;
+    virtual bool newPage(QString* error) = 0;
+    // Text whose cell's top left corner is at `at` (twips from the paper's top left corner).
+    virtual bool drawText(const QPointF& at, const QString& text, const PrinterFont& font, QString* error) = 0;
+    // Ends the job: it goes to the printer.
+    virtual bool endJob(QString* error) = 0;
+    // Throws the open job away (nothing of it is printed where the backend can help it).
+    virtual void abortJob() = 0;
+};
+
+// The height of one printed line of this font, in twips.
+double lineHeightOf(const PrinterFont& font);
+
+class PrintSurface {
+public:
+    // `page`: the paper and its margins; text starts at the top left margin, and a line that
+    // would pass the bottom margin goes to a new page first.
+    PrintSurface(PrinterBackend& backend, const QString& title, const PageSetup& page = PageSetup());
+    // An unfinished job is thrown away.
+    ~PrintSurface();
+    PrintSurface(const PrintSurface&) = delete;
+    PrintSurface& operator=(const PrintSurface&) = delete;
+
+    PrinterFont font;
+    double currentX = 0; // twips from the paper's left edge; set to the left margin
+    double currentY = 0; // twips from the paper's top edge; set to the top margin
+
+    // Prints the text at the current position and moves to the start of the next line.
+    bool print(const QString& text);
+    // Begins a new page, except on a page where nothing has been printed yet (a form feed at the
+    // top of a report, or two in a row, give no empty sheet). An empty line counts as printed.
+    bool newPage();
+    // Ends the document: the job goes to the printer. A document with nothing in it sends nothing.
+    // A job that could not be sent is gone: the next print starts a new one.
+    bool endDoc();
+    // Throws the job away.
+    void killDoc();
+
+    // The reason of the last failed step.
+    const QString& error() const { return error_; }
+    int pageNumber() const { return page_; } // from 1; 0 before the job starts
+
+private:
+    bool ensureStarted();
+    void moveToTop();
+
+    PrinterBackend& backend_;
+    QString title_;
+    PageSetup setup_;
+    bool started_ = false;
+    bool touched_ = false; // something printed on this page
+    int page_ = 0;
+    QString error_;
+};
+
+// ---- Backends ----
+
+struct PrintedText {
+    QPointF at; // twips, the top left corner of the text's cell
+    QString text;
+    PrinterFont font;
+};
+struct PrintedPage {
+    std::vector<PrintedText> texts;
+    // The texts in the order printed.
+    QStringList lines() const;
+};
+struct PrintedJob {
+    QString title;
+    PageSetup page;
+    std::vector<PrintedPage> pages;
+    bool ended = false; // false: thrown away or still open
+};
+
+// Keeps every job, page and text as drawn.
+class RecordingPrinter : public PrinterBackend {
+public:
+    bool startJob(const QString& title, const PageSetup& page, QString* error) override;
+    bool newPage(QString* error) override;
+    bool drawText(const QPointF& at, const QString& text, const PrinterFont& font, QString* error) override;
+    bool endJob(QString* error) override;
+    void abortJob() override;
+
+    std::vector<PrintedJob> jobs;
+};
+
+// Draws on paged paint devices that a subclass opens per job (a PDF writer, a printer).
+class DevicePrinter : public PrinterBackend {
+public:
+    DevicePrinter();
+    ~DevicePrinter() override;
+    bool startJob(const QString& title, const PageSetup& page, QString* error) override;
+    bool newPage(QString* error) override;
+    bool drawText(const QPointF& at, const QString& text, const PrinterFont& font, QString* error) override;
+    bool endJob(QString* error) override;
+    void abortJob() override;
+
+protected:
+    // The device of a new job, its paper set; null with the reason when there is none.
+    virtual QPagedPaintDevice* openDevice(const QString& title, const PageSetup& page, QString* error) = 0;
+    // After the painter has ended: false with the reason when the job failed.
+    virtual bool closeDevice(bool painted, QString* error) = 0;
+    // Throws the job away after the painter has ended.
+    virtual void discardDevice() = 0;
+
+private:
+    struct Job;
+    std::unique_ptr<Job> job_;
+};
+
+// Writes each job into a PDF file, at the path `pathOf` gives for the job's number (from 1) and
+// title. A failed write leaves no file.
+class PdfPrinter : public DevicePrinter {
+public:
+    explicit PdfPrinter(std::function<QString(int job, const QString& title)> pathOf);
+    ~PdfPrinter() override;
+
+protected:
+    QPagedPaintDevice* openDevice(const QString& title, const PageSetup& page, QString* error) override;
+    bool closeDevice(bool painted, QString* error) override;
+    void discardDevice() override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+// ---- The program's printer ----
+
+// The backend reports print on: the one installed by the program (the system's printers), else
+// one that fails every job with "There is no printer." (a program without a window).
+PrinterBackend& currentPrinterBackend();
+// Installs the backend (tests: a recording). Null restores the default.
+void setPrinterBackend(PrinterBackend* backend);
+
+} // namespace plat

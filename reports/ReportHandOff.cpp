@@ -1,0 +1,84 @@
+#include "reports/ReportHandOff.h"
+
+#include "core/State.h"
+#include "platform/Files.h"
+#include "platform/PageLayout.h"
+#include "platform/Rtf.h"
+#include "reports/ReportPages.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+void say(QString* error, const QString& reason)
+{
+    if (error)
+        *error = reason;
+}
+
+} // namespace
+
+bool FormatReportForEditor(QString* error)
+{
+    plat::PagedReport report;
+    if (!LoadReportPages(OwnViewerFile(), report, error))
+        return false;
+    const plat::PageSetup& setup = report.setup();
+    plat::RtfPage page;
+    page.paperWidth = setup.paperWidth;
+    page.paperHeight = setup.paperHeight;
+    page.marginLeft = setup.marginLeft;
+    page.marginRight = setup.marginRight;
+    page.marginTop = setup.marginTop;
+    page.marginBottom = setup.marginBottom;
+    page.landscape = setup.landscape();
+    return plat::replaceFile(plat::findFile(QDir::currentPath(), QStringLiteral("Screen.Rtf")),
+                             plat::writeRtf(report.document(), page), error);
+}
+
+QString EditorCopyFolder(const QString& tempFolder, QString* error)
+{
+    // One folder per user: another user cannot put a file or a link where our copy goes.
+    const QString folder = QDir(tempFolder).filePath(QStringLiteral("TenvoraNx-%1").arg(::getuid()));
+    const QByteArray native = QFile::encodeName(folder);
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
+        say(error, QString::fromLocal8Bit(std::strerror(errno)));
+        return {};
+    }
+    struct stat st {};
+    if (::lstat(native.constData(), &st) != 0) {
+        say(error, QString::fromLocal8Bit(std::strerror(errno)));
+        return {};
+    }
+    if (!S_ISDIR(st.st_mode) || st.st_uid != ::getuid()) {
+        say(error, QStringLiteral("%1 is not a folder of this user.").arg(folder));
+        return {};
+    }
+    return folder;
+}
+
+QString CopyReportForEditor(const QString& tempFolder, QString* error)
+{
+    const QString folder = EditorCopyFolder(tempFolder, error);
+    if (folder.isEmpty())
+        return {};
+    QFile report(plat::findFile(QDir::currentPath(), QStringLiteral("Screen.Rtf")));
+    if (!report.open(QIODevice::ReadOnly)) {
+        say(error, report.errorString());
+        return {};
+    }
+    const QByteArray bytes = report.readAll();
+    if (report.error() != QFileDevice::NoError) {
+        say(error, report.errorString());
+        return {};
+    }
+    const QString copy = QDir(folder).filePath(QStringLiteral("Screen.Rtf"));
+    if (!plat::replaceFile(copy, bytes, error))
+        return {};
+    return copy;
+}
