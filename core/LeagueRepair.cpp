@@ -9,39 +9,26 @@
 #include "core/UiServices.h"
 #include "core/WeekFile.h"
 
+#include "formats/RecordFieldLookup.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <algorithm>
 #include <cmath>
-#include <string_view>
 
 namespace {
 
-constexpr int fieldOffset(const char* name)
-{
-    for (const auto& f : kBowlerRecFields)
-        if (std::string_view(f.name) == name)
-            return f.offset;
-    return -1;
-}
-
 constexpr int fieldWidth(const char* name)
 {
-    for (const auto& f : kBowlerRecFields)
-        if (std::string_view(f.name) == name)
-            return f.width;
-    return -1;
+    return tnx::layout::field(kBowlerRecFields, name).width;
 }
 
-constexpr int kRecNoOffset = fieldOffset("RecNo");
-constexpr int kSexCodeOffset = fieldOffset("SexCode");
-static_assert(kRecNoOffset >= 0 && kSexCodeOffset >= 0);
+constexpr int kRecNoOffset = tnx::layout::field(kBowlerRecFields, "RecNo").offset;
+constexpr int kSexCodeOffset = tnx::layout::field(kBowlerRecFields, "SexCode").offset;
 
 // The class a league of one sex forces on everybody; 0 in a mixed league or when no rule fits.
 // The rules are applied in turn and a later one wins, as the league-type boxes were read.
@@ -119,23 +106,15 @@ void RefreshSexCodes()
     const bool zeroUnnamed = ReportName == QLatin1String("UpdateHighs") && ZeroScoresIfNoName();
 
     // Every week load runs this over up to 970 bowlers and 100 subs; one read of the master file
-    // in place of a read per row keeps the season-wide walks fast. A record is written back only
-    // when it changed, which gives the same files as writing every one.
+    // in place of a read per row keeps the season-wide walks fast (a walk that holds the file in a
+    // record batch is read from memory). A record is written back only when it changed, which
+    // gives the same files as writing every one.
     const QString masterPath = plat::findFile(QDir::currentPath(), QStringLiteral("BowlrRec.Tqk"));
     QByteArray master;
-    {
-        QFile f(masterPath);
-        if (f.exists()) {
-            if (!f.open(QIODevice::ReadOnly)) {
-                ShowNotRead(masterPath, f.errorString());
-                return;
-            }
-            master = f.readAll();
-            if (f.error() != QFileDevice::NoError) {
-                ShowNotRead(masterPath, f.errorString());
-                return;
-            }
-        }
+    QString readError;
+    if (!plat::readRecords(masterPath, master, &readError)) {
+        ShowNotRead(masterPath, readError);
+        return;
     }
     // Every record that changes is written in one replacement of the file.
     plat::RecordBatch batch(masterPath);

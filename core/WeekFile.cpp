@@ -98,6 +98,15 @@ int teamRows() { return std::clamp<int>(NumTeams, 0, kMaxTeams); }
 int positionRows() { return std::clamp<int>(BowlersPerTeam, 0, kMaxPositions); }
 int subRows() { return std::clamp<int>(NumSubs, 0, kMaxSubs); }
 
+// Whether the file at `path` holds exactly `bytes` (false when it cannot be read).
+bool holdsExactly(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly) || f.size() != bytes.size())
+        return false;
+    return f.readAll() == bytes && f.error() == QFileDevice::NoError;
+}
+
 // ---- The shared state as one week ----
 
 const auto kStep = [] { StepProgress(); };
@@ -279,7 +288,8 @@ bool SaveWeekFile()
     const QByteArray bytes = WeekFileBytes();
     // The configuration and the week are written whole beside their old files and renamed over
     // them only when both were written: a failure leaves both old files, so the two never
-    // disagree on disk.
+    // disagree on disk. A configuration the file already holds is not written again (a walk over
+    // the season saves a hundred weeks under one configuration).
     const QString path = plat::findFile(currentFolder(), WeekFile);
     if (WeekFile.isEmpty()) {
         ShowNotSaved(path, QString());
@@ -287,7 +297,11 @@ bool SaveWeekFile()
     }
     QString error;
     QString failed;
-    if (!plat::replaceFiles({{configPath, configBytes}, {path, bytes}}, &error, &failed)) {
+    QList<plat::FileReplacement> files;
+    if (!holdsExactly(configPath, configBytes))
+        files.append({configPath, configBytes});
+    files.append({path, bytes});
+    if (!plat::replaceFiles(files, &error, &failed)) {
         ShowNotSaved(failed == path ? WeekFile : failed, error);
         return false;
     }

@@ -1,7 +1,6 @@
 #include "platform/Files.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +12,7 @@
 #include <cstring>
 #include <optional>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,15 +24,19 @@ QString findFile(const QString& folder, const QString& name)
     const QDir dir(folder);
     if (QFileInfo::exists(dir.filePath(name)))
         return dir.filePath(name);
-    // Unsorted walk: this runs for every file the program looks for and does not find, in folders
-    // of a hundred week files. Of several spellings the first in name order is taken.
+    // Unsorted walk over the bare names (no file is looked at): this runs for every file the
+    // program looks for and does not find, in folders of a hundred week files, several times for
+    // every week a season-wide walk saves. Of several spellings the first in name order is taken.
     QString found;
-    QDirIterator it(dir.path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    while (it.hasNext()) {
-        it.next();
-        const QString e = it.fileName();
-        if (e.compare(name, Qt::CaseInsensitive) == 0 && (found.isEmpty() || e < found))
-            found = e;
+    if (DIR* d = ::opendir(QFile::encodeName(dir.path()).constData())) {
+        while (const dirent* entry = ::readdir(d)) {
+            if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+                continue;
+            const QString e = QFile::decodeName(entry->d_name);
+            if (e.compare(name, Qt::CaseInsensitive) == 0 && (found.isEmpty() || e < found))
+                found = e;
+        }
+        ::closedir(d);
     }
     return dir.filePath(found.isEmpty() ? name : found);
 }
@@ -228,15 +232,14 @@ bool replaceFiles(const QList<FileReplacement>& files, QString* error, QString* 
         }
     }
     // The old contents are kept so that a rename failing half-way can put back what it replaced.
-    // Their times come back with them: a file put back is the file as it was.
+    // Their times come back with them: a file put back is the file as it was. The last file is
+    // never put back (its rename is the last step), so its old contents are not read.
     QList<std::optional<QByteArray>> old;
     QList<QDateTime> oldTimes;
-    if (files.size() > 1) {
-        for (const FileReplacement& f : files) {
-            QFile in(f.path);
-            old.append(in.open(QIODevice::ReadOnly) ? std::optional<QByteArray>(in.readAll()) : std::nullopt);
-            oldTimes.append(QFileInfo(f.path).lastModified());
-        }
+    for (qsizetype i = 0; i + 1 < files.size(); ++i) {
+        QFile in(files[i].path);
+        old.append(in.open(QIODevice::ReadOnly) ? std::optional<QByteArray>(in.readAll()) : std::nullopt);
+        oldTimes.append(QFileInfo(files[i].path).lastModified());
     }
     for (qsizetype i = 0; i < files.size(); ++i) {
         if (!renameTemp(files[i].path, error)) {

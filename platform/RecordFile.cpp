@@ -148,6 +148,31 @@ qint64 RecordFile::recordCount() const
     return (size + length_ - 1) / length_;
 }
 
+bool readRecords(const QString& path, QByteArray& bytes, QString* error)
+{
+    QString why;
+    BatchImage* batch = batchFor(path);
+    if (batch && !batch->loaded) {
+        if (!readWhole(path, batch->bytes, why)) {
+            batch->bytes.clear();
+            bytes.clear();
+            if (error)
+                *error = why;
+            return false;
+        }
+        batch->loaded = true;
+    }
+    if (batch) {
+        bytes = batch->bytes;
+        return true;
+    }
+    if (readWhole(path, bytes, why))
+        return true;
+    if (error)
+        *error = why;
+    return false;
+}
+
 RecordBatch::RecordBatch(const QString& path)
     : key_(keyOf(path))
 {
@@ -160,6 +185,39 @@ RecordBatch::~RecordBatch()
     const auto it = open.find(key_);
     if (it != open.end() && --it->second.depth == 0)
         open.erase(it);
+}
+
+void RecordBatch::replace(const QByteArray& bytes)
+{
+    BatchImage& image = batches()[key_];
+    if (image.loaded && image.bytes == bytes)
+        return;
+    image.bytes = bytes;
+    image.loaded = true;
+    image.dirty = true;
+}
+
+bool RecordBatch::flush(QString* error)
+{
+    auto& open = batches();
+    const auto it = open.find(key_);
+    if (done_ || it == open.end())
+        return true;
+    BatchImage& image = it->second;
+    if (image.depth > 1 || !image.dirty)
+        return true;
+    QString why;
+    if (!replaceFile(key_, image.bytes, &why)) {
+        // The file is as its last write left it; what was gathered since is dropped with it.
+        image.loaded = false;
+        image.bytes.clear();
+        image.dirty = false;
+        if (error)
+            *error = why;
+        return false;
+    }
+    image.dirty = false;
+    return true;
 }
 
 bool RecordBatch::commit(QString* error)

@@ -35,6 +35,11 @@ private:
     QString error_;
 };
 
+// The whole file as reads through RecordFile see it now: inside a RecordBatch of that file, the
+// gathered image (read from the file at its first use). A missing file is empty. False, with the
+// system's reason, when the file could not be read.
+bool readRecords(const QString& path, QByteArray& bytes, QString* error = nullptr);
+
 // Gathers the writes of one routine to one record file and replaces the file once, at commit().
 // Reads of that file through RecordFile see the gathered writes. A batch destroyed without a
 // commit drops its writes: the file stays as it was. Batches of the same file may nest; the
@@ -46,8 +51,16 @@ public:
     RecordBatch(const RecordBatch&) = delete;
     RecordBatch& operator=(const RecordBatch&) = delete;
 
+    // The whole gathered image becomes `bytes`, as if every record that differs were written.
+    void replace(const QByteArray& bytes);
+    // Writes what was gathered and not yet written, and goes on gathering: for a routine whose
+    // steps must each be on disk before its next one (a week's records before the week). False,
+    // with the system's reason, when the file could not be written; it then holds what the last
+    // write left, and the records gathered since are dropped (reads see the file again).
+    bool flush(QString* error = nullptr);
     // Replaces the file with every record written since the batch began. False, with the
-    // system's reason, when the file could not be written; it is then as before the batch.
+    // system's reason, when the file could not be written; it is then as before the batch (or as
+    // its last flush left it).
     bool commit(QString* error = nullptr);
 
 private:

@@ -11,12 +11,16 @@
 
 #include "setup/WeekRows.h"
 
+#include "formats/RecordFieldLookup.h"
 #include "platform/Files.h"
+#include "platform/RecordCodec.h"
+#include "platform/RecordFile.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -45,60 +49,74 @@ long wholeNumber(float value)
     return std::isfinite(value) ? std::lround(value) : 0L;
 }
 
-// "BowlrRec.Tqk" held whole while a routine changes many records: read once, written once. The
-// week loader may write records of its own, so the image is written before a week is loaded and
-// read again after.
+constexpr int kRecNoOffset = tnx::layout::field(kBowlerRecFields, "RecNo").offset;
+constexpr int kBookOffset = tnx::layout::field(kBowlerRecFields, "BookAverage").offset;
+
+// "BowlrRec.Tqk" held whole in memory while a routine changes many records, in a record batch of
+// the file: the week loader's own reads and writes of records go to the same image, so a walk
+// reads the file once. Only the book averages (and the record numbers) are changed here, in place;
+// the file is written only when a record changed.
 class MasterImage {
 public:
+    MasterImage()
+        : path_(plat::findFile(QDir::currentPath(), QStringLiteral("BowlrRec.Tqk")))
+        , batch_(path_)
+    {
+    }
+    // The records as they are now, with whatever the week loader changed.
     bool read()
     {
-        path_ = plat::findFile(QDir::currentPath(), QStringLiteral("BowlrRec.Tqk"));
-        bytes_.clear();
         dirty_ = false;
-        QFile f(path_);
-        if (!f.exists())
-            return true;
-        if (f.open(QIODevice::ReadOnly))
-            bytes_ = f.readAll();
-        if (!f.isOpen() || f.error() != QFileDevice::NoError) {
-            ShowNotRead(path_, f.errorString());
+        QString error;
+        if (!plat::readRecords(path_, bytes_, &error)) {
+            ShowNotRead(path_, error);
             return false;
         }
         return true;
     }
-    BowlerRec get(int n) const
+    // A record past the end of the file reads as zeros.
+    float bookAverage(int n) const
     {
-        QByteArray rec = n >= 1 ? bytes_.mid(qsizetype(n - 1) * BowlerRec::kSize, BowlerRec::kSize) : QByteArray();
-        rec.append(QByteArray(BowlerRec::kSize - rec.size(), '\0'));
-        return decodeBowlerRec(rec);
+        const qsizetype at = qsizetype(n - 1) * BowlerRec::kSize;
+        return n >= 1 && bytes_.size() >= at + BowlerRec::kSize ? plat::getSingle(bytes_, int(at + kBookOffset)) : 0.0f;
     }
-    void put(int n, BowlerRec rec)
+    // Writing past the end grows the file with zero records.
+    void setBookAverage(int n, float value)
     {
         if (n < 1)
             return;
-        rec.RecNo = int16_t(n);
         const qsizetype at = qsizetype(n - 1) * BowlerRec::kSize;
+        if (bytes_.size() >= at + BowlerRec::kSize && plat::getInt16(bytes_, int(at + kRecNoOffset)) == n
+            && std::bit_cast<uint32_t>(plat::getSingle(bytes_, int(at + kBookOffset))) == std::bit_cast<uint32_t>(value))
+            return;
         if (bytes_.size() < at + BowlerRec::kSize)
             bytes_.append(QByteArray(at + BowlerRec::kSize - bytes_.size(), '\0'));
-        bytes_.replace(at, BowlerRec::kSize, encodeBowlerRec(rec));
+        plat::putInt16(bytes_, int(at + kRecNoOffset), int16_t(n));
+        plat::putSingle(bytes_, int(at + kBookOffset), value);
         dirty_ = true;
+    }
+    // Hands the changed records to the batch, where the next week load sees them.
+    void keep()
+    {
+        if (dirty_)
+            batch_.replace(bytes_);
+        dirty_ = false;
     }
     // False when the file could not be written: the user was told and it is as it was.
     bool flush()
     {
-        if (!dirty_)
-            return true;
+        keep();
         QString error;
-        if (!plat::replaceFile(path_, bytes_, &error)) {
+        if (!batch_.flush(&error)) {
             ShowNotSaved(path_, error);
             return false;
         }
-        dirty_ = false;
         return true;
     }
 
 private:
     QString path_;
+    plat::RecordBatch batch_;
     QByteArray bytes_;
     bool dirty_ = false;
 };
@@ -114,8 +132,9 @@ void forEachRow(const std::function<void(WeekRow&, bool sub, int team, int index
 }
 
 // Loads every week file in name order (the start week too, unless `skipStart`), runs `perWeek`
-// on it and saves it. A week that does not load is reported and passed over; a save that fails
-// ends the walk. The newest week done stays loaded.
+// on it and saves it, its changed records first. A week that does not load is reported and passed
+// over; a save that fails ends the walk, and the records of the weeks after it stay unwritten. The
+// newest week done stays loaded.
 bool walkWeeks(bool skipStart, MasterImage& master, const std::function<void(MasterImage&)>& perWeek)
 {
     bool saved = true;
@@ -123,10 +142,7 @@ bool walkWeeks(bool skipStart, MasterImage& master, const std::function<void(Mas
     for (const QString& name : WeekFileList()) {
         if (skipStart && IsStartWeek(name))
             continue;
-        if (!master.flush()) {
-            saved = false;
-            break;
-        }
+        master.keep();
         WeekFile = name;
         RetCode = 0;
         LoadWeekFile();
@@ -147,6 +163,9 @@ bool walkWeeks(bool skipStart, MasterImage& master, const std::function<void(Mas
         }
         StepProgress();
     }
+    // What was changed before the walk is written even when no week loaded.
+    if (saved)
+        saved = master.flush();
     HideProgress();
     if (newestFailed)
         AllowLoadingAnotherWeek();
@@ -158,8 +177,7 @@ void recomputeRow(WeekRow& row, bool sub, MasterImage& master)
     if (sub && row[kSubStatus] != 0)
         return;
     const int n = recordNumber(row[0]);
-    BowlerRec rec = master.get(n);
-    float w = rec.BookAverage;
+    float w = master.bookAverage(n);
     if (w != 0) {
         row[kBook] = std::trunc(w);
         return;
@@ -185,8 +203,7 @@ void recomputeRow(WeekRow& row, bool sub, MasterImage& master)
     } else {
         w = 0;
     }
-    rec.BookAverage = w;
-    master.put(n, rec);
+    master.setBookAverage(n, w);
     row[kBook] = std::trunc(w);
 }
 
@@ -242,9 +259,7 @@ void InitEntAvg()
         return;
     forEachRow([&](WeekRow& row, bool, int, int) {
         const int n = recordNumber(row[0]);
-        BowlerRec rec = master.get(n);
-        rec.BookAverage = row[kBook];
-        master.put(n, rec);
+        master.setBookAverage(n, row[kBook]);
     });
     master.flush();
 }
@@ -271,9 +286,7 @@ bool ZeroEnteringAveragesAllWeeks()
         forEachRow([&](WeekRow& row, bool, int, int) {
             row[kBook] = 0;
             const int n = recordNumber(row[0]);
-            BowlerRec rec = m.get(n);
-            rec.BookAverage = 0;
-            m.put(n, rec);
+            m.setBookAverage(n, 0);
         });
     });
 }
@@ -289,9 +302,7 @@ bool SetCalcKeepAllWeeks()
         return true;
     forEachRow([&](WeekRow& row, bool, int, int) {
         const int n = recordNumber(row[0]);
-        BowlerRec rec = master.get(n);
-        rec.BookAverage = 0;
-        master.put(n, rec);
+        master.setBookAverage(n, 0);
     });
 
     // Value 12 of the first week that holds one, for the records the walk leaves without any.
@@ -309,13 +320,11 @@ bool SetCalcKeepAllWeeks()
             const int n = recordNumber(row[0]);
             if (n != 0 && row[kBook] > 0)
                 firstBook.emplace(n, row[kBook]);
-            BowlerRec rec = m.get(n);
-            float b = rec.BookAverage;
+            float b = m.bookAverage(n);
             const bool underKeep = keep > row[kGames];
             if (underKeep && b == 0 && row[kBook] > 0) {
                 b = row[kBook];
-                rec.BookAverage = b;
-                m.put(n, rec);
+                m.setBookAverage(n, b);
             }
             if (b > 0 && underKeep) {
                 row[kAvgMode] = 2;
@@ -344,11 +353,8 @@ bool SetCalcKeepAllWeeks()
 
     if (master.read()) {
         for (const auto& [n, book] : firstBook) {
-            BowlerRec rec = master.get(n);
-            if (rec.BookAverage == 0) {
-                rec.BookAverage = book;
-                master.put(n, rec);
-            }
+            if (master.bookAverage(n) == 0)
+                master.setBookAverage(n, book);
         }
         master.flush();
     }

@@ -114,6 +114,15 @@ TEST(SafeWriteFiles, SeveralFilesAreReplacedTogetherOrNotAtAll)
     EXPECT_EQ(readRaw(config), "old config");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
 
+    // The configuration is already in place when the week's rename fails: it is put back.
+    plat::setWriteFault({plat::WriteFault::FailRename, 0, "05Oct12.Tql", false});
+    EXPECT_FALSE(plat::replaceFiles({{config, "new config"}, {week, "new week"}}, &error, &failed));
+    EXPECT_EQ(error, "Permission denied");
+    EXPECT_EQ(failed, week);
+    EXPECT_EQ(readRaw(week), "old week");
+    EXPECT_EQ(readRaw(config), "old config");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+
     ASSERT_TRUE(plat::replaceFiles({{config, "new config"}, {week, "new week"}}, &error));
     EXPECT_EQ(readRaw(week), "new week");
     EXPECT_EQ(readRaw(config), "new config");
@@ -165,6 +174,36 @@ TEST(RecordBatch, GathersWritesAndReplacesTheFileOnce)
     EXPECT_FALSE(failing.commit(&error));
     EXPECT_EQ(error, "No space left on device");
     EXPECT_EQ(readRaw(path).left(8), QByteArray(8, 'o'));
+    plat::clearWriteFault();
+}
+
+// A routine that must have each step on disk before the next flushes its batch as it goes.
+TEST(RecordBatch, FlushWritesWhatWasGatheredAndGoesOnGathering)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("BowlrRec.Tqk");
+    writeRaw(path, QByteArray(8 * 2, 'o'));
+    plat::RecordBatch batch(path);
+    plat::RecordFile f(path, 8);
+    ASSERT_TRUE(f.write(1, QByteArray(8, 'a')));
+    QByteArray image;
+    ASSERT_TRUE(plat::readRecords(path, image));
+    EXPECT_EQ(image, QByteArray(8, 'a') + QByteArray(8, 'o'));
+    EXPECT_EQ(readRaw(path), QByteArray(8 * 2, 'o'));
+    ASSERT_TRUE(batch.flush());
+    EXPECT_EQ(readRaw(path), image);
+
+    batch.replace(QByteArray(8, 'a') + QByteArray(8, 'b'));
+    QByteArray rec;
+    ASSERT_TRUE(f.read(2, rec));
+    EXPECT_EQ(rec, QByteArray(8, 'b'));
+    plat::setWriteFault({plat::WriteFault::Fail, 10, QString(), false});
+    QString error;
+    EXPECT_FALSE(batch.flush(&error));
+    EXPECT_EQ(error, "No space left on device");
+    EXPECT_EQ(readRaw(path), image) << "the file is as the last flush left it";
+    ASSERT_TRUE(plat::readRecords(path, rec));
+    EXPECT_EQ(rec, image) << "what failed to be written is not read as if it had been";
     plat::clearWriteFault();
 }
 

@@ -9,6 +9,7 @@
 #include "core/State.h"
 #include "core/UiServices.h"
 #include "core/WeekFile.h"
+#include "platform/Files.h"
 #include "platform/Messages.h"
 #include "setup/SeasonAverages.h"
 
@@ -185,6 +186,38 @@ TEST(EnteringAverages, WeekThatDoesNotLoadIsReportedOnceAndPassedOver)
     EXPECT_EQ(WeekFile, weeks[2]);
     EXPECT_EQ(BowlerWeek[1][1][12], 180);
     EXPECT_TRUE(DataMenusEnabled());
+}
+
+// A save that fails ends the walk: the week it failed on and the weeks after it keep their files,
+// the records are never behind a saved week, and the walk run again finishes the job.
+TEST(EnteringAverages, WalkEndedByAFailedSaveLeavesEveryFileWhole)
+{
+    // The newest week (its name is known once the league is built), or the master records.
+    for (const QString& failing : {QString(), QStringLiteral("BowlrRec.Tqk")}) {
+        TempLeagueFolder folder;
+        const QStringList weeks = buildEnteringLeague();
+        const QString file = failing.isEmpty() ? weeks[2] : failing;
+        SCOPED_TRACE(file.toStdString());
+        const auto before = currentFolderFiles();
+        tnxtest::MessageScript msgs;
+        plat::setWriteFault({plat::WriteFault::Fail, 10, file, false});
+        EXPECT_FALSE(RecomputeEnteringAveragesAllWeeks());
+        plat::clearWriteFault();
+        EXPECT_EQ(msgs.prompts(), QStringList {file + " could not be saved\n\nNo space left on device"});
+        auto after = currentFolderFiles();
+        EXPECT_EQ(after.size(), before.size()) << "no file is left half-made";
+        EXPECT_EQ(after.at(weeks[0]), before.at(weeks[0]));
+        EXPECT_EQ(after.at(weeks[2]), before.at(weeks[2]));
+        if (file == weeks[2])
+            EXPECT_EQ(bookAverage(1), 180) << "the records are written before their week";
+        else
+            EXPECT_EQ(after.at(file), before.at(file));
+
+        ASSERT_TRUE(RecomputeEnteringAveragesAllWeeks());
+        EXPECT_EQ(BowlerWeek[1][1][12], 180);
+        EXPECT_EQ(BowlerWeek[2][1][12], 180);
+        EXPECT_EQ(bookAverage(2), 180);
+    }
 }
 
 namespace {
