@@ -36,6 +36,28 @@ void StoreInteger(QStringView text, int16_t& field)
     field = static_cast<int16_t>(whole);
 }
 
+void StoreSingle(QStringView text, float& field)
+{
+    double value = 0;
+    if (!BoxTextNumber(text, value))
+        return;
+    if (!(std::fabs(value) <= std::numeric_limits<float>::max()))
+        return;
+    field = static_cast<float>(value);
+}
+
+QString PlainNumber(float value)
+{
+    QString text = plat::Str(value);
+    if (text.startsWith(u' '))
+        text.remove(0, 1);
+    if (text.startsWith(u'.'))
+        text.prepend(u'0');
+    else if (text.startsWith(QStringLiteral("-.")))
+        text.insert(1, u'0');
+    return text;
+}
+
 QString FixedWidth(QStringView text, int width)
 {
     return text.left(width).toString().leftJustified(width, u' ');

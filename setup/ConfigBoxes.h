@@ -32,6 +32,14 @@ bool BoxTextNumber(QStringView text, double& value);
 // when the text is not a number or does not fit.
 void StoreInteger(QStringView text, int16_t& field);
 
+// A box's text stored into a Single field; the field is left as it is when the text is not a
+// number. "0.667" stores the single nearest 0.667, so the record holds what the user saw.
+void StoreSingle(QStringView text, float& field);
+// A Single as a box shows it when no format is asked for: the shortest form of at most 7
+// significant digits, with a "0" before the point and no blank before it (0.8 as "0.8", 10 as
+// "10", -0.25 as "-0.25").
+QString PlainNumber(float value);
+
 // A text box's text stored into a fixed-width text field: cut at the width, filled with blanks.
 QString FixedWidth(QStringView text, int width);
 

@@ -1,6 +1,8 @@
 #include "platform/ui/Controls.h"
 
+#include <QCheckBox>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace plat {
 
@@ -11,6 +13,22 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
     b->setAccessibleName(QString(caption).remove(u'&').trimmed());
     b->setAutoDefault(false);
     return b;
+}
+
+QCheckBox* makeCheck(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* box = new QCheckBox(caption, parent);
+    box->setObjectName(name);
+    box->setAccessibleName(QString(caption).remove(u'&').trimmed());
+    return box;
+}
+
+QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* option = new QRadioButton(caption, parent);
+    option->setObjectName(name);
+    option->setAccessibleName(QString(caption).remove(u'&').trimmed());
+    return option;
 }
 
 } // namespace plat

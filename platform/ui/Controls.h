@@ -3,7 +3,9 @@
 // tests find it, and an accessible name, so screen readers and UI automation find it.
 #include <QString>
 
+class QCheckBox;
 class QPushButton;
+class QRadioButton;
 class QWidget;
 
 namespace plat {
@@ -12,5 +14,8 @@ namespace plat {
 // the caption without the mark and outer blanks. It never becomes the default by taking the
 // focus: each dialog says itself which button Enter presses.
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption);
+// A check box or an option button named `name`, its caption also its accessible name.
+QCheckBox* makeCheck(QWidget* parent, const QString& name, const QString& caption);
+QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& caption);
 
 } // namespace plat

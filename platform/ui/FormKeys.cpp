@@ -132,6 +132,31 @@ void FormKeys::onChange(QLineEdit* box, std::function<void()> rule)
     QObject::connect(box, &QLineEdit::textChanged, box, [rule = std::move(rule)](const QString&) { rule(); });
 }
 
+namespace {
+
+class ReleaseFilter final : public QObject {
+public:
+    ReleaseFilter(QObject* parent, std::function<void()> released) : QObject(parent), released_(std::move(released)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyRelease || event->type() == QEvent::MouseButtonRelease)
+            QMetaObject::invokeMethod(this, [this] { released_(); }, Qt::QueuedConnection);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> released_;
+};
+
+} // namespace
+
+void FormKeys::onRelease(QWidget* control, std::function<void()> released)
+{
+    control->installEventFilter(new ReleaseFilter(control, std::move(released)));
+}
+
 bool FormKeys::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress || !form_)

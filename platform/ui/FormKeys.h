@@ -63,6 +63,10 @@ public:
     // The rule of a box's value: runs on every change of the value, by the user or by code.
     static void onChange(QAbstractButton* box, std::function<void()> rule);
     static void onChange(QLineEdit* box, std::function<void()> rule);
+    // A rule of the user's hand: runs when a key or a mouse button is released on `control`, after
+    // the control has taken the release (a check box has changed its state by then); setting the
+    // control from code does not run it.
+    static void onRelease(QWidget* control, std::function<void()> released);
 
     // The control after (or before) `from` in the order that can take the focus; null when none.
     QWidget* neighbour(QWidget* from, bool forward) const;

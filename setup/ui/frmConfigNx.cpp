@@ -5,6 +5,7 @@
 #include "core/Notifier.h"
 #include "core/State.h"
 #include "core/UiServices.h"
+#include "core/ui/EntryBoxes.h"
 #include "core/ui/FormSlot.h"
 #include "core/ui/WindowServices.h"
 #include "core/ui/frmTenvoraNx.h"
@@ -15,6 +16,7 @@
 #include "setup/NewLeagueConfig.h"
 #include "setup/StartNewLeague.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QHBoxLayout>
@@ -186,9 +188,48 @@ int frmConfigNx::MovingForward() const
     return keys_->movingForward();
 }
 
+QLabel* frmConfigNx::MakeLabel(QWidget* parent, const QString& name, const char* text)
+{
+    auto* label = new QLabel(QString::fromLatin1(text), parent);
+    label->setObjectName(name);
+    return label;
+}
+
+QLineEdit* frmConfigNx::MakeBox(QWidget* parent, const QString& name, int maxLength, const char* text, QLabel* label)
+{
+    auto* box = new QLineEdit(QString::fromLatin1(text), parent);
+    box->setObjectName(name);
+    box->setMaxLength(maxLength);
+    box->setAccessibleName(label->text().simplified());
+    label->setBuddy(box);
+    SelectAllOnEntry(box);
+    return box;
+}
+
+void frmConfigNx::SetBoxText(QLineEdit* box, const QString& text)
+{
+    if (text.size() > box->maxLength())
+        box->setMaxLength(int(text.size()));
+    box->setText(text);
+}
+
+void frmConfigNx::BringUpNextTab(int tab)
+{
+    if (keys_->movingForward() != -1)
+        return;
+    QWidget* focus = QApplication::focusWidget();
+    for (int k = 0; focus && k < SSTab1->count(); ++k) {
+        if (SSTab1->widget(k)->isAncestorOf(focus)) {
+            SSTab1->setCurrentIndex(k);
+            return;
+        }
+    }
+    SSTab1->setCurrentIndex(tab);
+}
+
 void frmConfigNx::ApplyCheck(QLineEdit* box, const BoxCheck& check)
 {
-    box->setText(check.text);
+    SetBoxText(box, check.text);
     if (check.accepted())
         return;
     for (const QString& message : check.messages) {

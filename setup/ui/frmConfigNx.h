@@ -10,11 +10,13 @@
 #include <array>
 #include <functional>
 
+class QAbstractButton;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QMenuBar;
 class QPushButton;
+class QRadioButton;
 class QStatusBar;
 class QTabWidget;
 class QWidget;
@@ -53,6 +55,27 @@ public:
     void ShowStatusOfficers(int index);
     void ShowStatusTeams(int index);
 
+    // Scoring: the team-handicap option's rule (index 0 to 3) and the rule of the gender boxes;
+    // both fill the boxes they enable from the record, never from what was typed.
+    void EnableHandicaps(int index);
+    void HideUnhideScores();
+    void ShowStatusScoring0(int index); // Option2(index)
+    void ShowStatusScoring1(int index); // Check2(index)
+    void ShowStatusScoring2(int index); // Text3(index)
+    // Points: the total line, brought to the front with its tab.
+    void CalcPoints();
+    void ShowStatusPoints0(int index); // Text4(index)
+    void ShowStatusPoints1(int index); // Text6(index)
+    void ShowStatusPoints2(int index); // Text7(index)
+    void ShowStatusPointsCheck();      // Check3
+    // Blinds: the enabling rule (index 0 or 2; above 2 it does nothing) and the pins-to-drop format
+    // (index 0 or 1).
+    void HideBlinds(int index);
+    void FormatBlindScores(int index);
+    void Command7_Click(); // "&More Options"
+    void ShowStatusBlinds(int index);  // Text5(index)
+    void ShowStatusBlinds1(int index); // Check4(index)
+
     // -1 after Enter or Down moved the focus on, 0 after Up.
     int MovingForward() const;
     // The value DataChanged had when the dialog was loaded.
@@ -78,6 +101,26 @@ public:
     // Teams.
     std::array<QLineEdit*, 3> Text2{};
     std::array<QLabel*, 6> Label2{};
+    // Scoring.
+    std::array<QRadioButton*, 4> Option2{}; // team-handicap method
+    std::array<QCheckBox*, 5> Check2{};     // use handicaps, adult male, adult female, junior male, junior female
+    std::array<QLineEdit*, 8> Text3{};      // team %, team base, male %, base, female %, base, junior %, base
+    std::array<QLabel*, 9> Label3{};
+    // Points.
+    std::array<QLineEdit*, 2> Text4{}; // points a game, for the series
+    std::array<QLineEdit*, 2> Text6{}; // a bowler's game and series points
+    std::array<QLineEdit*, 2> Text7{}; // games a night, highest game
+    std::array<QLabel*, 5> Label6{};   // Label6(3) and Label6(4) name the bowler's points
+    QCheckBox* Check12 = nullptr;      // scratch games earn points too
+    QCheckBox* Check3 = nullptr;       // match points
+    QCheckBox* Check14 = nullptr;      // match points kept separate
+    QLabel* Label12 = nullptr;         // the total
+    // Blinds.
+    std::array<QLineEdit*, 8> Text5{};
+    std::array<QCheckBox*, 8> Check4{}; // Check4(7) carries the week's bye/draw flag, never shown
+    std::array<QLabel*, 8> Label5{};
+    QLabel* Label15 = nullptr;
+    QPushButton* Command7 = nullptr;
 
     void reject() override;
 
@@ -106,7 +149,26 @@ private:
     // record when a count box marks the week as changed.
     void FillGenderBoxes();
     bool GenderBoxesDiffer() const;
+    void ScoringBoxLeft(int index);
+    // The match-point box's rule.
+    void MatchPointsClicked();
+    // The total line from the boxes as they stand, without bringing up its tab.
+    void ShowTotalPoints();
+    void PointsBoxLeft(QLineEdit* box, int which);
+    void BlindsBoxLeft(int index);
+    // A Blinds check box entered or released: the week is marked changed.
+    void BlindsCheckMarked();
 
+    // A label, and an entry box named and described by the label beside it, its whole text
+    // selected on entry.
+    static QLabel* MakeLabel(QWidget* parent, const QString& name, const char* text);
+    static QLineEdit* MakeBox(QWidget* parent, const QString& name, int maxLength, const char* text, QLabel* label);
+    // Puts a text into a box from code: a box's width limits what is typed, never a value loaded or
+    // put back, which would otherwise be cut (0.25 in a box of three characters).
+    static void SetBoxText(QLineEdit* box, const QString& text);
+    // Leaving the last field of a tab while moving forward brings up the next tab, unless the
+    // focus has gone to a field of a tab already (a click back into a field leaves its tab up).
+    void BringUpNextTab(int tab);
     // A refused entry: beep and message for each refusal, the text put back, the focus returned.
     void ApplyCheck(QLineEdit* box, const BoxCheck& check);
     void CountBoxLeft(int index);

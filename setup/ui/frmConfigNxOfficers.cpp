@@ -5,6 +5,7 @@
 #include "core/State.h"
 #include "core/ui/EntryBoxes.h"
 #include "core/ui/frmTenvoraNx.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/FormKeys.h"
 #include "setup/ConfigBoxes.h"
 
@@ -47,34 +48,6 @@ private:
     QLineEdit* box_;
     QCheckBox* on_;
 };
-
-// Runs the treasurer-only rule when a key or a mouse button is released on the box, as the user
-// changes it; setting the box from code does not touch the menu.
-class ReleaseFilter final : public QObject {
-public:
-    ReleaseFilter(QObject* parent, std::function<void()> released) : QObject(parent), released_(std::move(released)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyRelease || event->type() == QEvent::MouseButtonRelease) {
-            // After the box itself has taken the release and changed its state.
-            QMetaObject::invokeMethod(this, [this] { released_(); }, Qt::QueuedConnection);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> released_;
-};
-
-QCheckBox* makeCheck(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* box = new QCheckBox(caption, parent);
-    box->setObjectName(name);
-    box->setAccessibleName(caption);
-    return box;
-}
 
 } // namespace
 
@@ -131,16 +104,17 @@ void frmConfigNx::BuildOfficersTab(QWidget* page)
     plat::FormKeys::onChange(Text1[11], nameExtraOfficer);
     nameExtraOfficer();
 
-    Check9 = makeCheck(frame, QStringLiteral("Check9"),
+    Check9 = plat::makeCheck(frame, QStringLiteral("Check9"),
                        QStringLiteral("Click here to make Tenvora a stand alone treasurer program and not allow input scores"));
-    Check13 = makeCheck(frame, QStringLiteral("Check13"),
+    Check13 = plat::makeCheck(frame, QStringLiteral("Check13"),
                         QStringLiteral("Click here if you want to track the bowlers finances after entering scores"));
-    Check1 = makeCheck(frame, QStringLiteral("Check1"), QStringLiteral("Auto proper case"));
+    Check1 = plat::makeCheck(frame, QStringLiteral("Check1"), QStringLiteral("Auto proper case"));
     Check1->setChecked(true);
     grid->addWidget(Check9, 9, 0, 1, 3);
     grid->addWidget(Check13, 10, 0, 1, 3);
     grid->addWidget(Check1, 11, 0, 1, 3);
-    Check9->installEventFilter(new ReleaseFilter(Check9, [this] { TreasurerOnly(); }));
+    // Setting the box from code does not touch the menu.
+    plat::FormKeys::onRelease(Check9, [this] { TreasurerOnly(); });
 
     for (int i = 0; i < 14; ++i) {
         Text1[i]->installEventFilter(new ProperCaseFilter(Text1[i], Check1));

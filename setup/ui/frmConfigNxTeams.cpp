@@ -122,12 +122,15 @@ void frmConfigNx::CountBoxLeft(int index)
     default: check = CheckRosterSize(box->text()); break;
     }
     ApplyCheck(box, check);
+    // The Points tab's total counts the bowlers bowling.
+    if (index == 1)
+        ShowTotalPoints();
     if (!check.accepted())
         return;
     if (index == 0 && plat::Val(box->text()) != NumTeams)
         RebuildSched = -1;
     // The last open box of the tab hands over to the Scoring tab when the user moves on.
     const bool last = index == 2 || (index == 1 && !Text2[2]->isEnabled());
-    if (last && keys_->movingForward() == -1)
-        SSTab1->setCurrentIndex(kScoringTab);
+    if (last)
+        BringUpNextTab(kScoringTab);
 }

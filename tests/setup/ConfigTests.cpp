@@ -1,8 +1,11 @@
 // The configuration dialog's rules on plain data: the checks of the count boxes, automatic
-// capitals, what the Officers and Teams tabs load and store, and the values a new league starts
-// with.
+// capitals, what the Officers and Teams tabs load and store, the values a new league starts
+// with, and the rewrites, checks and total line of the Scoring, Points and Blinds tabs.
+#include "setup/ConfigBlinds.h"
 #include "setup/ConfigBoxes.h"
 #include "setup/ConfigOfficers.h"
+#include "setup/ConfigPoints.h"
+#include "setup/ConfigScoring.h"
 #include "setup/NewLeagueConfig.h"
 
 #include "core/Constants.h"
@@ -175,4 +178,105 @@ TEST(NewLeagueConfig, StartsClearedWhateverLeagueWasOpenBefore)
     EXPECT_TRUE(WeekComments.isEmpty());
     EXPECT_TRUE(msgs.messages().empty());
     tnx::setPasswordStore(std::make_unique<MemoryPasswordStore>(idleKeyring()));
+}
+
+// Entries the dialog tests do not type: the rewrite's corner cases, the checks' second refusals
+// and the sound refusal of a negative highest game.
+TEST(ConfigChecks, ScoringPointsAndBlindBoxes)
+{
+    const QString teams8 = QStringLiteral("Must be a number from 0 to 8");
+    struct Case {
+        const char* what;
+        BoxCheck check;
+        QStringList messages;
+        QString text;
+    };
+    const Case cases[] = {
+        {"percent zero keeps two decimals", CheckPercent("0"), {}, ".00"},
+        {"no number", CheckPercent("x"), {}, ".00"},
+        {"one", CheckPercent("1"), {}, "1.00"},
+        {"any text holding 66", CheckPercent("166"), {}, "0.667"},
+        {"negative two thirds", CheckPercent("-66"), {}, "0"},
+        {"team base at the limit", CheckTeamBase("2000", 700), {}, "2000"},
+        {"negative team base", CheckTeamBase("-1", 700), {"You must enter a number between 0 and 2000"}, "700"},
+        {"negative highest game", CheckMaxGame("-5"), {"Must be 300 or higher"}, "300"},
+        {"highest game 299", CheckMaxGame("299"), {"Must be 300 or higher"}, "300"},
+        {"empty highest game", CheckMaxGame(""), {}, "0"},
+        {"no games", CheckGamesPerNight("0", 4), {"Must be between 1 and 6"}, "4"},
+        {"negative points", CheckPoints("-1", 2), {"You must enter a number between 0 and 10"}, "2"},
+        {"vacant score kept", CheckVacantScore("-300", -120), {}, "-300"},
+        {"positive vacant score too low", CheckVacantScore("350", -120), {"Must be a number from -300 to 0"}, "-120"},
+        {"blind team against the typed count", CheckBlindTeam("9", "8", 10), {teams8}, "10"},
+        {"negative blind team", CheckBlindTeam("-3", "8", 10), {teams8}, "10"},
+        {"pins within", CheckWithinPins("-30"), {}, "-30"},
+        {"pins to drop", CheckPinsToDrop("90", 10), {}, "90"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.check.messages, c.messages) << c.what;
+        EXPECT_EQ(c.check.text, c.text) << c.what;
+    }
+}
+
+TEST(ConfigChecks, NumberFormsOfTheBoxes)
+{
+    EXPECT_EQ(PercentText(0.667f), "0.667");
+    EXPECT_EQ(PercentText(0.6667f), ".67");
+    EXPECT_EQ(PercentText(1.0f), "1.00");
+    EXPECT_EQ(PlainNumber(0.8f), "0.8");
+    EXPECT_EQ(PlainNumber(-0.25f), "-0.25");
+    EXPECT_EQ(PlainNumber(10.0f), "10");
+    EXPECT_EQ(FormatBlindScore("10"), "10");
+    EXPECT_EQ(FormatBlindScore("0.5"), ".50");
+    EXPECT_EQ(FormatBlindScore("1.5"), "1.50");
+    float single = 1;
+    StoreSingle(u"0.667", single);
+    EXPECT_EQ(single, 0.667f);
+    StoreSingle(u"abc", single);
+    EXPECT_EQ(single, 0.667f);
+}
+
+TEST(ConfigChecks, TotalLine)
+{
+    struct Case {
+        const char* what;
+        PointsTexts texts;
+        const char* total;
+    };
+    const Case cases[] = {
+        {"team points", {"1", "1", "0", "0", "3", "3", false, false}, "4"},
+        {"a part that is not a number counts 0", {"2", "1", "1", "x", "3", "5", false, false}, "22"},
+        {"no games: the game parts count 0", {"2", "1", "1", "1", "", "5", false, false}, "5"},
+        {"scratch doubles all parts", {"1", "1", "1", "1", "3", "5", true, false}, "48"},
+        {"separate shows the team part undoubled", {"1", "1", "1", "1", "3", "5", true, true}, "4"},
+        {"half points", {".5", "0", "0", "0", "3", "3", false, false}, "1.5"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TotalPointsText(c.texts), c.total) << c.what;
+}
+
+TEST(ConfigChecks, ScoringAndBlindsIntoTheRecord)
+{
+    ConstantRec rec{};
+    rec.TeamHndcpBase = 850;
+    ScoringValues scoring;
+    scoring.option = kScratch;
+    scoring.Text3 = {"0", "", "0.667", "200", ".80", "210", "0", "0"};
+    scoring.groups = {true, true, false, true};
+    ScoringIntoRecord(scoring, rec);
+    EXPECT_EQ(rec.TeamHndcpType, 1);
+    EXPECT_EQ(rec.TeamHndcpBase, 850); // an empty box leaves its field
+    EXPECT_EQ(rec.MaleHndcpPct, 0.667f);
+    EXPECT_EQ(rec.FemaleHndcpBase, 210);
+    EXPECT_EQ(rec.JrFemale, 1);
+    EXPECT_EQ(OptionForMethod(0), kScratch);
+    EXPECT_EQ(OptionForMethod(4), kOnlyOneTeam);
+
+    BlindsValues blinds = BlindsFromRecord(rec, 0);
+    blinds.Check4[2] = true;
+    blinds.Text5[6] = "?"; // the ticked box stands when the team number is no number
+    blinds.Check4[7] = true;
+    int16_t byeDraw = 0;
+    BlindsIntoRecord(blinds, rec, byeDraw);
+    EXPECT_EQ(rec.BlindTeamNo, 1);
+    EXPECT_EQ(byeDraw, 1);
 }

@@ -1,6 +1,7 @@
 // The configuration dialog through its keys, buttons and menus: the count boxes' checks with the
 // focus returned, the new league's wizard, Cancel and Exit, the junior-handicap opening, automatic
-// capitals, the treasurer-only menu change, and an untouched OK that leaves the file as it was.
+// capitals, the treasurer-only menu change, an untouched OK that leaves the file as it was, and the
+// rules of the Scoring, Points and Blinds tabs typed in with keys.
 #include "setup/ui/frmConfigNx.h"
 
 #include "core/Constants.h"
@@ -21,6 +22,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTabBar>
@@ -29,6 +32,10 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -90,6 +97,7 @@ void buildLeague()
             rec.OptOfficerTitle = QStringLiteral("Sergeant at Arms").leftJustified(20);
             rec.OptOfficerPhone = QStringLiteral("  555-0199").leftJustified(14);
             rec.AutoProperCase = 1;
+            rec.TeamHndcpType = 1; // scratch, stored as the dialog saves it
         })
         .build();
     ASSERT_TRUE(LoadConstants());
@@ -355,4 +363,409 @@ TEST_F(ConfigDialog, UntouchedOkKeepsTheFileAndLeavingTheLeagueClosesTheDialog)
     EXPECT_EQ(ConfigNxFormIfLoaded(), nullptr);
     QDir::setCurrent(folder.path());
     EXPECT_EQ(constantBytes(), before);
+}
+
+namespace {
+
+// Clicks a check box or option button with the mouse, its tab in front.
+void click(frmConfigNx& f, QAbstractButton* button, int tab)
+{
+    f.SSTab1->setCurrentIndex(tab);
+    settle();
+    QTest::mouseClick(button, Qt::LeftButton);
+    settle();
+}
+
+QByteArray int16Bytes(int v)
+{
+    return QByteArray(1, char(v & 0xFF)) + QByteArray(1, char((v >> 8) & 0xFF));
+}
+
+QByteArray singleBytes(float v)
+{
+    QByteArray b(4, '\0');
+    std::memcpy(b.data(), &v, 4); // the record's Singles are little-endian, as this machine
+    return b;
+}
+
+// A league whose scoring rules are set: 10 teams, 5 bowling, the team handicap from a base, the
+// bowlers' handicaps, match points and a blind team.
+void buildRulesLeague()
+{
+    tnxtest::LeagueBuilder()
+        .teams(10)
+        .positions(5)
+        .lineupSize(5)
+        .weeks(1)
+        .configure([](ConstantRec& rec) {
+            rec.TeamHndcpType = 3;
+            rec.TeamHndcpPct = 0.9f;
+            rec.TeamHndcpBase = 700;
+            rec.MaleHndcpPct = 0.9f;
+            rec.MaleHndcpBase = 200;
+            rec.FemaleHndcpPct = 0.8f;
+            rec.FemaleHndcpBase = 210;
+            rec.JrHndcpPct = 0.75f;
+            rec.JrHndcpBase = 220;
+            rec.GamePoints = 1;
+            rec.SeriesPoints = 1;
+            rec.MatchPoints = 1;
+            rec.IndGamePoints = 1;
+            rec.IndSeriesPoints = 1;
+            rec.GamesPerSession = 3;
+            rec.MaxGame = 300;
+            rec.BlindDropMale = 0.25f;
+            rec.BlindDropFemale = 10;
+            rec.VacantScoreMale = -110;
+            rec.VacantScoreFemale = -100;
+            rec.VacantHndcpMaleOn = 1;
+            rec.VacantHndcpMale = 12;
+            rec.BlindTeamNo = 9;
+            rec.VacantWithinPins = 0.2f;
+            rec.VacantTeamHndcpZero = 1;
+            rec.VacantWinLossInc = 1;
+        })
+        .build();
+    ASSERT_TRUE(LoadConstants());
+    ByeDraw = 1;
+    DataChanged = 0;
+}
+
+// Types each case's entry into its box with keys and presses Enter: the text the box then holds,
+// the message shown (if any), and where the focus is.
+struct EntryCase {
+    const char* what;
+    int tab;
+    std::function<QLineEdit*(frmConfigNx&)> box;
+    const char* typed;
+    const char* shown;
+    QString message; // empty when accepted
+};
+
+void runEntries(frmConfigNx& f, tnxtest::MessageScript& msgs, const std::vector<EntryCase>& cases)
+{
+    for (const EntryCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        msgs.forgetShown();
+        QLineEdit* box = c.box(f);
+        enter(f, box, c.tab);
+        typeAndEnter(box, QString::fromLatin1(c.typed));
+        EXPECT_EQ(box->text(), c.shown);
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(msgs.prompts().isEmpty());
+            EXPECT_FALSE(box->hasFocus());
+        } else {
+            EXPECT_EQ(msgs.prompts(), QStringList{c.message});
+            EXPECT_EQ(msgs.lastButtons(), plat::MB_OK);
+            EXPECT_TRUE(box->hasFocus());
+        }
+    }
+}
+
+auto text3(int i)
+{
+    return [i](frmConfigNx& f) { return f.Text3[i]; };
+}
+auto text5(int i)
+{
+    return [i](frmConfigNx& f) { return f.Text5[i]; };
+}
+
+} // namespace
+
+TEST_F(ConfigDialog, PercentagesAreRewrittenAndTheTeamBaseRefused)
+{
+    buildRulesLeague();
+    frmConfigNx& f = openDialog();
+    EXPECT_EQ(f.Text3[2]->text(), ".90");
+    EXPECT_EQ(f.Text3[0]->text(), "0.9"); // the team percentage of a base amount, plain
+    runEntries(f, msgs,
+               {
+                   {"percent", 2, text3(2), "80", ".80", {}},
+                   {"two thirds", 2, text3(2), "66", "0.667", {}},
+                   {"two thirds with a decimal", 2, text3(4), "66.7", "0.667", {}},
+                   {"already two thirds", 2, text3(4), ".667", ".667", {}},
+                   {"two decimals", 2, text3(2), ".67", ".67", {}},
+                   {"above one", 2, text3(2), "150", "1.50", {}},
+                   {"negative", 2, text3(4), "-5", "0", {}},
+                   {"team base", 2, text3(1), "2500", "700", "You must enter a number between 0 and 2000"},
+                   {"team percentage", 2, text3(0), "85", ".85", {}},
+               });
+
+    // Two thirds is saved as the Single 0.667 and shown so again.
+    enter(f, f.Text3[2], 2);
+    typeAndEnter(f.Text3[2], "66");
+    f.Command2_Click();
+    EXPECT_EQ(LeagueConst.MaleHndcpPct, 0.667f);
+    EXPECT_EQ(constantBytes().mid(284, 4), singleBytes(0.667f));
+    EXPECT_EQ(constantBytes().mid(290, 4), singleBytes(0.0f)); // the female box was left at "0"
+    frmConfigNx& again = openDialog();
+    EXPECT_EQ(again.Text3[2]->text(), "0.667");
+}
+
+TEST_F(ConfigDialog, HandicapBoxesFollowTheMethodAndTheGroupsFromTheRecord)
+{
+    buildRulesLeague();
+    frmConfigNx& f = openDialog();
+    ASSERT_TRUE(f.Option2[1]->isChecked());
+    EXPECT_TRUE(f.Text3[1]->isEnabled());
+    // Juniors closed: neither junior box is ticked.
+    EXPECT_EQ(f.Text3[6]->text(), "0");
+    EXPECT_FALSE(f.Text3[6]->isEnabled());
+
+    // Only one team: the saved percentage (not what was typed), the base "0" and closed.
+    enter(f, f.Text3[0], 2);
+    QTest::keyClicks(f.Text3[0], ".5");
+    click(f, f.Option2[2], 2);
+    EXPECT_EQ(f.Text3[0]->text(), "0.9");
+    EXPECT_TRUE(f.Text3[0]->isEnabled());
+    EXPECT_EQ(f.Text3[1]->text(), "0");
+    EXPECT_FALSE(f.Text3[1]->isEnabled());
+    EXPECT_FALSE(f.Label3[1]->isEnabled());
+
+    // Adult male off zeroes and closes its boxes; on again shows the saved values.
+    enter(f, f.Text3[3], 2);
+    QTest::keyClicks(f.Text3[3], "190");
+    click(f, f.Check2[1], 2);
+    EXPECT_EQ(f.Text3[2]->text(), "0");
+    EXPECT_EQ(f.Text3[3]->text(), "0");
+    EXPECT_FALSE(f.Text3[2]->isEnabled());
+    EXPECT_FALSE(f.Label3[3]->isEnabled());
+    click(f, f.Check2[1], 2);
+    EXPECT_EQ(f.Text3[2]->text(), ".90");
+    EXPECT_EQ(f.Text3[3]->text(), "200");
+    EXPECT_TRUE(f.Text3[3]->isEnabled());
+
+    // Either junior box opens the junior boxes.
+    for (int junior : {3, 4}) {
+        SCOPED_TRACE(junior);
+        click(f, f.Check2[junior], 2);
+        EXPECT_TRUE(f.Text3[6]->isEnabled());
+        EXPECT_EQ(f.Text3[6]->text(), ".75");
+        EXPECT_EQ(f.Text3[7]->text(), "220");
+        click(f, f.Check2[junior], 2);
+        EXPECT_FALSE(f.Text3[6]->isEnabled());
+    }
+
+    // "Use handicaps" off: the six boxes are zeroed, so the bases are saved as 0 and the box
+    // opens unticked next time.
+    click(f, f.Check2[0], 2);
+    for (int i = 2; i < 8; ++i)
+        EXPECT_EQ(f.Text3[i]->text(), "0") << i;
+    f.Command2_Click();
+    EXPECT_EQ(LeagueConst.MaleHndcpBase, 0);
+    EXPECT_EQ(LeagueConst.TeamHndcpType, 4);
+    frmConfigNx& again = openDialog();
+    EXPECT_FALSE(again.Check2[0]->isChecked());
+    EXPECT_FALSE(again.Text3[3]->isEnabled());
+    EXPECT_TRUE(again.Check2[1]->isChecked());
+}
+
+TEST_F(ConfigDialog, TotalLineAndGameOptions)
+{
+    {
+        frmConfigNx& wizard = openDialog();
+        ASSERT_TRUE(wizard.WizardMode());
+        EXPECT_EQ(wizard.Label12->text(), "4");
+        UnloadConfigNx();
+    }
+    buildRulesLeague();
+    frmConfigNx& f = openDialog();
+    // 1 a game over 3 games and 1 for the series, and 5 bowlers with 1 a game and 1 for the series.
+    EXPECT_EQ(f.Label12->text(), "24");
+    click(f, f.Check14, 3);
+    EXPECT_EQ(f.Label12->text(), "4");
+    click(f, f.Check14, 3);
+
+    runEntries(f, msgs,
+               {
+                   {"seven games", 3, [](frmConfigNx& d) { return d.Text7[0]; }, "7", "3",
+                    "Must be between 1 and 6"},
+                   {"highest game too low", 3, [](frmConfigNx& d) { return d.Text7[1]; }, "250", "300",
+                    "Must be 300 or higher"},
+                   {"no highest game", 3, [](frmConfigNx& d) { return d.Text7[1]; }, "0", "0", {}},
+                   {"eleven points", 3, [](frmConfigNx& d) { return d.Text4[0]; }, "11", "1",
+                    "You must enter a number between 0 and 10"},
+               });
+    // The refused entry keeps its tab up with the focus in it.
+    EXPECT_EQ(f.SSTab1->currentIndex(), 3);
+
+    // Match play off: "separate" cleared, the bowlers' points zeroed, the total follows.
+    click(f, f.Check14, 3);
+    click(f, f.Check3, 3);
+    EXPECT_FALSE(f.Check14->isChecked());
+    EXPECT_FALSE(f.Check14->isEnabled());
+    EXPECT_EQ(f.Text6[0]->text(), "0");
+    EXPECT_EQ(f.Text6[1]->text(), "0");
+    EXPECT_EQ(f.Label12->text(), "4");
+
+    // 2 a game, 3 games, 2 for the series, scratch games too.
+    enter(f, f.Text4[0], 3);
+    typeAndEnter(f.Text4[0], "2");
+    typeAndEnter(f.Text4[1], "2");
+    click(f, f.Check12, 3);
+    EXPECT_EQ(f.Label12->text(), "16");
+    f.Command2_Click();
+    EXPECT_EQ(LeagueConst.MatchPoints, 0);
+    EXPECT_EQ(LeagueConst.IndGamePoints, 0);
+    EXPECT_EQ(LeagueConst.ScratchPoints, 1);
+    EXPECT_EQ(LeagueConst.MaxGame, 0);
+    EXPECT_EQ(LeagueConst.GamePoints, 2);
+}
+
+TEST_F(ConfigDialog, BlindAndVacantEntries)
+{
+    buildRulesLeague();
+    frmConfigNx& f = openDialog();
+    EXPECT_EQ(f.Text5[0]->text(), ".25");
+    EXPECT_EQ(f.Text5[6]->text(), "9");
+    const QString teams = QStringLiteral("Must be a number from 0 to 10");
+    const QString within = QStringLiteral("Must be a number from -30 to 100");
+    runEntries(f, msgs,
+               {
+                   {"pins as a percentage", 4, text5(0), ".1", ".10", {}},
+                   {"too many pins", 4, text5(1), "95", "10", "Must be a number from 0 to 90"},
+                   {"too many pins, stored unformatted", 4, text5(0), "95", "0.25",
+                    "Must be a number from 0 to 90"},
+                   {"vacant score made negative", 4, text5(2), "120", "-120", {}},
+                   {"vacant score too low", 4, text5(4), "-350", "-100", "Must be a number from -300 to 0"},
+                   {"vacant handicap", 4, text5(3), "200", "12", "Must be a number from 0 to 199"},
+                   {"team beyond the teams", 4, text5(6), "12", "10", teams},
+                   {"pins within too low", 4, text5(7), "-40", "0", within},
+                   {"pins within too high", 4, text5(7), "150", "0", within},
+               });
+
+    enter(f, f.Text5[0], 4);
+    typeAndEnter(f.Text5[0], ".1");
+    f.Command2_Click();
+    EXPECT_EQ(LeagueConst.BlindDropMale, 0.1f);
+    EXPECT_EQ(LeagueConst.VacantScoreMale, -120);
+    EXPECT_EQ(LeagueConst.BlindTeamNo, 10);
+}
+
+TEST_F(ConfigDialog, BlindTeamBoxClearsItsOptionsAndTheCheckBoxesMarkTheWeek)
+{
+    buildRulesLeague();
+    frmConfigNx& f = openDialog();
+    ASSERT_TRUE(f.Check4[7]->isChecked());
+    EXPECT_TRUE(f.Check4[7]->isHidden());
+    EXPECT_EQ(DataChanged, 0);
+    // Tabbing onto a check box marks the week changed.
+    enter(f, f.Text5[1], 4);
+    QTest::keyClick(f.Text5[1], Qt::Key_Tab);
+    settle();
+    ASSERT_TRUE(f.Command7->hasFocus());
+    QTest::keyClick(f.Command7, Qt::Key_Tab);
+    settle();
+    EXPECT_TRUE(f.Check4[0]->hasFocus());
+    EXPECT_EQ(DataChanged, -1);
+    EXPECT_EQ(f.StatusBar1->currentMessage(),
+              "You can use a set handicap for vacant bowlers by checking this box and entering that amount next");
+
+    click(f, f.Check4[2], 4);
+    for (int i : {3, 4, 5, 7}) {
+        EXPECT_FALSE(f.Check4[i]->isChecked()) << i;
+        EXPECT_FALSE(f.Check4[i]->isEnabled()) << i;
+    }
+    EXPECT_EQ(f.Text5[6]->text(), "0");
+    EXPECT_EQ(f.Text5[7]->text(), "0");
+    EXPECT_FALSE(f.Text5[6]->isEnabled());
+    // The female set handicap off: its box zeroed and closed, its label too.
+    EXPECT_FALSE(f.Text5[5]->isEnabled());
+    EXPECT_FALSE(f.Label5[3]->isEnabled());
+
+    msgs.forgetShown();
+    f.Command7_Click();
+    EXPECT_EQ(msgs.lastPrompt(),
+              "Additional options for the number of pins to drop for a blind bowler's average (other than the "
+              "standard 10 pins).\r\n"
+              "You can use a percentage drop in two different ways, and we will give you an example of both ways "
+              "below.\r\n"
+              "\r\n"
+              "Using .10 will take the bowlers average times 10% and subtract this amount from the bowler's "
+              "average.\r\n"
+              "Lets say a bowler has a 148 average and you take 10% off the average. (.10 X 148 = 14.8) (We drop the "
+              "decimal).\r\n"
+              "this leaves us with 14 pins, 148 - 14 = 134 so the bowlers blind score will be 134.\r\n"
+              "\r\n"
+              "Using .90 will take the bowlers average times 90% and this amount will be the bowlers blind score.\r\n"
+              "Lets say a bowler has a 148 average and you take 90% of the average. (.90 X 148 = 133), so the blind "
+              "score will be 133\r\n");
+    EXPECT_EQ(msgs.lastButtons(), plat::MB_OK);
+
+    f.Command2_Click();
+    EXPECT_EQ(LeagueConst.BlindTeamNo, 0);
+    EXPECT_EQ(LeagueConst.VacantTeamHndcpZero, 0);
+    EXPECT_EQ(ByeDraw, 0);
+}
+
+// Records with unusual values come back from an untouched OK byte for byte; a stored method 0
+// alone is saved as scratch's 1.
+TEST_F(ConfigDialog, UnusualRecordsSurviveAnUntouchedOk)
+{
+    struct Case {
+        const char* what;
+        std::function<void(ConstantRec&)> edit;
+        int16_t savedMethod;
+    };
+    const Case cases[] = {
+        {"method 0, two thirds, match play, vacant handicaps, a blind team",
+         [](ConstantRec& rec) {
+             rec.TeamHndcpType = 0;
+             rec.MaleHndcpPct = 0.667f;
+             rec.MaleHndcpBase = 200;
+             rec.FemaleHndcpPct = 0.85f;
+             rec.FemaleHndcpBase = 210;
+             rec.JrMale = 1;
+             rec.JrHndcpPct = 1.0f;
+             rec.JrHndcpBase = 180;
+             rec.GamePoints = 2;
+             rec.SeriesPoints = 3;
+             rec.ScratchPoints = 1;
+             rec.MatchPoints = 1;
+             rec.IndGamePoints = 1;
+             rec.IndSeriesPoints = 2;
+             rec.SeparateMatchPts = 1;
+             rec.GamesPerSession = 4;
+             rec.MaxGame = 300;
+             rec.BlindDropMale = 0.1f;
+             rec.BlindDropFemale = 8;
+             rec.VacantHndcpMaleOn = 1;
+             rec.VacantHndcpMale = 15;
+             rec.VacantHndcpFemaleOn = 1;
+             rec.VacantHndcpFemale = 20;
+             rec.VacantScoreMale = -120;
+             rec.VacantScoreFemale = -130;
+             rec.VacantAvgIsScore = 1;
+             rec.BlindTeamNo = 3;
+             rec.VacantWithinPins = 0.25f; // longer than its box's three characters
+             rec.BlindBowlerHndcpZero = 1;
+         },
+         1},
+        {"a team handicap from a base",
+         [](ConstantRec& rec) {
+             rec.TeamHndcpType = 3;
+             rec.TeamHndcpPct = 0.9f;
+             rec.TeamHndcpBase = 850;
+             rec.MaleHndcpPct = 0.9f;
+             rec.MaleHndcpBase = 220;
+             rec.MaxGame = 0;
+             rec.BlindTeamNo = 2;
+             rec.VacantWithinPins = -12;
+         },
+         3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tnxtest::LeagueBuilder().weeks(1).configure(c.edit).build();
+        ASSERT_TRUE(LoadConstants());
+        ByeDraw = 1;
+        const QByteArray before = constantBytes();
+        frmConfigNx& f = openDialog();
+        f.Command2_Click();
+        QByteArray expected = before;
+        expected.replace(270, 2, int16Bytes(c.savedMethod));
+        EXPECT_EQ(constantBytes(), expected);
+        EXPECT_EQ(ByeDraw, 1);
+    }
 }
