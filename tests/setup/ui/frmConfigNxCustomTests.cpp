@@ -5,6 +5,7 @@
 #include "core/Constants.h"
 #include "core/State.h"
 #include "core/ui/WindowServices.h"
+#include "core/ui/frmTenvoraNx.h"
 #include "support/FileBytes.h"
 #include "support/LeagueBuilder.h"
 #include "support/MessageScript.h"
@@ -153,6 +154,22 @@ TEST_F(ConfigCustomTabs, Custom1RefusalsPutBackTheStoredSettingAndReturnTheFocus
     // The help of a number box shows on entering it.
     focusOn(f, f.Text9[3], 5);
     EXPECT_EQ(f.StatusBar1->currentMessage(), "This will keep the team averages from falling below a certain amount");
+}
+
+TEST_F(ConfigCustomTabs, MaximumHandicapsOfZeroOrBelowAreSavedAsNoLimit)
+{
+    buildLeague([](ConstantRec& rec) {
+        rec.MaxTeamHndcp = 0;
+        rec.MaxMaleHndcp = -5;
+    });
+    frmConfigNx& f = openDialog();
+    EXPECT_EQ(f.Text11[2]->text(), "0");
+    EXPECT_EQ(f.Text11[3]->text(), "-5");
+    f.Command2_Click();
+    ASSERT_TRUE(LoadConstants());
+    EXPECT_EQ(LeagueConst.MaxTeamHndcp, 999);
+    EXPECT_EQ(LeagueConst.MaxMaleHndcp, 999);
+    EXPECT_EQ(LeagueConst.MaxFemaleHndcp, 90);
 }
 
 TEST_F(ConfigCustomTabs, SpecialHandicapBoxShowsZeroWhenEmptiedAndKeepsALoneSign)
@@ -322,7 +339,7 @@ TEST_F(ConfigCustomTabs, ReportOfANewLeagueMatchesTheTextWrittenByHandAndShowsUn
     const QByteArray changed = fileBytes(folder.filePath("Screen.Txt"));
     EXPECT_TRUE(changed.startsWith(QByteArray(34, '=') + "[ Officers ]" + QByteArray(33, '=') + "\r\n"
                                    + "League Name" + QByteArray(9, ' ') + "Tuesday Mixers\r\n"));
-    EXPECT_TRUE(changed.contains("\r\nCompute entering averages after how many games" + QByteArray(28, ' ') + " 30\r\n"));
+    EXPECT_TRUE(changed.contains("\r\nCompute entering averages after how many games" + QByteArray(29, ' ') + " 30\r\n"));
     EXPECT_TRUE(changed.contains("\r\nUse 100% handicap if the team average exceeds how many pins" + QByteArray(15, ' ')
                                  + "2000\r\n"));
     EXPECT_NE(LeagueConst.EntAvgGames, 30); // printed, not stored
