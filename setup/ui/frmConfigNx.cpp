@@ -313,11 +313,6 @@ void frmConfigNx::mnuPrint_Click()
     PrintVars();
 }
 
-void frmConfigNx::PrintVars()
-{
-    plat::MsgBox(QStringLiteral("The configuration report is not available yet."), plat::MB_ICONINFORMATION);
-}
-
 void frmConfigNx::Unload()
 {
     if (ConfigNxFormIfLoaded() != this)

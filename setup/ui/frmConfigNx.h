@@ -48,6 +48,12 @@ public:
     void FillCustom1();
     void FillCustom2();
     void StuffVars();
+    // Custom 1 and Custom 2: the status-bar help of one field; each brings up its tab.
+    void ShowStatusCustom1A(int index); // Text9(index)
+    void ShowStatusCustom1B(int index); // Text11(index)
+    void ShowStatusCustom1C(int index); // Check7(index), shown when the box is left
+    void ShowStatusCustom2A();          // Check6
+    void ShowStatusCustom2B(int index); // Text8(index)
 
     // The treasurer-only box applied to the main window's Input menu at once.
     void TreasurerOnly();
@@ -91,6 +97,17 @@ public:
     QLabel* SoundIcon = nullptr;
     QStatusBar* StatusBar1 = nullptr;
     QMenuBar* MenuBar = nullptr;
+    // Custom 1: average options, special handicaps, miscellaneous options.
+    std::array<QLineEdit*, 5> Text9{};
+    std::array<QLineEdit*, 6> Text11{};
+    std::array<QCheckBox*, 3> Check7{};
+    // Custom 2: bonus points, Peterson points, the field system, the formats.
+    QCheckBox* Check6 = nullptr;        // blind match point
+    std::array<QLineEdit*, 9> Text8{};  // Text8(8) the winning margin, Text8(1) its points
+    QCheckBox* Check5 = nullptr;        // Peterson points
+    QCheckBox* Check10 = nullptr;       // field system
+    QCheckBox* Check11 = nullptr;       // series points in the field system
+    std::array<QCheckBox*, 2> Check8{}; // USA format, European dates
 
     // Officers.
     std::array<QLineEdit*, 14> Text1{};
@@ -180,6 +197,12 @@ private:
     plat::FormKeys* keys_ = nullptr;
     QList<QWidget*> order_;
     bool wizard_ = false;
+
+    // Custom 1 and Custom 2: the checks of a box when it is left, and the tab of the control that
+    // has the focus brought to the front (help shown on leaving must not pull its tab back).
+    void Custom1BoxLeft(QLineEdit* box, bool specialHandicap, int index);
+    void Custom2BoxLeft(int index);
+    void ShowFocusTab();
 };
 
 frmConfigNx& ConfigNxForm();

@@ -92,6 +92,9 @@ void buildLeague()
         .lineupSize(2)
         .weeks(1)
         .configure([](ConstantRec& rec) {
+            // No handicap limit and 50 pins a Peterson point, as the dialog saves them.
+            rec.MaxTeamHndcp = rec.MaxMaleHndcp = rec.MaxFemaleHndcp = 999;
+            rec.PetersonPins = 50;
             rec.President = QStringLiteral("Pat President").leftJustified(25);
             rec.PresPhone = QStringLiteral("555-0101").leftJustified(14);
             rec.OptOfficerTitle = QStringLiteral("Sergeant at Arms").leftJustified(20);
