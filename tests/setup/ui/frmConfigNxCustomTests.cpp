@@ -94,6 +94,7 @@ void buildLeague(const std::function<void(ConstantRec&)>& more = {})
             rec.FieldSeries = 1;
             rec.USAFormat = 0;
             rec.EuroDates = -1;
+            rec.TeamHndcpType = 1; // scratch, stored as the dialog saves it
             if (more)
                 more(rec);
         })
@@ -324,12 +325,13 @@ TEST_F(ConfigCustomTabs, ReportOfANewLeagueMatchesTheTextWrittenByHandAndShowsUn
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray golden = file.readAll();
     const QByteArray report = fileBytes(folder.filePath("Screen.Txt"));
-    // The sections of the tabs built in this dialog; every section once all seven are.
-    for (const char* title : {"[ Officers ]", "[ Teams ]", "[ Custom 1 ]", "[ Custom 2 ]"}) {
+    for (const char* title : {"[ Officers ]", "[ Teams ]", "[ Scoring ]", "[ Points ]", "[ Blinds ]", "[ Custom 1 ]",
+                              "[ Custom 2 ]"}) {
         SCOPED_TRACE(title);
         EXPECT_FALSE(section(golden, title).isEmpty());
         EXPECT_EQ(section(report, title), section(golden, title));
     }
+    EXPECT_EQ(report, golden);
 
     // Unsaved entries are printed as they stand.
     f.Text1[0]->setText(QStringLiteral("Tuesday Mixers"));

@@ -760,7 +760,15 @@ TEST_F(ConfigDialog, UnusualRecordsSurviveAnUntouchedOk)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        tnxtest::LeagueBuilder().weeks(1).configure(c.edit).build();
+        tnxtest::LeagueBuilder()
+            .weeks(1)
+            .configure([&](ConstantRec& rec) {
+                // No handicap limit and 50 pins a Peterson point, as the dialog saves them.
+                rec.MaxTeamHndcp = rec.MaxMaleHndcp = rec.MaxFemaleHndcp = 999;
+                rec.PetersonPins = 50;
+                c.edit(rec);
+            })
+            .build();
         ASSERT_TRUE(LoadConstants());
         ByeDraw = 1;
         const QByteArray before = constantBytes();
