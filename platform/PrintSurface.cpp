@@ -1,5 +1,6 @@
 #include "platform/PrintSurface.h"
 
+#include "platform/PageLayout.h"
 #include "platform/Twips.h"
 
 #include <QFont>
@@ -8,7 +9,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <map>
 
 namespace plat {
 
@@ -125,22 +125,13 @@ bool PrintSurface::EndDoc()
     return painter_->painter.end();
 }
 
-std::vector<QString> PrintSurface::lines(int page) const
+QStringList PrintSurface::lines(int page) const
 {
-    std::map<double, std::vector<const PrintedPiece*>> byLine;
+    RecordedPage recorded;
     for (const PrintedPiece& piece : recording_)
         if (piece.page == page)
-            byLine[piece.at.y()].push_back(&piece);
-    std::vector<QString> result;
-    for (auto& [y, pieces] : byLine) {
-        std::stable_sort(pieces.begin(), pieces.end(),
-                         [](const PrintedPiece* a, const PrintedPiece* b) { return a->at.x() < b->at.x(); });
-        QString line;
-        for (const PrintedPiece* piece : pieces)
-            line += piece->text;
-        result.push_back(line);
-    }
-    return result;
+            recorded.texts.push_back({piece.at, piece.text});
+    return recorded.lines();
 }
 
 } // namespace plat

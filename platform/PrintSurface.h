@@ -6,6 +6,7 @@
 // every piece of text with its place and font, so a printout is checked without a printer.
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -61,8 +62,9 @@ public:
     bool EndDoc();
 
     const std::vector<PrintedPiece>& recording() const { return recording_; }
-    // The recorded lines of one page that hold text, top to bottom, the pieces of a line joined.
-    std::vector<QString> lines(int page = 0) const;
+    // The recorded lines of one page that hold text, top to bottom, the pieces of a line joined
+    // and trailing blanks cut (as RecordedPage::lines).
+    QStringList lines(int page = 0) const;
 
 private:
     struct Painter;

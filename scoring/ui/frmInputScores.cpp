@@ -41,7 +41,7 @@ constexpr int kKeyEsc = 27;
 
 constexpr int kButtonWidth = 1000;
 constexpr int kButtonHeight = 400;
-constexpr int kBoxWidth = 450;
+constexpr int kBoxWidth = 500;
 constexpr int kBoxHeight = 250;
 
 QString sideName(int side) { return side == 0 ? QStringLiteral("left") : QStringLiteral("right"); }
@@ -273,17 +273,27 @@ void frmInputScores::placeControls()
     Command1->setGeometry(0, row1, w, h);
     Command2->setGeometry(w + px(100), row1, w, h);
     Command5->setGeometry(2 * w + px(200), row1, px(1800), h);
-    Command3->setGeometry(seriesLeft - px(350) - w, row1, w, h);
-    Command4->setGeometry(seriesLeft - px(350) + px(50), row1, w, h);
+    // Back and Next stand left of the series grids, or after the lineup button when the grids are narrow.
+    const int backLeft = std::max(seriesLeft - px(350) - w, Command5->x() + Command5->width() + px(100));
+    Command3->setGeometry(backLeft, row1, w, h);
+    Command4->setGeometry(backLeft + w + px(50), row1, w, h);
     Calculator->setGeometry(0, row2, w, h);
     Command6->setGeometry(w + px(100), row2, px(1600), h);
     Command9->setGeometry(w + px(1800), row2, px(1300), h);
     Command7->setGeometry(w + px(3200), row2, px(1200), h);
     Command10->setGeometry(w + px(4500), row2, px(1300), h);
     Command8->setGeometry(w + px(5900), row2, px(1800), h);
-    const int frameWidth = std::max(seriesLeft + MSFlexGrid2[0]->width() + px(400), Command8->x() + Command8->width());
+    const int frameWidth = std::max({seriesLeft + MSFlexGrid2[0]->width() + px(400), Command8->x() + Command8->width(),
+                                     Command4->x() + Command4->width()});
     Frame1->setFixedSize(frameWidth, row2 + h + py(100));
     adjustSize();
+}
+
+void frmInputScores::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The style sizes rows and headings once the form is on screen: the grids are fitted again.
+    placeControls();
 }
 
 void frmInputScores::CenterForm()

@@ -276,12 +276,12 @@ TEST_F(EntryForm, PrintoutHasBothGridsUnderlinesWinsAndEndsWithTheNote)
     plat::PrintSurface printer(&writer);
     ASSERT_TRUE(PrintEntryForm(e, printer));
 
-    const std::vector<QString> lines = printer.lines();
-    ASSERT_EQ(lines.size(), 11u);
+    const QStringList lines = printer.lines();
+    ASSERT_EQ(lines.size(), 11);
     EXPECT_EQ(lines[0], QString(" Pin Pals").leftJustified(30) + "   Avg    G1    G2    G3        Total");
-    EXPECT_EQ(lines[1], QString(" Ann Able").leftJustified(30) + "   150   150   160   170       480  ");
-    EXPECT_EQ(lines[4], QString(" Scratch Scores").leftJustified(30) + "         150   160   170       480  ");
-    EXPECT_EQ(lines[6], QString(" Bo Bell").leftJustified(30) + "   140   140   190   100       430  ");
+    EXPECT_EQ(lines[1], QString(" Ann Able").leftJustified(30) + "   150   150   160   170       480");
+    EXPECT_EQ(lines[4], QString(" Scratch Scores").leftJustified(30) + "         150   160   170       480");
+    EXPECT_EQ(lines[6], QString(" Bo Bell").leftJustified(30) + "   140   140   190   100       430");
     EXPECT_EQ(lines[10], "Wins are shown as underlined");
     QStringList underlined;
     for (const plat::PrintedPiece& piece : printer.recording()) {

@@ -171,6 +171,10 @@ TEST_F(EntryForms, FirstPairIsShownAndTypedScoresMoveOn)
     EXPECT_EQ(form.Check1[0]->text(), "W");
     EXPECT_TRUE(form.Check1[0]->isChecked());
     EXPECT_TRUE(msgs.prompts().isEmpty());
+    // A picture of the filled form for a reviewer, when asked for (run under a real display).
+    const QString shots = qEnvironmentVariable("TNX_SCREENSHOT_DIR");
+    if (!shots.isEmpty())
+        form.grab().save(shots + "/frmInputScores.png");
 }
 
 TEST_F(EntryForms, NextAndBackKeepEachPairsScores)
