@@ -3,6 +3,7 @@
 
 #include "core/State.h"
 #include "core/WeekFile.h"
+#include "core/ui/frmTenvoraNx.h"
 #include "platform/Messages.h"
 #include "scoring/Lineups.h"
 #include "scoring/WeekInput.h"
@@ -60,7 +61,7 @@ frmInputScores& InputScoresForm(int index)
         forms.resize(static_cast<size_t>(index) + 1);
     QPointer<frmInputScores>& form = forms[static_cast<size_t>(index)];
     if (!form) {
-        form = new frmInputScores();
+        form = new frmInputScores(MainFormIfLoaded());
         form->Form_Load();
     }
     return *form;

@@ -48,8 +48,8 @@ QString sideName(int side) { return side == 0 ? QStringLiteral("left") : QString
 
 } // namespace
 
-frmInputScores::frmInputScores()
-    : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
+frmInputScores::frmInputScores(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
 {
     setObjectName(QStringLiteral("frmInputScores"));
     setAccessibleName(QStringLiteral("Score entry"));

@@ -29,7 +29,8 @@ class PrintSurface;
 class frmInputScores : public QDialog {
     Q_OBJECT
 public:
-    frmInputScores();
+    // Owned by the main window when there is one: it stays above it and goes with it.
+    explicit frmInputScores(QWidget* parent = nullptr);
 
     // ---- The form's events ----
     void Form_Load();
