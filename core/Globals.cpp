@@ -104,6 +104,8 @@ QString ParRed;
 QString ParHeading;
 QString ParDarkRed;
 QString ParGreen;
+QString ExtraCaption;
+int16_t ExtraShift = 0;
 
 PrintIniRec PrintIni;
 std::array<std::vector<float>, 5> TeamHighSnap;
@@ -183,6 +185,8 @@ void ResetSharedState()
     AgeYears = 0;
     AverageInfo = {};
     SchedFirstLane = SplitWeek = SchedWeekOffset = PrintAsBowled = 0;
+    ExtraCaption.clear();
+    ExtraShift = 0;
     DefaultPrinter.clear();
     PrinterName.clear();
     ProgressCount = ReportIsText = 0;

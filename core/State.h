@@ -122,6 +122,9 @@ extern QString ParRed;
 extern QString ParHeading; // underlined
 extern QString ParDarkRed;
 extern QString ParGreen;
+// ---- The extra column beside bowler and sub names on the standing sheet (NextToNameItem) ----
+extern QString ExtraCaption; // its caption over the column, set by the bowler and subs headings
+extern int16_t ExtraShift;   // how many columns left of the usual place its item starts (0 or less)
 
 // ---- Print settings of the report being shown ----
 extern PrintIniRec PrintIni; // record PrintoutNo of "PrintIniNx.Ini" (editor/PrintSettings.h)

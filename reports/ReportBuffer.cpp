@@ -314,6 +314,14 @@ void FinishTxtToRtf()
     CloseScreenRtf();
 }
 
+void PrintTextSection(QStringView prefix, const std::function<void()>& writeText)
+{
+    WriteScreenRtf(prefix);
+    OpenScreenTxt();
+    writeText();
+    AppendTxtToRtf();
+}
+
 void AppendMarkedTxtToRtf()
 {
     QByteArray text;

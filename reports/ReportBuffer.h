@@ -19,6 +19,8 @@
 
 #include <QStringView>
 
+#include <functional>
+
 // The header line of "Screen.Rtf": fonts f0 MS Sans Serif, f1 Symbol, f2 and f3 Courier New;
 // colours cf0 black, cf1 blue, cf2 red, cf3 dark red, cf4 green. The document's group stays open.
 inline constexpr char kScreenRtfHeader[] =
@@ -64,6 +66,9 @@ void AppendTxtToRtf();
 void StartTxtToRtf();
 // AppendTxtToRtf, then CloseScreenRtf.
 void FinishTxtToRtf();
+// A section of a sectioned report: `prefix` into the rich text, "Screen.Txt" afresh, the
+// section's text by `writeText`, and its copy after the prefix.
+void PrintTextSection(QStringView prefix, const std::function<void()>& writeText);
 // The bowler standings' copy, which obeys the marker lines of "Screen.Txt": "#~~#" (the next line
 // in black, the lines after it in blue), "~##~" (the next line in dark red), "~#~#" (the next
 // line in blue). Every line stands one blank further right than in the text.

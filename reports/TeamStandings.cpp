@@ -24,14 +24,6 @@ void SetCaption(QString& text, int first, QStringView caption)
     text.replace(first - 1, caption.size(), caption.toString());
 }
 
-void Section(const QString& prefix, void (*writeText)())
-{
-    WriteScreenRtf(prefix);
-    OpenScreenTxt();
-    writeText();
-    AppendTxtToRtf();
-}
-
 // The lanes of the officer's team in the coming week; empty when it does not bowl then.
 QString OfficerLaneText(int team, QStringView officer)
 {
@@ -61,17 +53,17 @@ QString OfficerLaneText(int team, QStringView officer)
 
 void PrintCurSeasonSection()
 {
-    Section(ParDarkRed, PrintCurSeasonCaption);
+    PrintTextSection(ParDarkRed, PrintCurSeasonCaption);
 }
 
 void PrintStandHeadSection()
 {
-    Section(ParHeading, PrintStandHeading);
+    PrintTextSection(ParHeading, PrintStandHeading);
 }
 
 void PrintStandSection()
 {
-    Section(ParBlue, [] {
+    PrintTextSection(ParBlue, [] {
         BuildStandings();
         PrintStandLines();
     });

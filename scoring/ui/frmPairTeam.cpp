@@ -13,6 +13,7 @@
 #include "scoring/WeekInput.h"
 #include "scoring/ui/EntryForms.h"
 #include "setup/SetupServices.h"
+#include "setup/ui/frmSchedule.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

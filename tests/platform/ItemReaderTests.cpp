@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <ctime>
 #include <random>
 #include <string>
 #include <utility>
@@ -235,11 +236,16 @@ TEST(TextWriter, SinglesWrittenReadAndWrittenAgainGiveTheSameBytes)
 }
 
 // The largest week file holds about 42,000 numbers; a load and a save must stay well below 5 ms
-// in a release build. The bound here is loose because tests run with sanitizers.
+// in a release build. The bound here is loose because tests run with sanitizers, and it counts
+// this thread's processor time: the tests share the machine with each other.
 TEST(TextWriter, LargeWeekFileIsFast)
 {
-    using Clock = std::chrono::steady_clock;
-    const auto start = Clock::now();
+    const auto cpuNow = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+    };
+    const auto start = cpuNow();
     TextWriter w(600000);
     for (int row = 0; row < 1030; ++row) {
         for (int i = 0; i < 46; ++i)
@@ -253,7 +259,7 @@ TEST(TextWriter, LargeWeekFileIsFast)
         ASSERT_TRUE(r.readSingle(v));
         sum += v;
     }
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(cpuNow() - start).count();
     EXPECT_GT(sum, 0);
     EXPECT_LT(ms, 400);
 }

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QString>
 
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
@@ -66,10 +67,14 @@ namespace tnxtest {
 
 // Into the current (league) folder: 8 teams at week 4 (dated 10/05/2004) of a 10-week season, with
 // the hand-made schedule of tests/fixtures/schedule/README.md (a holiday between weeks 5 and 6, a
-// position round in week 8 starting on lane 5) and its lane numbers 1 to 8 loaded.
-inline bool BuildLeagueWithSchedule()
+// position round in week 8 starting on lane 5) and its lane numbers 1 to 8 loaded. `more` names
+// teams and bowlers.
+inline bool BuildLeagueWithSchedule(const std::function<void(LeagueBuilder&)>& more = {})
 {
-    LeagueBuilder()
+    LeagueBuilder builder;
+    if (more)
+        more(builder);
+    builder
         .teams(8)
         .weeks(4)
         .configure([](ConstantRec& c) {
