@@ -126,6 +126,8 @@ int16_t PairingDone = 0;
 int16_t SplitAsked = 0;
 int16_t TestScore = 100;
 int16_t LineupFillCount = 1;
+int16_t PairStepped = 0;
+std::array<int16_t, 2> LineupRebuilt{};
 int16_t ScheduleCopyMade = 0;
 int16_t ScheduleCopyRows = 0;
 int16_t ScheduleCopyCols = 0;
@@ -204,6 +206,8 @@ void ResetSharedState()
     NewWeek = LineupFirst = PairingDone = SplitAsked = 0;
     TestScore = 100;
     LineupFillCount = 1;
+    PairStepped = 0;
+    LineupRebuilt = {};
     ScheduleCopyMade = ScheduleCopyRows = ScheduleCopyCols = 0;
     for (QString* prefix : {&ParBlack, &ParBlue, &ParRed, &ParHeading, &ParDarkRed, &ParGreen})
         prefix->clear();

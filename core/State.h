@@ -155,6 +155,8 @@ extern int16_t PairingDone;     // -1 once the pairing dialog was left with OK, 
 extern int16_t SplitAsked;      // -1 once the split-season question was answered for the week being entered
 extern int16_t TestScore;       // counter of the score-entry test key; starts at 100
 extern int16_t LineupFillCount; // highest pair slot whose lineups the lineup dialog has built; starts at 1
+extern int16_t PairStepped;     // -1 after moving to another pair and while a form's upper grid has the focus, 0 for the lower
+extern std::array<int16_t, 2> LineupRebuilt; // -1: the lineup dialog rebuilt that side's lineup (0 left, 1 right)
 // "Lanes.$$$" was made by the new-week input under way (-1), with the schedule size the
 // configuration had then: only that input may put it back over "Lanes.tqk".
 extern int16_t ScheduleCopyMade;

@@ -57,6 +57,11 @@ double lineHeightOf(const PrinterFont& font)
     return QFontMetricsF(qFontOf(font)).lineSpacing();
 }
 
+double textWidthOf(const PrinterFont& font, const QString& text)
+{
+    return QFontMetricsF(qFontOf(font)).horizontalAdvance(text);
+}
+
 // ---- PrintSurface ----
 
 PrintSurface::PrintSurface(PrinterBackend& backend, const QString& title, const PageSetup& page)
@@ -74,6 +79,7 @@ void PrintSurface::moveToTop()
 {
     currentX = setup_.marginLeft;
     currentY = setup_.marginTop;
+    lineOpen_ = false;
 }
 
 bool PrintSurface::ensureStarted()
@@ -91,11 +97,15 @@ bool PrintSurface::ensureStarted()
 
 bool PrintSurface::print(const QString& text)
 {
+    return printPiece(text) && endLine();
+}
+
+bool PrintSurface::printPiece(const QString& text)
+{
     if (!ensureStarted())
         return false;
-    const double height = lineHeightOf(font);
     // The old printer's own page break: the line that would pass the bottom margin opens a page.
-    if (touched_ && currentY + height > setup_.paperHeight - setup_.marginBottom) {
+    if (touched_ && !lineOpen_ && currentY + lineHeightOf(font) > setup_.paperHeight - setup_.marginBottom) {
         if (!backend_.newPage(&error_))
             return false;
         ++page_;
@@ -105,8 +115,18 @@ bool PrintSurface::print(const QString& text)
     if (!backend_.drawText(QPointF(currentX, currentY), text, font, &error_))
         return false;
     touched_ = true;
+    lineOpen_ = true;
+    currentX += textWidthOf(font, text);
+    return true;
+}
+
+bool PrintSurface::endLine()
+{
+    if (!lineOpen_ && !printPiece(QString()))
+        return false;
+    lineOpen_ = false;
     currentX = setup_.marginLeft;
-    currentY += height;
+    currentY += lineHeightOf(font);
     return true;
 }
 

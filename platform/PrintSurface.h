@@ -47,6 +47,8 @@ public:
 
 // The height of one printed line of this font, in twips.
 double lineHeightOf(const PrinterFont& font);
+// How far this text reaches in this font, in twips.
+double textWidthOf(const PrinterFont& font, const QString& text);
 
 class PrintSurface {
 public:
@@ -64,6 +66,11 @@ public:
 
     // Prints the text at the current position and moves to the start of the next line.
     bool print(const QString& text);
+    // Prints the text at the current position and stays on the line, just after the text: a line
+    // made of pieces in other fonts (an underlined number among plain ones).
+    bool printPiece(const QString& text);
+    // Moves to the start of the next line; a line with no piece on it is printed as an empty one.
+    bool endLine();
     // Begins a new page, except on a page where nothing has been printed yet (a form feed at the
     // top of a report, or two in a row, give no empty sheet). An empty line counts as printed.
     bool newPage();
@@ -86,6 +93,7 @@ private:
     PageSetup setup_;
     bool started_ = false;
     bool touched_ = false; // something printed on this page
+    bool lineOpen_ = false; // a piece printed on the current line
     int page_ = 0;
     QString error_;
 };

@@ -33,6 +33,8 @@ enum : int {
     kPaidToDate = 37,
     kPaidBefore = 38,
     kWonToday = 40,
+    kPointsWon = 14, // team rows: points won and lost this week
+    kPointsLost = 15,
 };
 
 constexpr int kDefaultLineupPositions = 10;
@@ -189,8 +191,20 @@ void AbandonNewWeekInput()
     RetCode = 27;
 }
 
-void InputScores()
+bool BeginScoreEntry()
 {
-    plat::MsgBox(QStringLiteral("Entering the week's scores is not available yet."), plat::MB_ICONINFORMATION);
-    AbandonNewWeekInput();
+    if (LeagueConst.ZeroWeekly == 1)
+        for (int t = 1; t <= NumTeams && t <= kMaxTeams; ++t) {
+            TeamWeek[static_cast<size_t>(t)][kPointsWon] = 0;
+            TeamWeek[static_cast<size_t>(t)][kPointsLost] = 0;
+        }
+    if (RetCode == 27 || PairingDone != -1)
+        return false;
+    TeamIdx = 1;
+    PairFormNo = 0;
+    LeftSlot = 1;
+    TestScore = 100;
+    LineupFillCount = 1;
+    DataChanged = -1;
+    return true;
 }

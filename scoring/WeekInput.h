@@ -41,6 +41,9 @@ void DropScheduleCopy();
 // RetCode is 27.
 void AbandonNewWeekInput();
 
-// Starts score entry after the pairing. Until the entry forms exist: says that entering scores
-// is not available yet and abandons the input as a cancel does.
-void InputScores();
+// The model's start of score entry after the pairing (the forms are shown by InputScores in
+// scoring/ui/EntryForms.h): with ZeroWeekly 1 every team's points of the week are cleared; then,
+// unless the pairing was cancelled (RetCode 27) or not left with OK (PairingDone not -1), the
+// first pair is chosen (TeamIdx 1, PairFormNo 0, LeftSlot 1), the test key starts at 100, the
+// lineup dialog has built nothing, DataChanged is -1 and true is returned.
+bool BeginScoreEntry();

@@ -11,6 +11,7 @@
 #include "platform/ui/Modal.h"
 #include "scoring/PairTeams.h"
 #include "scoring/WeekInput.h"
+#include "scoring/ui/EntryForms.h"
 #include "setup/SetupServices.h"
 #include "setup/ui/frmSchedule.h"
 

@@ -14,6 +14,8 @@
 #include "core/WeekFile.h"
 #include "core/ui/frmTenvoraNx.h"
 #include "scoring/PairTeams.h"
+#include "scoring/ui/EntryForms.h"
+#include "scoring/ui/frmInputScores.h"
 #include "scoring/ui/frmPairTeam.h"
 #include "setup/ui/frmManualSchedule.h"
 
@@ -65,6 +67,7 @@ protected:
     }
     void TearDown() override
     {
+        UnloadForms();
         UnloadPairTeam();
         UnloadMainForm();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -145,7 +148,6 @@ TEST_F(WeeklyInput, NewWeekShowsTheSchedulesPairsAndEveryWayOutPutsTheLeagueBack
         {"Esc", [](frmPairTeam& d) { pressEsc(d); }, {}, false},
         {"Split Season, then Esc", [](frmPairTeam& d) { d.Command5->click(); },
          {"Splitting the season is not available yet."}, true},
-        {"OK", [](frmPairTeam& d) { d.Command1->click(); }, {"Entering the week's scores is not available yet."}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -189,6 +191,33 @@ TEST_F(WeeklyInput, NewWeekShowsTheSchedulesPairsAndEveryWayOutPutsTheLeagueBack
         }
         expectLeagueAsSaved();
     }
+}
+
+TEST_F(WeeklyInput, OkOpensTheFirstPairsEntryFormAndItsCancelPutsTheLeagueBack)
+{
+    buildLeague({}, [](ConstantRec& rec) { rec.HideHotKeys = 1; });
+    tnxtest::MessageScript msgs;
+    tnxtest::ModalScript modal;
+    modal.expect("frmPairTeam", [](QDialog& d) { static_cast<frmPairTeam&>(d).Command1->click(); });
+    window->mnuInput[1]->trigger();
+
+    // The week's first pair, as the pairing put it: teams 3 and 5 on lanes 1 and 2.
+    frmInputScores* form = InputScoresFormIfLoaded(0);
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->windowTitle(), "Teams 3 and 5 on Lanes { 1 -  2 }");
+    EXPECT_EQ(form->Pair.scores(0).TextMatrix(0, 0), " " + QString("Team C").leftJustified(30));
+    EXPECT_EQ(WeekNo, 3);
+    EXPECT_EQ(DataChanged, -1);
+    EXPECT_TRUE(QFile::exists("Lanes.$$$"));
+    EXPECT_TRUE(msgs.prompts().isEmpty());
+
+    msgs.answer(plat::IDYES);
+    form->Command2->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(InputScoresFormIfLoaded(0), nullptr);
+    EXPECT_EQ(msgs.prompts(), QStringList{"Do you really wish to abort data entry?"});
+    expectLeagueAsSaved();
 }
 
 TEST_F(WeeklyInput, ManualPairingPairsTheWeekBeingEnteredAndCancellingTheInputPutsItBack)

@@ -67,6 +67,35 @@ TEST(PrintSurface, LinesGoDownThePageAndANewPageBeginsBeforeALineWouldPassTheBot
     EXPECT_EQ(n, 150);
 }
 
+TEST(PrintSurface, PiecesInOtherFontsMakeUpOneLine)
+{
+    plat::installFontSubstitutions();
+    plat::RecordingPrinter printer;
+    const plat::PageSetup page;
+    {
+        plat::PrintSurface surface(printer, QStringLiteral("Pieces"), page);
+        ASSERT_TRUE(surface.printPiece(QStringLiteral("Team")));
+        surface.font.underline = true;
+        ASSERT_TRUE(surface.printPiece(QStringLiteral(" 150")));
+        surface.font.underline = false;
+        ASSERT_TRUE(surface.endLine());
+        ASSERT_TRUE(surface.endLine()); // an empty line
+        ASSERT_TRUE(surface.print(QStringLiteral("Wins")));
+        ASSERT_TRUE(surface.endDoc());
+    }
+    const plat::PrinterFont plain;
+    const double height = plat::lineHeightOf(plain);
+    ASSERT_EQ(printer.jobs.size(), 1u);
+    const std::vector<plat::PrintedText>& texts = printer.jobs[0].pages.at(0).texts;
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_EQ(texts[1].text, " 150");
+    EXPECT_TRUE(texts[1].font.underline);
+    EXPECT_EQ(texts[1].at, QPointF(page.marginLeft + plat::textWidthOf(plain, QStringLiteral("Team")), page.marginTop));
+    EXPECT_EQ(texts[2].at, QPointF(page.marginLeft, page.marginTop + height));
+    EXPECT_EQ(texts[3].at, QPointF(page.marginLeft, page.marginTop + 2 * height));
+    EXPECT_EQ(texts[3].text, "Wins");
+}
+
 TEST(PrintSurface, NoEmptySheetsAndNoEmptyJobs)
 {
     plat::RecordingPrinter printer;

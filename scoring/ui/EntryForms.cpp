@@ -1,0 +1,136 @@
+// The week's score entry forms and the moves between them.
+#include "scoring/ui/EntryForms.h"
+
+#include "core/State.h"
+#include "core/WeekFile.h"
+#include "core/ui/frmTenvoraNx.h"
+#include "platform/Messages.h"
+#include "scoring/Lineups.h"
+#include "scoring/WeekInput.h"
+#include "scoring/ui/frmInputScores.h"
+
+#include <QPointer>
+
+#include <vector>
+
+namespace {
+
+std::vector<QPointer<frmInputScores>> forms;
+
+bool inRange(int index) { return index >= 0 && index < static_cast<int>(forms.size()); }
+
+// Shows a form modelessly and runs its activation, each time it is shown.
+void showForm(int index)
+{
+    if (!inRange(index))
+        return;
+    frmInputScores& form = InputScoresForm(index);
+    form.show();
+    form.raise();
+    form.activateWindow();
+    form.Form_Activate();
+}
+
+void hideForm(int index)
+{
+    if (frmInputScores* form = InputScoresFormIfLoaded(index))
+        form->hide();
+}
+
+// Deletes the loaded forms once control is back in the event loop, so that a form's own button
+// may end the entry.
+void unloadAll()
+{
+    for (QPointer<frmInputScores>& form : forms) {
+        if (!form)
+            continue;
+        form->Form_QueryUnload();
+        form->hide();
+        form->deleteLater();
+        form.clear();
+    }
+}
+
+} // namespace
+
+frmInputScores& InputScoresForm(int index)
+{
+    if (index < 0)
+        index = 0;
+    if (index >= static_cast<int>(forms.size()))
+        forms.resize(static_cast<size_t>(index) + 1);
+    QPointer<frmInputScores>& form = forms[static_cast<size_t>(index)];
+    if (!form) {
+        form = new frmInputScores(MainFormIfLoaded());
+        form->Form_Load();
+    }
+    return *form;
+}
+
+frmInputScores* InputScoresFormIfLoaded(int index)
+{
+    return inRange(index) ? forms[static_cast<size_t>(index)].data() : nullptr;
+}
+
+int InputScoresFormCount() { return static_cast<int>(forms.size()); }
+
+void InputScores()
+{
+    unloadAll();
+    forms.assign(static_cast<size_t>(std::max(NumTeams / 2, 1)), nullptr);
+    if (!BeginScoreEntry())
+        return;
+    if (LeagueConst.HideHotKeys == 0)
+        ShowHotKeys();
+    showForm(0);
+    PairingDone = 0;
+}
+
+void NextForm()
+{
+    LeftSlot = static_cast<int16_t>(LeftSlot + 2);
+    PairStepped = -1;
+    SetPairLineupCounts();
+    hideForm(PairFormNo - 1);
+    showForm(PairFormNo);
+}
+
+void PreviousForm()
+{
+    LeftSlot = static_cast<int16_t>(LeftSlot - 2);
+    PairStepped = -1;
+    SetPairLineupCounts();
+    hideForm(PairFormNo + 1);
+    showForm(PairFormNo);
+}
+
+void HideForms()
+{
+    for (int i = 0; i < static_cast<int>(forms.size()); ++i)
+        hideForm(i);
+}
+
+void UnloadForms()
+{
+    const int16_t keep = RetCode;
+    unloadAll();
+    PairFormNo = 0;
+    RetCode = keep;
+    if (RetCode == 27) {
+        MakeupMode = 0;
+        LoadNewestWeek();
+    }
+}
+
+void LastForm()
+{
+    // Posting is not built yet: the user is told, and the last form comes back with everything
+    // typed, so nothing is lost; Cancel still ends the entry.
+    plat::MsgBox(QStringLiteral("Posting the week is not available yet."), plat::MB_ICONINFORMATION);
+    showForm(PairFormNo);
+}
+
+void ShowHotKeys()
+{
+    plat::MsgBox(QStringLiteral("The key card of the entry keys is not available yet."), plat::MB_ICONINFORMATION);
+}

@@ -1,0 +1,299 @@
+// The score entry forms from the Input menu: one form per pair shown after the pairing, typing
+// into its grids, the moves between the pairs, and the ways out (Cancel, OK on the last pair).
+#include "scoring/ui/frmInputScores.h"
+
+#include "core/Schedule.h"
+#include "core/State.h"
+#include "core/WeekFile.h"
+#include "core/ui/frmTenvoraNx.h"
+#include "platform/ui/GridView.h"
+#include "platform/ui/Printers.h"
+#include "scoring/ui/EntryForms.h"
+#include "scoring/ui/frmPairTeam.h"
+#include "support/FileBytes.h"
+#include "support/LeagueBuilder.h"
+#include "support/MessageScript.h"
+#include "support/QtPrint.h"
+#include "support/ScheduleFile.h"
+#include "support/TempLeagueFolder.h"
+#include "support/ui/ModalScript.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using namespace scoring;
+
+class EntryForms : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetSharedState();
+        window = &LoadMainForm();
+    }
+    void TearDown() override
+    {
+        UnloadForms();
+        UnloadPairTeam();
+        UnloadMainForm();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ResetSharedState();
+    }
+
+    // Four teams of three bowlers, three games, lineups of three, one week bowled; week 2 pairs
+    // the teams in order on lanes 1 to 4. Score entry is started from the Input menu and the
+    // pairing is left with OK.
+    frmInputScores& startEntry(const std::function<void(ConstantRec&)>& edit = {})
+    {
+        tnxtest::LeagueBuilder builder;
+        builder.teams(4).positions(3).gamesPerNight(3).weeks(1).teamName(1, "Pin Pals").teamName(2, "Split Ends");
+        builder.configure([&](ConstantRec& rec) {
+            rec.WeeksToBowl = 10;
+            rec.OfferUpdates = 0;
+            rec.HideHotKeys = 1;
+            rec.TeamHndcpType = 2;
+            rec.MaleHndcpBase = 200;
+            rec.MaleHndcpPct = 0.9f;
+            if (edit)
+                edit(rec);
+        });
+        builder.build();
+        std::vector<tnxtest::ScheduleWeek> weeks;
+        for (int w = 1; w <= 10; ++w)
+            weeks.push_back({w, QDate(2004, 9, 7).addDays(7 * w).toString("MM/dd/yyyy"), "", {1, 2, 3, 4}, 1});
+        tnxtest::WriteSchedule(4, weeks);
+        LoadNewestWeek();
+        LoadNextWeekSchedule();
+        schedule = fileBytes("Lanes.tqk");
+        newestWeek = fileBytes(WeekFile);
+        storedBowlers = BowlerWeek;
+
+        tnxtest::ModalScript modal;
+        modal.expect("frmPairTeam", [](QDialog& d) { static_cast<frmPairTeam&>(d).Command1->click(); });
+        window->mnuInput[1]->trigger();
+        frmInputScores* form = InputScoresFormIfLoaded(0);
+        EXPECT_NE(form, nullptr);
+        return *form;
+    }
+
+    static void keys(frmInputScores& form, int side, const QString& text)
+    {
+        QWidget* grid = form.MSFlexGrid1[static_cast<size_t>(side)];
+        for (QChar c : text) {
+            int key = c.unicode();
+            QString typed(c);
+            if (c == u'\r' || c == u'\b' || c == u'\x1b') {
+                key = c == u'\r' ? Qt::Key_Return : c == u'\b' ? Qt::Key_Backspace : Qt::Key_Escape;
+                typed.clear();
+            }
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, typed);
+            QCoreApplication::sendEvent(grid, &press);
+        }
+        QCoreApplication::processEvents();
+    }
+    static void cursor(frmInputScores& form, int side, int row, int col)
+    {
+        form.MSFlexGrid1_GotFocus(side);
+        form.Pair.scores(side).setRow(row);
+        form.Pair.scores(side).setCol(col);
+    }
+    static QString cell(frmInputScores& form, int side, int row, int col) { return form.Pair.scores(side).TextMatrix(row, col); }
+
+    tnxtest::TempLeagueFolder folder;
+    frmTenvoraNx* window = nullptr;
+    QByteArray schedule, newestWeek;
+    decltype(BowlerWeek) storedBowlers{};
+};
+
+TEST_F(EntryForms, FirstPairIsShownAndTypedScoresMoveOn)
+{
+    tnxtest::MessageScript msgs;
+    frmInputScores& form = startEntry();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(InputScoresFormCount(), 2);
+    EXPECT_EQ(PairingDone, 0);
+    EXPECT_EQ(DataChanged, -1);
+    EXPECT_EQ(WeekNo, 2);
+    EXPECT_TRUE(QFile::exists("Lanes.$$$"));
+    EXPECT_EQ(form.windowTitle(), "Teams 1 and 2 on Lanes { 1 -  2 }");
+    EXPECT_EQ(cell(form, 0, 0, 0), " " + QString("Pin Pals").leftJustified(30));
+    EXPECT_EQ(cell(form, 1, 0, 0), " " + QString("Split Ends").leftJustified(30));
+    EXPECT_EQ(cell(form, 0, 1, 0), " Bowler 1");
+    EXPECT_EQ(cell(form, 1, 2, 0), " Bowler 5");
+    EXPECT_EQ(cell(form, 0, 1, kAvgCol), WholeText(BowlerWeek[1][1][14]));
+    EXPECT_EQ(cell(form, 0, 1, kHndCol), WholeText(BowlerWeek[1][1][15]));
+    EXPECT_FALSE(form.Command3->isEnabled()); // Back on the first pair
+
+    cursor(form, 0, 1, 3);
+    keys(form, 0, "150\r160");
+    EXPECT_FALSE(form.Command1->isEnabled()); // OK waits for the totals
+    EXPECT_FALSE(form.Command4->isEnabled());
+    keys(form, 0, "\r170\r");
+    EXPECT_EQ(form.Pair.series(0).TextMatrix(1, 0), " 480  ");
+    EXPECT_EQ(cell(form, 0, kScratchRow, 5), "170");
+    EXPECT_EQ(form.Pair.scores(0).Row(), 2);
+    EXPECT_EQ(form.Pair.scores(0).Col(), 3);
+    EXPECT_EQ(form.MSFlexGrid1[0]->currentRow(), form.MSFlexGrid1[0]->viewRow(2));
+
+    // After a commit a digit replaces the cell; Backspace takes the last character off.
+    cursor(form, 0, 1, 3);
+    keys(form, 0, "7");
+    EXPECT_EQ(cell(form, 0, 1, 3), "7");
+    keys(form, 0, "\b\b150\r");
+    cursor(form, 0, 1, 3);
+    keys(form, 0, "\b");
+    EXPECT_EQ(cell(form, 0, 1, 3), "15");
+    keys(form, 0, "0\r");
+
+    // Above the maximum (300 when MaxGame is 0): refused with a beep, the cursor stays.
+    cursor(form, 0, 2, 4);
+    keys(form, 0, "301\r");
+    EXPECT_EQ(msgs.beeps(), 1);
+    EXPECT_EQ(cell(form, 0, 2, 4), "0");
+    EXPECT_EQ(form.Pair.scores(0).Col(), 4);
+
+    // Esc totals the pair and gives OK and Next back.
+    cursor(form, 1, 1, 3);
+    keys(form, 1, "100\r100\r100\r\x1b");
+    EXPECT_TRUE(form.Command1->isEnabled());
+    EXPECT_TRUE(form.Command4->isEnabled());
+    EXPECT_EQ(form.Check1[0]->text(), "W");
+    EXPECT_TRUE(form.Check1[0]->isChecked());
+    EXPECT_TRUE(msgs.prompts().isEmpty());
+    // A picture of the filled form for a reviewer, when asked for (run under a real display).
+    const QString shots = qEnvironmentVariable("TNX_SCREENSHOT_DIR");
+    if (!shots.isEmpty())
+        form.grab().save(shots + "/frmInputScores.png");
+}
+
+TEST_F(EntryForms, NextAndBackKeepEachPairsScores)
+{
+    tnxtest::MessageScript msgs;
+    frmInputScores& first = startEntry();
+    cursor(first, 0, 1, 3);
+    keys(first, 0, "150\r\x1b");
+    first.Command4->click();
+    frmInputScores* second = InputScoresFormIfLoaded(1);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(LeftSlot, 3);
+    EXPECT_EQ(PairFormNo, 1);
+    EXPECT_FALSE(first.isVisible());
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_EQ(second->windowTitle(), "Teams 3 and 4 on Lanes { 3 -  4 }");
+    EXPECT_EQ(cell(*second, 0, 1, 0), " Bowler 7");
+    EXPECT_FALSE(second->Command4->isEnabled()); // the last pair
+    EXPECT_TRUE(second->Command3->isEnabled());
+
+    second->Command3->click();
+    EXPECT_EQ(LeftSlot, 1);
+    EXPECT_TRUE(first.isVisible());
+    EXPECT_FALSE(second->isVisible());
+    EXPECT_EQ(cell(first, 0, 1, 3), "150");
+    EXPECT_EQ(first.Pair.series(0).TextMatrix(kScratchRow, 0), " 150  ");
+    EXPECT_TRUE(msgs.prompts().isEmpty());
+}
+
+TEST_F(EntryForms, CancelAsksAndPutsTheLeagueBack)
+{
+    tnxtest::MessageScript msgs;
+    frmInputScores& form = startEntry();
+    cursor(form, 0, 1, 3);
+    keys(form, 0, "150\r");
+
+    msgs.answer(plat::IDNO);
+    form.Command2->click();
+    EXPECT_TRUE(form.isVisible());
+
+    msgs.answer(plat::IDYES);
+    form.Command2->click();
+    ASSERT_EQ(msgs.messages().size(), 2u);
+    EXPECT_EQ(msgs.lastTitle(), "Abort Data Entry");
+    EXPECT_EQ(msgs.lastPrompt(), "Do you really wish to abort data entry?");
+    EXPECT_EQ(msgs.lastButtons(), plat::MB_YESNO | plat::MB_ICONQUESTION | plat::MB_DEFBUTTON3);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(InputScoresFormIfLoaded(0), nullptr);
+    EXPECT_EQ(WeekNo, 1);
+    EXPECT_EQ(DataChanged, 0);
+    EXPECT_EQ(RetCode, 0);
+    EXPECT_FALSE(QFile::exists("Lanes.$$$"));
+    EXPECT_EQ(fileBytes("Lanes.tqk"), schedule);
+    EXPECT_EQ(fileBytes(WeekFile), newestWeek);
+    EXPECT_TRUE(BowlerWeek == storedBowlers);
+}
+
+TEST_F(EntryForms, OkOnTheLastPairAsksAboutABlankTeam)
+{
+    tnxtest::MessageScript msgs;
+    frmInputScores& first = startEntry();
+    first.Command1->click(); // not the last pair: the next form
+    frmInputScores& last = *InputScoresFormIfLoaded(1);
+    ASSERT_TRUE(last.isVisible());
+    cursor(last, 0, 1, 3);
+    keys(last, 0, "150\r\x1b");
+
+    msgs.answer(plat::IDNO);
+    last.Command1->click();
+    EXPECT_EQ(msgs.lastTitle(), "One or more blank teams");
+    EXPECT_EQ(msgs.lastPrompt(), "You have not entered scores for both teams\r\nDo you really wish to continue?");
+    EXPECT_EQ(msgs.lastButtons(), plat::MB_YESNO | plat::MB_ICONQUESTION | plat::MB_DEFBUTTON3);
+    EXPECT_TRUE(last.isVisible());
+
+    // Yes goes on to posting, which says it is not there yet and gives the form back.
+    msgs.answer(plat::IDYES);
+    last.Command1->click();
+    EXPECT_EQ(msgs.lastPrompt(), "Posting the week is not available yet.");
+    EXPECT_TRUE(last.isVisible());
+    EXPECT_EQ(cell(last, 0, 1, 3), "150");
+}
+
+TEST_F(EntryForms, BlindTeamGridIsDisabledAndItsNameRed)
+{
+    tnxtest::MessageScript msgs;
+    frmInputScores& form = startEntry([](ConstantRec& c) { c.BlindTeamNo = 2; });
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form.MSFlexGrid1[0]->isEnabled());
+    EXPECT_FALSE(form.MSFlexGrid1[1]->isEnabled());
+    EXPECT_EQ(form.Pair.scores(1).CellBackColor(0, 0), QColor(255, 0, 0));
+    EXPECT_EQ(form.Pair.scores(0).CellBackColor(0, 0), LightColour());
+    EXPECT_EQ(form.Pair.WinRow, kScratchRow);
+}
+
+TEST_F(EntryForms, PlaceholdersHintsAndMenus)
+{
+    tnxtest::MessageScript msgs;
+    frmInputScores& form = startEntry();
+    // The lineup dialog and the key card are the next steps of score entry.
+    QKeyEvent f5(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+    QCoreApplication::sendEvent(form.MSFlexGrid1[0], &f5);
+    form.mnuHelp[1]->trigger();
+    EXPECT_EQ(msgs.prompts(), (QStringList{"The lineup dialog is not available yet.",
+                                           "The key card of the entry keys is not available yet."}));
+
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(form.Command2, &enter);
+    EXPECT_EQ(window->Text1->text(), "Click Cancel to abort data entry and remove any scores entered.");
+
+    form.mnuOptions[1]->trigger();
+    EXPECT_EQ(LeagueConst.TurboKey, 1);
+    form.mnuOptions[1]->trigger();
+    EXPECT_EQ(LeagueConst.TurboKey, 0);
+
+    if (plat::currentPrinterName().isEmpty()) {
+        msgs.forgetShown();
+        form.mnuOptions[3]->trigger();
+        EXPECT_EQ(msgs.prompts(), QStringList{"There is no printer to print the form on."});
+    }
+}
+
+} // namespace
