@@ -10,7 +10,6 @@
 #include "platform/Files.h"
 #include "platform/RecordFile.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -42,12 +41,3 @@ void RewriteEveryBowlerRecord(benchmark::State& state)
 BENCHMARK(RewriteEveryBowlerRecord)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

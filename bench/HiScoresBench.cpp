@@ -7,7 +7,6 @@
 #include "core/HiScores.h"
 #include "core/State.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -101,14 +100,3 @@ void BM_HighsOfTheLargestWeekIntoSeasonLists(benchmark::State& state)
 BENCHMARK(BM_HighsOfTheLargestWeekIntoSeasonLists)->Args({1, 1})->Args({2, 2})->Args({6, 6})->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

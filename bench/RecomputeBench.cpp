@@ -9,7 +9,6 @@
 #include "core/State.h"
 #include "platform/Messages.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QObject>
 #include <QTemporaryDir>
@@ -50,14 +49,3 @@ void BM_RecomputeHandicaps99Weeks(benchmark::State& state)
 BENCHMARK(BM_RecomputeHandicaps99Weeks)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -5,7 +5,6 @@
 #include "core/State.h"
 #include "setup/ScheduleModel.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -75,12 +74,3 @@ void BM_LoadLargestSchedule(benchmark::State& state)
 BENCHMARK(BM_LoadLargestSchedule)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -7,7 +7,6 @@
 #include "platform/Messages.h"
 #include "setup/SeasonAverages.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -53,14 +52,3 @@ void BM_SetCalcKeep99Weeks(benchmark::State& state)
 BENCHMARK(BM_SetCalcKeep99Weeks)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -8,7 +8,6 @@
 #include "core/State.h"
 #include "core/WeekFile.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -90,14 +89,3 @@ void BM_SeasonWalk99Weeks(benchmark::State& state)
 BENCHMARK(BM_SeasonWalk99Weeks)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -45,5 +45,3 @@ void BM_LoadRows(benchmark::State& state)
 BENCHMARK(BM_LoadRows)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

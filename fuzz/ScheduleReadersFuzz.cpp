@@ -9,6 +9,7 @@
 #include "core/State.h"
 #include "core/WeekFile.h"
 #include "formats/WeekText.h"
+#include "platform/OldRuntime.h"
 #include "setup/ScheduleModel.h"
 
 #include <QByteArray>
@@ -75,6 +76,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         tnxfuzz::FuzzLeague::put(QString::number(teams) + QStringLiteral("Lanes.asn"), bytes);
         ScheduleModel model;
         model.WeeksBox = QString::fromLatin1(weeksBox);
+        // The box takes up to 9999 weeks; a grid that tall costs tens of megabytes an input and
+        // teaches the fuzzer nothing the clamp does not already say.
+        if (plat::Val(model.WeeksBox) > 200)
+            model.WeeksBox = QStringLiteral("200");
         model.StartDateBox = QStringLiteral("09/14/2004");
         if (model.FirstTimeSchedule() && !model.LoadLaneNos())
             __builtin_trap(); // a schedule just written must read back

@@ -49,11 +49,17 @@ void Grid::setSize(int rows, int cols)
 {
     rows = std::max(rows, 0);
     cols = std::max(cols, 0);
-    std::vector<Cell> cells(static_cast<size_t>(rows) * static_cast<size_t>(cols));
-    for (int r = 0; r < std::min(rows, rows_); ++r)
-        for (int c = 0; c < std::min(cols, cols_); ++c)
-            cells[static_cast<size_t>(r * cols + c)] = std::move(cells_[static_cast<size_t>(r * cols_ + c)]);
-    cells_ = std::move(cells);
+    if (cols == cols_) {
+        // Rows come and go one at a time while a schedule is built: growing in place keeps that
+        // linear instead of copying the whole grid for every row.
+        cells_.resize(static_cast<size_t>(rows) * static_cast<size_t>(cols));
+    } else {
+        std::vector<Cell> cells(static_cast<size_t>(rows) * static_cast<size_t>(cols));
+        for (int r = 0; r < std::min(rows, rows_); ++r)
+            for (int c = 0; c < std::min(cols, cols_); ++c)
+                cells[static_cast<size_t>(r * cols + c)] = std::move(cells_[static_cast<size_t>(r * cols_ + c)]);
+        cells_ = std::move(cells);
+    }
     rows_ = rows;
     cols_ = cols;
     widths_.resize(static_cast<size_t>(cols), kDefaultWidth);

@@ -3,6 +3,7 @@
 // league folder with its guards.
 #include "support/MessageScript.h"
 #include "support/QtPrint.h"
+#include "support/Unprivileged.h"
 
 #include "core/LeagueBackup.h"
 #include "core/MasterRecords.h"
@@ -10,7 +11,6 @@
 #include "platform/Files.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -19,8 +19,6 @@
 #include <map>
 #include <utility>
 
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -303,55 +301,23 @@ TEST_F(BackupFolders, RemoveLeagueAsksTwiceAndRefusesWhatIsNoLeagueFolder)
     }
 }
 
-// Folder permissions do not bind root: under root the removal runs in a child process that owns
-// the folders and has given up its rights, and hands back what it told the user.
+// Folder permissions do not bind root: under root the removal runs unprivileged in a child
+// process and hands back what it told the user.
 TEST_F(BackupFolders, WhatCannotBeRemovedIsToldOnceByName)
 {
     writeFile(league + "/00Start.Tql", "week");
     writeFile(league + "/Locked/week.Tql", "kept");
     ASSERT_TRUE(QFile::setPermissions(league + "/Locked", QFile::ReadOwner | QFile::ExeOwner));
-    auto removeAndTell = [this]() -> std::pair<bool, QStringList> {
+    const tnxtest::UnprivilegedRun run = tnxtest::runUnprivileged({root.path()}, [this](QByteArray& told) {
         tnxtest::MessageScript msgs;
         QString folder = league;
         const bool removed = DeleteFolderTree(folder);
-        return {removed, msgs.prompts()};
-    };
-
-    std::pair<bool, QStringList> result;
-    if (geteuid() == 0) {
-        int pipeEnds[2];
-        ASSERT_EQ(pipe(pipeEnds), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(pipeEnds[0]);
-            for (QDirIterator it(root.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                                 QDirIterator::Subdirectories);
-                 it.hasNext();)
-                if (chown(QFile::encodeName(it.next()).constData(), 65534, 65534) != 0)
-                    _exit(2);
-            if (chown(QFile::encodeName(root.path()).constData(), 65534, 65534) != 0 || setgid(65534) != 0
-                || setuid(65534) != 0)
-                _exit(2);
-            const auto [removed, prompts] = removeAndTell();
-            const QByteArray told = prompts.join(QChar(0)).toUtf8();
-            const bool sent = write(pipeEnds[1], told.constData(), static_cast<size_t>(told.size())) == told.size();
-            _exit(!sent ? 2 : removed ? 1 : 0);
-        }
-        close(pipeEnds[1]);
-        QByteArray told;
-        char buffer[4096];
-        for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
-            told.append(buffer, got);
-        close(pipeEnds[0]);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        ASSERT_NE(WEXITSTATUS(status), 2) << "could not give the folders away or give up root rights";
-        result = {WEXITSTATUS(status) == 1, told.isEmpty() ? QStringList() : QString::fromUtf8(told).split(QChar(0))};
-    } else {
-        result = removeAndTell();
-    }
+        told = msgs.prompts().join(QChar(0)).toUtf8();
+        return removed ? 1 : 0;
+    });
+    ASSERT_TRUE(run.ran) << "could not give the folders away or give up root rights";
+    const std::pair<bool, QStringList> result{run.code == 1, run.output.isEmpty() ? QStringList()
+                                                                 : QString::fromUtf8(run.output).split(QChar(0))};
     EXPECT_FALSE(result.first);
     EXPECT_EQ(result.second, QStringList{"These files and folders could not be removed:" + kCrLf + "Locked/week.Tql"
                                          + kCrLf + "Locked" + kCrLf + "Bowl"});

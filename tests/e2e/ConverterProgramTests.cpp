@@ -5,6 +5,7 @@
 #include "support/MessageScript.h"
 #include "support/OldLeagueFiles.h"
 #include "support/TempLeagueFolder.h"
+#include "support/Unprivileged.h"
 #include "support/LeagueBuilder.h"
 #include "support/ui/ModalScript.h"
 
@@ -204,6 +205,8 @@ TEST_F(ConverterProgram, ALeagueAnsweredNoOrAFileThatCannotBePutInPlaceKeepsEver
 
 }
 
+// Folder permissions do not bind root: under root the conversion runs unprivileged in a child
+// process that owns the three folders, and hands back its exit code and its last message.
 TEST_F(ConverterProgram, AReadOnlyFolderKeepsEveryFile)
 {
     tnxtest::TempLeagueFolder league;
@@ -211,21 +214,21 @@ TEST_F(ConverterProgram, AReadOnlyFolderKeepsEveryFile)
     const Snapshot kept = snapshot(QDir::currentPath());
     // A folder that cannot be written to: nothing is converted, and the program says so.
     QFile::setPermissions(QDir::currentPath(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    if (QFile probe("probe"); probe.open(QIODevice::WriteOnly)) {
-        probe.remove();
-        QFile::setPermissions(QDir::currentPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        GTEST_SKIP() << "this user writes into read-only folders";
-    }
-    {
-        tnxtest::MessageScript msgs;
-        msgs.answer(plat::IDYES); // the folder holds a league
-        tnxtest::ModalScript modal;
-        modal.expect("frmConvert", [](QDialog& d) { dynamic_cast<frmConvert&>(d).Command3->click(); });
-        EXPECT_EQ(conv::ConverterMain(), tnx::kConverterNothingConverted);
-        EXPECT_EQ(msgs.lastPrompt(), "Nothing was converted; the league folder is as it was.\r\n"
-                                         + QDir::toNativeSeparators(QDir::currentPath() + "/") + " cannot be written to.");
-    }
+    const tnxtest::UnprivilegedRun run = tnxtest::runUnprivileged(
+        {QDir::currentPath(), source.path(), settings.path()}, [](QByteArray& told) {
+            tnxtest::MessageScript msgs;
+            msgs.answer(plat::IDYES); // the folder holds a league
+            tnxtest::ModalScript modal;
+            modal.expect("frmConvert", [](QDialog& d) { dynamic_cast<frmConvert&>(d).Command3->click(); });
+            const int exit = conv::ConverterMain();
+            told = msgs.lastPrompt().toUtf8();
+            return exit;
+        });
     QFile::setPermissions(QDir::currentPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    ASSERT_TRUE(run.ran) << "could not give the folders away or give up root rights";
+    EXPECT_EQ(run.code, tnx::kConverterNothingConverted);
+    EXPECT_EQ(QString::fromUtf8(run.output), "Nothing was converted; the league folder is as it was.\r\n"
+                                                 + QDir::toNativeSeparators(QDir::currentPath() + "/") + " cannot be written to.");
     EXPECT_EQ(snapshot(QDir::currentPath()), kept);
     EXPECT_TRUE(keyring.entries.empty());
 }

@@ -1,4 +1,5 @@
 #include "platform/Files.h"
+#include "support/Unprivileged.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,8 +9,6 @@
 
 #include <csignal>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -65,25 +64,15 @@ TEST(Files, ReplaceFileIntoReadOnlyFolderFailsAndKeepsTheOldFile)
                           | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
     ASSERT_TRUE(QFile::setPermissions(dir.path(), readOnly));
 
-    bool replaced = true;
-    if (geteuid() == 0) {
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            if (setgid(65534) != 0 || setuid(65534) != 0)
-                _exit(2);
-            _exit(plat::replaceFile(path, "new week") ? 1 : 0);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        ASSERT_NE(WEXITSTATUS(status), 2) << "could not give up root rights";
-        replaced = WEXITSTATUS(status) == 1;
-    } else {
-        QString error;
-        replaced = plat::replaceFile(path, "new week", &error);
-        EXPECT_FALSE(error.isEmpty());
-    }
+    QString error;
+    const tnxtest::UnprivilegedRun run = tnxtest::runUnprivileged({}, [&](QByteArray& told) {
+        const bool replaced = plat::replaceFile(path, "new week", &error);
+        told = error.toUtf8();
+        return replaced ? 1 : 0;
+    });
+    ASSERT_TRUE(run.ran) << "could not give up root rights";
+    const bool replaced = run.code == 1;
+    EXPECT_FALSE(run.output.isEmpty());
     QFile::setPermissions(dir.path(), readOnly | QFileDevice::WriteOwner);
     EXPECT_FALSE(replaced);
     EXPECT_EQ(readRaw(path), "old week");
