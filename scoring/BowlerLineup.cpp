@@ -133,17 +133,24 @@ LineupItem BowlerLineup::orderItem(int team, int16_t entry, int16_t data) const
     return {nameOrVacant(LineupDisplayName()), data, entry};
 }
 
-void BowlerLineup::StuffFreshList(int side)
+int16_t BowlerLineup::fillRoster(int side, bool vacantNames)
 {
     const int16_t t = Team(side);
     Roster[side].clear();
     Order[side].clear();
+    for (int i = 1; t != 0 && i <= positions(); ++i) {
+        readRecordOf(&rosterRow(i, t));
+        const QString name = LineupDisplayName();
+        Roster[side].push_back({vacantNames ? nameOrVacant(name) : name, static_cast<int16_t>(i), static_cast<int16_t>(i)});
+    }
+    return t;
+}
+
+void BowlerLineup::StuffFreshList(int side)
+{
+    const int16_t t = fillRoster(side, true);
     if (t == 0)
         return;
-    for (int i = 1; i <= positions(); ++i) {
-        readRecordOf(&rosterRow(i, t));
-        Roster[side].push_back({nameOrVacant(LineupDisplayName()), static_cast<int16_t>(i), static_cast<int16_t>(i)});
-    }
     const int size = std::clamp<int>(LineupSize, 0, kMaxOrderEntries);
     if (MakeupMode != 1) {
         for (int i = 1; i <= size; ++i) {
@@ -205,15 +212,10 @@ bool BowlerLineup::FillMakeupBowlers(int side, int slot)
 
 void BowlerLineup::StuffOldList(int side)
 {
-    const int16_t t = Team(side);
-    Roster[side].clear();
-    Order[side].clear();
+    // Rebuilt roster lists show an empty name as it is, as they always have.
+    const int16_t t = fillRoster(side, false);
     if (t == 0)
         return;
-    for (int i = 1; i <= positions(); ++i) {
-        readRecordOf(&rosterRow(i, t));
-        Roster[side].push_back({LineupDisplayName(), static_cast<int16_t>(i), static_cast<int16_t>(i)});
-    }
     const int count = LineupSize + static_cast<int>(TeamWeek[static_cast<size_t>(t)][kExtraLineup]);
     for (int i = 1; i <= std::min(count, kMaxOrderEntries); ++i)
         Order[side].push_back(orderItem(t, lineupAt(i, t), static_cast<int16_t>(i)));

@@ -79,6 +79,8 @@ public:
     void Redo(int side);
 
 private:
+    // Empties the side's lists and lists its team's roster; the side's team, 0 for none.
+    int16_t fillRoster(int side, bool vacantNames);
     bool orderFull(int side) const;
     void release(int team);
     LineupItem orderItem(int team, int16_t entry, int16_t data) const;

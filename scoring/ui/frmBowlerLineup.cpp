@@ -372,44 +372,36 @@ void frmBowlerLineup::paint(QListWidget* list, bool active)
     list->setPalette(p);
 }
 
-void frmBowlerLineup::DefaultLeft()
+void frmBowlerLineup::paintSide(int side)
 {
     if (painting_)
         return;
     painting_ = true;
-    paint(List1, true);
-    paint(List4, true);
-    for (QListWidget* l : {List2, List5, List3})
-        paint(l, false);
+    QListWidget* roster = side == 0 ? List1 : List2;
+    paint(List1, side == 0);
+    paint(List4, side == 0);
+    paint(List2, side == 1);
+    paint(List5, side == 1);
+    paint(List3, false);
     subsPainted_ = false;
-    LineupSide = -1;
-    if (List1->isEnabled()) {
-        if (List1->count() > 0)
-            List1->setCurrentRow(0);
-        if (List1->isVisible())
-            List1->setFocus();
+    LineupSide = side == 0 ? int16_t{-1} : int16_t{0};
+    if (roster->isEnabled()) {
+        if (roster->count() > 0)
+            roster->setCurrentRow(0);
+        if (roster->isVisible())
+            roster->setFocus();
     }
     painting_ = false;
 }
 
+void frmBowlerLineup::DefaultLeft()
+{
+    paintSide(0);
+}
+
 void frmBowlerLineup::DefaultRight()
 {
-    if (painting_)
-        return;
-    painting_ = true;
-    paint(List2, true);
-    paint(List5, true);
-    for (QListWidget* l : {List1, List4, List3})
-        paint(l, false);
-    subsPainted_ = false;
-    LineupSide = 0;
-    if (List2->isEnabled()) {
-        if (List2->count() > 0)
-            List2->setCurrentRow(0);
-        if (List2->isVisible())
-            List2->setFocus();
-    }
-    painting_ = false;
+    paintSide(1);
 }
 
 void frmBowlerLineup::DefaultCenter()

@@ -103,6 +103,7 @@ protected:
 private:
     void showLists();
     void paint(QListWidget* list, bool active);
+    void paintSide(int side); // DefaultLeft (0) and DefaultRight (1)
     void afterChild();
 
     bool subsPainted_ = false;
