@@ -165,6 +165,60 @@ public:
     // Cancel: the schedule file and the values of the opening back, RetCode 27.
     void Cancel();
     int Cols() const { return Grid.Cols(); }
+
+    // ---- The editing menus over the grid (setup/ScheduleEdits.cpp) ----
+    // Rows without a week number are inserted rows (holidays, comments); rows with a team on
+    // their second lane are paired rows. A row's lanes are its starting lane and its teams.
+
+    // "&Add or Remove Weeks", item `index` (1-8 holidays, 9 manual pairing in place, 13 a comment
+    // row, 15 a position round, 16 the first week of a split season, 17 manual pairing with the
+    // schedule moved down, 18 a comment in place, 20 clear the description, 21 rebuild), on the
+    // grid's current row. The grid changes; the file is written by OK or Print Schedule.
+    void AddOrRemoveWeeks(int index);
+    // Every row from `row` on takes the date of the row below it; the last row a new date, the
+    // days between after the one before it.
+    void MoveDatesUp(int row);
+    // A position round at `row` while a later row holds a description: from the last row up,
+    // each row reached takes the teams of the nearest row above it with teams, so the pairings
+    // move one paired row down past holiday rows.
+    void AddPositionRound(int row);
+    // Each row from the last up to `row` takes the lanes of the row above it; `row` is emptied.
+    void MoveLanesDown(int row);
+    // Each row after `row` takes the lanes of the row above it; `row` too unless no week comes
+    // before it.
+    void MoveManualLanesDown(int row);
+    // The manual pairing of the grid's current row (of week WeekNo when ReportName is "Pair
+    // Teams"): described "Manually Pair Teams" while the pairing dialog is open; TempStr holds
+    // the description it returns ("<comment>", or empty when cancelled). False when it was
+    // cancelled or the week is not in the schedule.
+    bool ManuallyPairTeams();
+
+    // "Swap Schedule" over the lane columns of the grid's current row: which move items it
+    // offers. After a press of the pointer (`pointer`) the row's lane cells are the highlighted
+    // ones.
+    struct SwapItems {
+        bool up = false;
+        bool down = false;
+    };
+    SwapItems PrepareSwapSchedule(bool pointer);
+    // Its item `index`: 1 and 2 exchange the row's teams with the paired row above or below it
+    // (starting lanes stay), 3 pairs the week by hand. The schedule file is written at once.
+    void SwapSchedule(int index);
+
+    bool IsInsertedRow(int row) const;
+    bool IsPairedRow(int row) const;
+    // The teams of `row` (the lane columns) and its lanes (starting lane and teams) emptied.
+    void ClearLanes(int row);
+
+    // Loaded without being shown (the pairing dialog's manual pairing, the Print menu's printout).
+    bool Unseen = false;
+
+private:
+    int pairingRow();
+    bool pairRow(int row);
+    void copyLanes(int from, int to, int firstCol);
+    void removeRowKeepingCursor(int row);
+    void insertNoteRow(int row, const QString& note);
 };
 
 // Where a press in the grid lands, by its distance from the grid's left edge in twips.
@@ -193,6 +247,16 @@ void AcceptStartingLanes(ScheduleModel& model);
 // The pairing table of `teams` teams, "<teams>Lanes.asn": in the data path, else among the
 // files shipped with the program. Empty when there is none.
 QString FindPairingTable(int teams);
+
+// The manual pairing dialog as the schedule opens it for the grid's current row: true when it
+// was left with OK (the teams are in the row and TempStr holds the description), false when
+// cancelled. The window installs the real dialog; without one the pairing counts as cancelled.
+using ManualPairingOpener = std::function<bool(ScheduleModel&)>;
+void SetManualPairingOpener(ManualPairingOpener opener);
+
+// The starting lane of a position round in grid row `row`: asked with an input box until the
+// answer is a lane that starts a pair of the heading; an empty answer keeps the lane it had.
+void InsertStartLane(ScheduleModel& schedule, int row);
 
 // The check of a position round's own starting lane typed as `answer`: it must be the lane that
 // starts a pair of lanes in the heading. Empty when accepted, else the message to show.

@@ -4,11 +4,6 @@
 #include "core/State.h"
 #include "platform/Messages.h"
 
-void RunScheduleMoveCommand(int)
-{
-    plat::MsgBox(QStringLiteral("Pairing the teams by hand is not available yet."), plat::MB_ICONINFORMATION);
-}
-
 void ShowSplitSeason()
 {
     plat::MsgBox(QStringLiteral("Splitting the season is not available yet."), plat::MB_ICONINFORMATION);

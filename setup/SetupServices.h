@@ -1,11 +1,6 @@
 #pragma once
 // The dialogs of league set-up that the main menus open and that are not built yet.
 
-// The schedule dialog's move command `index` run on the hidden dialog while ReportName is
-// "Pair Teams" (3: "Manually &Pair Teams", the manual pairing of week WeekNo, saved into
-// "Lanes.tqk"). Until the dialog is built it says that it is not available yet and changes
-// nothing.
-void RunScheduleMoveCommand(int index);
 // The split-season dialog, opened by the pairing dialog after it has closed. Returns once the
 // dialog has closed: SplitAsked is -1 then, and RetCode 27 when it was cancelled (it has then
 // abandoned the week's input with AbandonNewWeekInput of scoring/WeekInput.h), so that the

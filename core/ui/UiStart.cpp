@@ -15,8 +15,9 @@
 void InstallUi()
 {
     plat::installWidgetMessageBoxes();
-    // The schedule opens "Set Starting and Split Lanes" itself.
+    // The schedule opens "Set Starting and Split Lanes" and "Manually Pair Teams" itself.
     InstallStartingLanesDialog();
+    InstallManualPairingDialog();
     Requests requests;
     requests.editTeams = [] { ShowEditTeams(); };
     requests.scheduleDialog = [] { ShowSchedule(); };

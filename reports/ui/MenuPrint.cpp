@@ -5,6 +5,7 @@
 #include "platform/ui/Printers.h"
 #include "reports/PrintMenu.h"
 #include "reports/ReportBuffer.h"
+#include "setup/ui/frmSchedule.h"
 
 #include <QAction>
 
@@ -27,6 +28,10 @@ void frmTenvoraNx::mnuPrint_Click(int index)
 
     bool keepScratch = false;
     switch (index) {
+    case 14:
+        // The schedule dialog prints its own grid and shows it.
+        PrintScheduleFromMenu();
+        break;
     case 19:
         if (PrintReadmeFile())
             ShowReport();

@@ -12,6 +12,7 @@
 #include "scoring/PairTeams.h"
 #include "scoring/WeekInput.h"
 #include "setup/SetupServices.h"
+#include "setup/ui/frmSchedule.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -9,10 +9,14 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/Modal.h"
+#include "reports/ReportBuffer.h"
+#include "setup/SchedulePrintout.h"
+#include "setup/ui/frmManualSchedule.h"
 #include "setup/ui/frmStartingLanes.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QCursor>
 #include <QDate>
 #include <QEvent>
 #include <QFocusEvent>
@@ -80,6 +84,49 @@ frmSchedule::frmSchedule() : QDialog(nullptr)
     QAction* print = mnuPrintMenu->addAction(QStringLiteral("Print &Schedule"));
     print->setObjectName(QStringLiteral("mnuPrint(1)"));
     connect(print, &QAction::triggered, this, [this] { mnuPrint_Click(1); });
+    // The two pop-ups over the grid, indexed as their items are numbered.
+    mnuInsertMenu = new QMenu(QStringLiteral("&Add or Remove Weeks"), this);
+    mnuInsertMenu->setObjectName(QStringLiteral("mnuInsert"));
+    static const std::pair<int, const char*> insertItems[] = {
+        {1, "Labor Day"},
+        {2, "Thanksgiving"},
+        {3, "Christmas"},
+        {4, "New Years"},
+        {5, "Easter"},
+        {6, "Memorial Day"},
+        {7, "Independence Day"},
+        {8, "Snow Day"},
+        {9, "Manually Pair Teams && Replace Schedule"},
+        {13, "Insert Comment && Move Schedule Down "},
+        {14, "-"},
+        {15, "Position Round"},
+        {16, "Split Season (First Week Of)"},
+        {17, "Manually Pair Teams  && Move Schedule Down"},
+        {18, "Insert a Comment"},
+        {19, "-"},
+        {20, "Clear Selected Cell"},
+        {21, "Clear &All Cells"},
+        {22, "Cancel"},
+    };
+    for (const auto& [index, caption] : insertItems) {
+        QAction* action = QString::fromLatin1(caption) == u"-" ? mnuInsertMenu->addSeparator()
+                                                                : mnuInsertMenu->addAction(QString::fromLatin1(caption));
+        action->setObjectName(QStringLiteral("mnuInsert(%1)").arg(index));
+        mnuInsert[static_cast<size_t>(index)] = action;
+        const int i = index;
+        connect(action, &QAction::triggered, this, [this, i] { mnuInsert_Click(i); });
+    }
+    mnuMoveScheduleMenu = new QMenu(QStringLiteral("Swap Schedule"), this);
+    mnuMoveScheduleMenu->setObjectName(QStringLiteral("mnuMoveSchedule"));
+    static const char* const moveItems[] = {"Move Selected Schedule Up one Row", "Move Selected Schedule Down one Row",
+                                            "Manually &Pair Teams"};
+    for (int index = 1; index <= 3; ++index) {
+        QAction* action = mnuMoveScheduleMenu->addAction(QString::fromLatin1(moveItems[index - 1]));
+        action->setObjectName(QStringLiteral("mnuMoveSchedule(%1)").arg(index));
+        mnuMoveSchedule[static_cast<size_t>(index)] = action;
+        connect(action, &QAction::triggered, this, [this, index] { mnuMoveSchedule_Click(index); });
+    }
+
     QAction* help = MenuBar->addAction(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelpMain"));
     connect(help, &QAction::triggered, this, [this] { mnuHelpMain_Click(); });
@@ -303,7 +350,53 @@ void frmSchedule::Command5_Click()
 
 void frmSchedule::Command6_Click()
 {
-    plat::MsgBox(QStringLiteral("Printing the schedule is not available yet."), plat::MB_ICONINFORMATION);
+    // The printout shows what was saved.
+    if (!Schedule.SaveLaneNos())
+        return;
+    ReportName = QStringLiteral("PrintSchedule");
+    PrintoutNo = 3;
+    PrintSchedqm();
+}
+
+void frmSchedule::PrintSchedqm()
+{
+    ::PrintSchedqm(Schedule);
+}
+
+void frmSchedule::mnuInsert_Click(int index)
+{
+    Schedule.Unseen = !isVisible();
+    Schedule.AddOrRemoveWeeks(index);
+    if (index == 21)
+        ShowBoxes();
+    MSFlexGrid1->flush();
+}
+
+void frmSchedule::mnuMoveSchedule_Click(int index)
+{
+    Schedule.Unseen = !isVisible();
+    Schedule.SwapSchedule(index);
+    MSFlexGrid1->flush();
+}
+
+void frmSchedule::popUpAddOrRemoveWeeks()
+{
+    ShowCalendar(false);
+    mnuInsert[17]->setEnabled(Schedule.ManualPairMoveEnabled);
+    mnuInsertMenu->popup(QCursor::pos());
+}
+
+void frmSchedule::popUpSwapSchedule(bool pointer)
+{
+    const ScheduleModel::SwapItems items = Schedule.PrepareSwapSchedule(pointer);
+    mnuMoveSchedule[1]->setEnabled(items.up);
+    mnuMoveSchedule[2]->setEnabled(items.down);
+    mnuMoveSchedule[3]->setEnabled(true);
+    MSFlexGrid1->flush();
+    // A press on a week without pairings opens nothing.
+    if (pointer && !Schedule.IsPairedRow(Schedule.Grid.Row()))
+        return;
+    mnuMoveScheduleMenu->popup(QCursor::pos());
 }
 
 void frmSchedule::mnuFiles_Click(int index)
@@ -314,8 +407,11 @@ void frmSchedule::mnuFiles_Click(int index)
 
 void frmSchedule::mnuPrint_Click(int index)
 {
-    if (index == 1)
-        Command6_Click();
+    // The grid as it stands, saved or not.
+    if (index != 1)
+        return;
+    PrintoutNo = 3;
+    PrintSchedqm();
 }
 
 void frmSchedule::mnuHelpMain_Click()
@@ -483,19 +579,14 @@ void frmSchedule::MSFlexGrid1_MouseDown(Qt::MouseButton button, int xTwips)
         ShowCalendar(true);
         grid.setFixedCols(1);
         break;
-    case ScheduleZone::Description:
-        // The pop-up "&Add or Remove Weeks" comes with the schedule's editing menus.
-        ShowCalendar(false);
-        break;
+    case ScheduleZone::Description: popUpAddOrRemoveWeeks(); break;
     case ScheduleZone::StartLane:
         if (Trimmed(grid.TextMatrix(row, kNoteCol)) == u"Position Round")
             InsertStartLane(Schedule, row);
         else
             plat::MsgBox(QStringLiteral("Only the Position rounds can have their starting lane different than the rest"));
         break;
-    case ScheduleZone::Lanes:
-        // The pop-up "Swap Schedule" comes with the schedule's editing menus.
-        break;
+    case ScheduleZone::Lanes: popUpSwapSchedule(true); break;
     }
 }
 
@@ -537,9 +628,8 @@ bool frmSchedule::MSFlexGrid1_KeyPress(int key)
     switch (SpaceBarAction(Schedule.Grid.Col())) {
     case SpaceAction::ToggleCalendar: Command4_Click(); break;
     case SpaceAction::StartingLanes: Command3_Click(); break;
-    // The pop-ups of the schedule's editing menus come with those menus.
-    case SpaceAction::AddOrRemoveWeeks:
-    case SpaceAction::SwapSchedule:
+    case SpaceAction::AddOrRemoveWeeks: popUpAddOrRemoveWeeks(); break;
+    case SpaceAction::SwapSchedule: popUpSwapSchedule(false); break;
     case SpaceAction::None: break;
     }
     return true;
@@ -586,4 +676,43 @@ void ShowSchedule()
     // Read once the dialog is gone: a schedule that does not fit opens it afresh.
     if (outcome == frmSchedule::Outcome::Ok && NumTeams > 1)
         LoadNextWeekSchedule();
+}
+
+void RunScheduleMoveCommand(int index)
+{
+    frmSchedule& form = ScheduleForm();
+    form.mnuMoveSchedule_Click(index);
+    UnloadScheduleForm();
+}
+
+void PrintScheduleFromMenu()
+{
+    CloseReportFiles();
+    PrintoutNo = 3;
+    frmSchedule& form = ScheduleForm();
+    form.PrintSchedqm();
+    UnloadScheduleForm();
+}
+
+namespace {
+
+// The schedule dialog steps aside while the week is paired by hand and comes back afterwards;
+// a dialog loaded without being shown stays unseen.
+bool PairOverSchedule(ScheduleModel& schedule)
+{
+    frmSchedule* form = Slot().ifLoaded();
+    const bool stepAside = form && &form->Schedule == &schedule && form->isVisible();
+    if (stepAside)
+        HideKeepingLoop(*form);
+    const bool accepted = ShowManualPairing(schedule);
+    if (stepAside)
+        form->show();
+    return accepted;
+}
+
+} // namespace
+
+void InstallManualPairingDialog()
+{
+    SetManualPairingOpener(PairOverSchedule);
 }

@@ -49,6 +49,13 @@ public:
     void mnuFiles_Click(int index);
     void mnuPrint_Click(int index);
     void mnuHelpMain_Click();
+    // The pop-ups over the grid: "&Add or Remove Weeks" (description column) and "Swap
+    // Schedule" (lane columns); the latter is also run on the unseen dialog by the pairing
+    // dialog's "&Manually Pair Teams" (index 3).
+    void mnuInsert_Click(int index);
+    void mnuMoveSchedule_Click(int index);
+    // The lane assignment schedule from the grid as it stands, shown as a report.
+    void PrintSchedqm();
 
     // The grid: a press of a mouse button `xTwips` from its left edge on the cell under it, the
     // pointer moving over it, a button released, and the space bar.
@@ -85,6 +92,10 @@ public:
     QMenuBar* MenuBar = nullptr;
     QMenu* mnuFilesMenu = nullptr;
     QMenu* mnuPrintMenu = nullptr;
+    QMenu* mnuInsertMenu = nullptr;            // "&Add or Remove Weeks", never in the menu bar
+    std::array<QAction*, 23> mnuInsert{};      // items 1..22 (10 to 12 do not exist)
+    QMenu* mnuMoveScheduleMenu = nullptr;      // "Swap Schedule", never in the menu bar
+    std::array<QAction*, 4> mnuMoveSchedule{}; // items 1..3
 
     // The text a box held when it got the focus: a refused entry puts it back.
     QString heldBefore;
@@ -96,6 +107,8 @@ protected:
     void reject() override;
 
 private:
+    void popUpAddOrRemoveWeeks();
+    void popUpSwapSchedule(bool pointer);
     void boxLeft(QLineEdit* box);
     void dateLeft();
     void setStatus(const QString& text);
@@ -114,3 +127,12 @@ void UnloadScheduleForm();
 // Opens the schedule dialog modally, unloading an earlier copy first; after OK the next week's
 // date and lanes are read from the schedule once the dialog is gone (which may open it again).
 void ShowSchedule();
+// The pairing dialog's "&Manually Pair Teams": the schedule dialog loaded without being shown,
+// its "Swap Schedule" item `index` run (3 pairs week WeekNo by hand and saves the schedule),
+// then unloaded.
+void RunScheduleMoveCommand(int index);
+// The Print menu's "S&chedule": the schedule dialog loaded without being shown prints the
+// schedule (printout kind 3) and is unloaded.
+void PrintScheduleFromMenu();
+// The schedule's manual pairing opens "Manually Pair Teams" from now on (program start).
+void InstallManualPairingDialog();

@@ -191,27 +191,3 @@ void InstallStartingLanesDialog()
 {
     SetStartingLanesOpener(ShowStartingLanes);
 }
-
-void InsertStartLane(ScheduleModel& schedule, int row)
-{
-    ScheduleGrid& grid = schedule.Grid;
-    if (grid.TextMatrix(row, kStartLaneCol).trimmed().isEmpty()) {
-        const QString first = grid.TextMatrix(0, kLaneCol0).trimmed();
-        grid.SetTextMatrix(row, kStartLaneCol, first.isEmpty() ? QStringLiteral("1") : first);
-    }
-    const int lane = static_cast<int>(grid.CellValue(row, kStartLaneCol));
-    for (;;) {
-        const QString answer = plat::InputBox(QStringLiteral("Enter a new starting lane for the position round if needed"),
-                                              QStringLiteral("Enter Starting Lane"), plat::Str(lane));
-        if (answer.isEmpty()) {
-            grid.SetTextMatrix(row, kStartLaneCol, QString::number(lane));
-            return;
-        }
-        const QString error = PositionRoundLaneError(schedule, answer);
-        if (error.isEmpty()) {
-            grid.SetTextMatrix(row, kStartLaneCol, QString::number(static_cast<int>(plat::Val(answer))));
-            return;
-        }
-        plat::MsgBox(error);
-    }
-}

@@ -47,7 +47,3 @@ private:
 void ShowStartingLanes(ScheduleModel& schedule);
 // The schedule opens the real dialog from now on (program start).
 void InstallStartingLanesDialog();
-
-// The starting lane of a position round in grid row `row`: asked with an input box until the
-// answer is a lane that starts a pair of the heading; an empty answer keeps the lane it had.
-void InsertStartLane(ScheduleModel& schedule, int row);

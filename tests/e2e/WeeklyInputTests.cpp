@@ -15,6 +15,7 @@
 #include "core/ui/frmTenvoraNx.h"
 #include "scoring/PairTeams.h"
 #include "scoring/ui/frmPairTeam.h"
+#include "setup/ui/frmManualSchedule.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,6 +25,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -187,6 +189,42 @@ TEST_F(WeeklyInput, NewWeekShowsTheSchedulesPairsAndEveryWayOutPutsTheLeagueBack
         }
         expectLeagueAsSaved();
     }
+}
+
+TEST_F(WeeklyInput, ManualPairingPairsTheWeekBeingEnteredAndCancellingTheInputPutsItBack)
+{
+    buildLeague({}, [](ConstantRec& rec) { rec.PrintIniState = 2; });
+    tnxtest::MessageScript msgs;
+    tnxtest::ModalScript modal;
+    QByteArray paired;
+    modal.expect("frmPairTeam", [](QDialog& d) { static_cast<frmPairTeam&>(d).Command6->click(); });
+    modal.expect("frmManualSchedule", [](QDialog& dialog) {
+        auto& d = static_cast<frmManualSchedule&>(dialog);
+        // Teams 6 down to 1: the list's last entry each time.
+        while (d.List1->count() > 0) {
+            d.List1->setCurrentRow(d.List1->count() - 1);
+            d.List1_Place();
+        }
+        d.Text1->setText(QStringLiteral("Bye week"));
+        d.Command1->click();
+    });
+    modal.expect("frmPairTeam", [&](QDialog& d) {
+        paired = fileBytes("Lanes.tqk");
+        EXPECT_EQ(listTexts(static_cast<frmPairTeam&>(d).lstPairTeam),
+                  (QStringList{entry(6, "Team F"), entry(4, "Team D"), entry(2, "Team B")}));
+        pressEsc(d);
+    });
+
+    window->mnuInput[1]->trigger();
+
+    EXPECT_EQ(modal.pending(), 0);
+    EXPECT_EQ(msgs.prompts(), QStringList());
+    // Week 3 (record 3) paired and saved at once, whatever row the schedule had selected.
+    ASSERT_EQ(paired.size(), schedule.size());
+    EXPECT_EQ(paired.mid(2 * 93 + 12, 20), "<Bye week>          ");
+    EXPECT_EQ(paired.mid(2 * 93 + 33, 7), QByteArray("\x01\x06\x05\x04\x03\x02\x01", 7));
+    EXPECT_EQ(paired.mid(3 * 93 + 12, 28), schedule.mid(3 * 93 + 12, 28)) << "week 4 as it was";
+    expectLeagueAsSaved();
 }
 
 TEST_F(WeeklyInput, SplitQuestionComesOnceInTheFirstWeekOfTheSecondHalfOrOfASplitNote)

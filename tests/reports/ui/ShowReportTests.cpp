@@ -3,6 +3,7 @@
 #include "support/MessageScript.h"
 #include "support/PdfTools.h"
 #include "support/QtPrint.h"
+#include "support/RequestScript.h"
 #include "support/TempLeagueFolder.h"
 #include "support/ui/ModalScript.h"
 
@@ -270,7 +271,7 @@ TEST_F(ShowReportTest, PrintItemsNotBuiltYetSaySoAndShowNothing)
 {
     frmTenvoraNx& window = LoadMainForm();
     const std::pair<const MenuArray*, int> items[] = {
-        {&window.mnuPrint, 1}, {&window.mnuPrint, 14}, {&window.Awards, 3}, {&window.mnuNews, 1},
+        {&window.mnuPrint, 1}, {&window.mnuPrint, 15}, {&window.Awards, 3}, {&window.mnuNews, 1},
         {&window.mnuFinance, 2}};
     for (const auto& [menu, index] : items) {
         tnxtest::MessageScript msgs;
@@ -280,4 +281,27 @@ TEST_F(ShowReportTest, PrintItemsNotBuiltYetSaySoAndShowNothing)
         EXPECT_EQ(msgs.prompts(), QStringList{QStringLiteral("\"%1\" is not available yet.").arg(caption)});
         EXPECT_EQ(RetCode, 0);
     }
+}
+
+TEST_F(ShowReportTest, ScheduleItemPrintsTheScheduleOfTheUnseenScheduleDialog)
+{
+    tnxtest::LeagueBuilder().teams(4).weeks(2).schedule(32).configure([](ConstantRec& c) { c.PrintIniState = 2; }).build();
+    frmTenvoraNx& window = LoadMainForm();
+    tnxtest::MessageScript msgs;
+    tnxtest::RequestScript requests;
+    QString firstLine;
+    requests.answer("ShowReport", [&] {
+        EXPECT_EQ(ReportName, "PrintSchedule");
+        EXPECT_EQ(PrintoutNo, 3);
+        EXPECT_EQ(ReportIsText, -1);
+        QFile file(QDir::current().filePath("Screen.Txt"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        firstLine = QString::fromLatin1(file.readLine());
+    });
+    window.mnuPrint[14]->trigger();
+    EXPECT_EQ(requests.shown(), QStringList{"ShowReport"});
+    EXPECT_EQ(firstLine, QString(27, u' ') + "Lane Assignment Schedule\r\n");
+    EXPECT_EQ(msgs.prompts(), QStringList());
+    EXPECT_EQ(modal.shown(), QStringList()) << "the schedule dialog is never shown";
+    EXPECT_EQ(WeekNo, 2);
 }
