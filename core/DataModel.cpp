@@ -1,5 +1,6 @@
 // The routines of the league data model: allocating the week tables, clearing a bowler row,
 // finding a bowler, handing out record numbers and working out who bowls in a lineup slot.
+#include "core/LineupEntry.h"
 #include "core/State.h"
 #include "core/UiServices.h"
 
@@ -93,9 +94,9 @@ void FillLineupSlot(int team, int position)
     const float wanted = static_cast<float>(team);
     const float bowled = static_cast<float>(position);
 
-    for (int t = 1; t <= teamLimit(); ++t) {
+    if (team >= 1 && team <= teamLimit()) {
         for (int p = 1; p <= positionLimit(); ++p) {
-            const WeekRow& row = BowlerWeek[p][t];
+            const WeekRow& row = BowlerWeek[p][team];
             if (row[1] == wanted && row[2] == bowled) {
                 Lineup[position][team] = static_cast<int16_t>(p);
                 BowlerIdx = static_cast<int16_t>(p);
@@ -114,14 +115,39 @@ void FillLineupSlot(int team, int position)
         }
     }
 
-    // A bowler borrowed from another team bowls under the sub coding; the last one found holds.
+    // A bowler borrowed from another team: his own row holds the team and slot he bowled, and his
+    // entry names that row.
+    for (int t = 1; t <= teamLimit(); ++t) {
+        for (int p = 1; p <= positionLimit(); ++p) {
+            const WeekRow& row = BowlerWeek[p][t];
+            if (t != team && row[1] == wanted && row[2] == bowled) {
+                Lineup[position][team] = BorrowedEntry(t, p);
+                BowlerIdx = static_cast<int16_t>(p);
+                return;
+            }
+        }
+    }
+
+    // Weeks saved by older editions marked a borrowed bowler with the sub coding; the last one
+    // found holds.
     for (int t = 1; t <= teamLimit(); ++t) {
         for (int p = 1; p <= positionLimit(); ++p) {
             const WeekRow& row = BowlerWeek[p][t];
             if (row[1] == wanted && row[2] - 1000 == bowled) {
-                Lineup[position][team] = static_cast<int16_t>(p);
+                Lineup[position][team] = t == team ? static_cast<int16_t>(p) : BorrowedEntry(t, p);
                 BowlerIdx = static_cast<int16_t>(p);
             }
         }
     }
+}
+
+WeekRow* LineupMemberRow(int team, int entry)
+{
+    if (IsSubEntry(entry))
+        return &SubWeek[static_cast<size_t>(entry - kLineupSubBase)];
+    if (IsBorrowedEntry(entry))
+        return &BowlerWeek[static_cast<size_t>(BorrowedPosition(entry))][static_cast<size_t>(BorrowedTeam(entry))];
+    if (IsRosterEntry(entry) && team >= 1 && team <= kMaxTeams)
+        return &BowlerWeek[static_cast<size_t>(entry)][static_cast<size_t>(team)];
+    return nullptr;
 }

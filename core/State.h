@@ -147,6 +147,17 @@ extern float BowlerHndcp;
 extern int16_t BowlerSex;
 extern int16_t LeftIsMakeup;  // -1/1: that side of a makeup pair bowls its makeup games
 extern int16_t RightIsMakeup;
+// -1 after moving to another pair and while a form's upper grid has the focus (the lineup dialog
+// starts on the left side), 0 for the lower grid
+extern int16_t PairStepped;
+// -1 for a side (0 left, 1 right) whose order the lineup dialog emptied and built again, so that
+// the entry form reads that side's averages and handicaps afresh; the form clears both.
+extern std::array<int16_t, 2> LineupRebuilt;
+// Per value (0 record number, 1 average, 2 handicap), lineup position 0..15 and side (1 left,
+// 2 right): the member bowling a makeup and the values it bowls with.
+extern std::array<std::array<std::array<float, 3>, kMaxPositions + 1>, 3> MakeupLineup; // [side][position][value]
+extern int16_t SavedNumTeams; // NumTeams of the current week while a makeup narrows it (and at each lineup)
+extern int16_t SavedNumSubs;  // NumSubs of the current week, taken before a makeup
 
 // ---- The weekly input cycle (Input menu, pairing dialog, entry forms) ----
 extern int16_t NewWeek;         // -1 while a new week is entered, 0 for a re-input
@@ -155,8 +166,6 @@ extern int16_t PairingDone;     // -1 once the pairing dialog was left with OK, 
 extern int16_t SplitAsked;      // -1 once the split-season question was answered for the week being entered
 extern int16_t TestScore;       // counter of the score-entry test key; starts at 100
 extern int16_t LineupFillCount; // highest pair slot whose lineups the lineup dialog has built; starts at 1
-extern int16_t PairStepped;     // -1 after moving to another pair and while a form's upper grid has the focus, 0 for the lower
-extern std::array<int16_t, 2> LineupRebuilt; // -1: the lineup dialog rebuilt that side's lineup (0 left, 1 right)
 // "Lanes.$$$" was made by the new-week input under way (-1), with the schedule size the
 // configuration had then: only that input may put it back over "Lanes.tqk".
 extern int16_t ScheduleCopyMade;
@@ -177,6 +186,9 @@ void ClearBowlerRow();
 void FindBowler();
 void FindNextBowlerNo();
 void FindLastTeamNo();
+// Lineup(position, team) from the rows of the loaded week: the team's own bowler whose values 1
+// and 2 are team and position, else an active sub (value 2 = 1000 + position), else a bowler of
+// another team who was borrowed (his lineup entry then names his own row, core/LineupEntry.h).
 void FillLineupSlot(int team, int position);
 
 // ---- Small shared services ----

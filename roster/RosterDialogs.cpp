@@ -42,3 +42,21 @@ void ShowUpdateBowlerScores()
     notYet("Updating a bowler's or sub's scores is not available yet.");
     RetCode = 27;
 }
+
+void ShowNewSub()
+{
+    notYet("Adding a new sub is not available yet.");
+    RetCode = 27;
+}
+
+void ShowSwapMember()
+{
+    notYet("Swapping two bowlers is not available yet.");
+    RetCode = 27;
+}
+
+void ShowSwapSub()
+{
+    notYet("Swapping a sub with a bowler is not available yet.");
+    RetCode = 27;
+}

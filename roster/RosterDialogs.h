@@ -12,3 +12,9 @@ void ShowNewOrder();
 // The corrections of a team's (TempStr "Team") or a bowler's scores across all weeks, modal.
 void ShowUpdateTeamScores();
 void ShowUpdateBowlerScores();
+// Adding a sub from the lineup dialog, modal: RetCode 27 when no sub was added.
+void ShowNewSub();
+// Exchanging two roster positions of a team, and a sub with a roster bowler, from the lineup
+// dialog; modal.
+void ShowSwapMember();
+void ShowSwapSub();

@@ -20,7 +20,7 @@ enum : int {
 
 bool isTeam(int team) { return team >= 0 && team <= kMaxTeams; }
 bool isPosition(int entry) { return entry >= 0 && entry <= kMaxPositions; }
-bool isSub(int entry) { return entry > kLineupSubBase && entry - kLineupSubBase <= kMaxSubs; }
+bool isSub(int entry) { return IsSubEntry(entry); }
 
 // The missed week's values are read for the side of a makeup pair that is not making up.
 bool readsMissedWeek()
@@ -48,6 +48,10 @@ void PutInLineupSlot(int16_t team, int16_t entry, int16_t slot)
         WeekRow& row = SubWeek[static_cast<size_t>(entry - kLineupSubBase)];
         row[kTeam] = team;
         row[kSlot] = static_cast<float>(kLineupSubBase + slot);
+    } else if (IsBorrowedEntry(entry)) {
+        WeekRow& row = *LineupMemberRow(team, entry);
+        row[kTeam] = team;
+        row[kSlot] = slot;
     } else if (entry < kLineupNobody && isPosition(entry)) {
         WeekRow& row = BowlerWeek[static_cast<size_t>(entry)][static_cast<size_t>(team)];
         row[kTeam] = team;
@@ -72,6 +76,8 @@ void GetLineupSlotValues(int16_t /*team*/, int16_t entry)
         SubIdx = static_cast<int16_t>(entry - kLineupSubBase);
         row = &SubWeek[static_cast<size_t>(SubIdx)];
         TeamIdx = 0;
+    } else if (IsBorrowedEntry(entry)) {
+        row = LineupMemberRow(TeamIdx, entry);
     } else if (entry < kLineupNobody && isPosition(entry) && isTeam(TeamIdx)) {
         row = &BowlerWeek[static_cast<size_t>(entry)][static_cast<size_t>(TeamIdx)];
     } else {

@@ -12,6 +12,7 @@
 #include "platform/ui/Printers.h"
 #include "scoring/WeekInput.h"
 #include "scoring/ui/EntryForms.h"
+#include "scoring/ui/frmBowlerLineup.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -658,21 +659,27 @@ void frmInputScores::Command4_Click()
 
 void frmInputScores::Command5_Click()
 {
-    ShowLineup();
-    if (LineupRebuilt[0] == -1 || LineupRebuilt[1] == -1) {
+    if (ShowLineup()) {
         Pair.Buttons.OkEnabled = Pair.Buttons.BackEnabled = Pair.Buttons.NextEnabled = false;
         ShowState();
     }
 }
 
-void frmInputScores::ShowLineup()
+bool frmInputScores::ShowLineup()
 {
-    // The lineup dialog (frmBowlerLineup) is not built yet. Once it is, this is the one place
-    // that opens it: this form is hidden, the dialog runs modally for the pair at LeftSlot on
-    // the side PairStepped names, and unless it was cancelled (RetCode 27) SetNames() refills the
-    // rows from the new lineups (LineupRebuilt tells which side was rebuilt), the form is shown,
-    // RetCode is 0, ResizePreserve() lays the rows out again and the upper grid takes the focus.
-    plat::MsgBox(QStringLiteral("The lineup dialog is not available yet."), plat::MB_ICONINFORMATION);
+    hide();
+    if (!ShowBowlerLineup())
+        return false;
+    // SetNames reads and clears the marks of the rebuilt sides; the lineup button still needs them.
+    const bool rebuilt = LineupRebuilt[0] == -1 || LineupRebuilt[1] == -1;
+    SetNames();
+    show();
+    RetCode = 0;
+    ResizePreserve();
+    if (Pair.scores(0).Enabled())
+        MSFlexGrid1[0]->setFocus(Qt::OtherFocusReason);
+    ShowState();
+    return rebuilt;
 }
 
 void frmInputScores::Command6_Click()

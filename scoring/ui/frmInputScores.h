@@ -52,8 +52,8 @@ public:
     void SetNames();
     void InitMakeup();
     // The lineup dialog for this pair (F5, "Subs && &Lineup F5", and first when the league
-    // always shows the lineup).
-    void ShowLineup();
+    // always shows the lineup); true when it rebuilt a side's order.
+    bool ShowLineup();
     // Asks whether to print the form; the answer is left in MsgAnswer.
     void PrintTheForm();
     // Prints both grids on `printer` (Print Form draws on the current printer).

@@ -2,6 +2,7 @@
 // numbers and working out who bowls in a lineup slot.
 #include "support/QtPrint.h"
 
+#include "core/LineupEntry.h"
 #include "core/State.h"
 
 #include <gtest/gtest.h>
@@ -206,9 +207,19 @@ TEST_F(DataModel, FillLineupSlotFindsBorrowedBowlerAndTheLastOneWins)
     bowls(BowlerWeek[5][3], 2, 1004);
     SubIdx = 9;
     FillLineupSlot(2, 4);
-    EXPECT_EQ(Lineup[4][2], 5);
+    EXPECT_EQ(Lineup[4][2], BorrowedEntry(3, 5)); // 2305: his own row, not position 5 of team 2
     EXPECT_EQ(BowlerIdx, 5);
     EXPECT_EQ(SubIdx, 0);
+}
+
+TEST_F(DataModel, FillLineupSlotNamesTheBorrowedBowlersOwnRow)
+{
+    league(4, 5, 2);
+    bowls(BowlerWeek[3][4], 2, 1); // bowler 3 of team 4 bowled slot 1 for team 2
+    FillLineupSlot(2, 1);
+    EXPECT_EQ(Lineup[1][2], 2403);
+    EXPECT_EQ(LineupMemberRow(2, Lineup[1][2]), &BowlerWeek[3][4]);
+    EXPECT_EQ(BowlerIdx, 3);
 }
 
 TEST_F(DataModel, FillLineupSlotNobodyLeavesTheEntryButClearsSubIdx)

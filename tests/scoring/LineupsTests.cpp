@@ -66,6 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SlotCase{"nobody in the slot", 1000, 0, 0, 0, 0, 0, 0, 0, 3, 0},
                       SlotCase{"a bowler", 2, 0, 0, 0, 0, 160.25f, 36, 2, 3, 0},
                       SlotCase{"a sub", 1004, 0, 0, 0, 0, 160.25f, 36, 4, 0, 4},
+                      SlotCase{"a bowler borrowed from team 3", 2302, 0, 0, 0, 0, 160.25f, 36, 2, 3, 0},
                       SlotCase{"makeup, right side not making up", 2, 1, 0, 1, 0, 150.5f, 45, 2, 3, 0},
                       SlotCase{"makeup, left side not making up", 1004, 1, -1, 0, 1, 150.5f, 45, 4, 0, 4},
                       SlotCase{"makeup, the side making up", 2, 1, -1, 1, 0, 160.25f, 36, 2, 3, 0},
@@ -92,11 +93,15 @@ TEST_F(LineupServices, PutInLineupSlotRecordsTeamAndSlot)
     PutInLineupSlot(5, 1007, 3);
     EXPECT_EQ(SubWeek[7][1], 5);
     EXPECT_EQ(SubWeek[7][2], 1003);
+    PutInLineupSlot(5, 2603, 2); // position 3 of team 6, borrowed: his own row, the plain slot
+    EXPECT_EQ(BowlerWeek[3][6][1], 5);
+    EXPECT_EQ(BowlerWeek[3][6][2], 2);
     const auto bowlers = BowlerWeek;
     const auto subs = SubWeek;
     PutInLineupSlot(5, 1000, 1); // nobody
     PutInLineupSlot(5, 1200, 1); // no such sub
     PutInLineupSlot(5, 40, 1);   // no such position
+    PutInLineupSlot(5, 2016, 1); // no such borrowed position
     EXPECT_EQ(BowlerWeek, bowlers);
     EXPECT_EQ(SubWeek, subs);
 }

@@ -9,6 +9,7 @@
 #include "platform/ui/GridView.h"
 #include "platform/ui/Printers.h"
 #include "scoring/ui/EntryForms.h"
+#include "scoring/ui/frmBowlerLineup.h"
 #include "scoring/ui/frmPairTeam.h"
 #include "support/FileBytes.h"
 #include "support/LeagueBuilder.h"
@@ -25,7 +26,9 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -54,10 +57,10 @@ protected:
     // Four teams of three bowlers, three games, lineups of three, one week bowled; week 2 pairs
     // the teams in order on lanes 1 to 4. Score entry is started from the Input menu and the
     // pairing is left with OK.
-    frmInputScores& startEntry(const std::function<void(ConstantRec&)>& edit = {})
+    frmInputScores& startEntry(const std::function<void(ConstantRec&)>& edit = {}, int subs = 0)
     {
         tnxtest::LeagueBuilder builder;
-        builder.teams(4).positions(3).gamesPerNight(3).weeks(1).teamName(1, "Pin Pals").teamName(2, "Split Ends");
+        builder.teams(4).positions(3).subs(subs).gamesPerNight(3).weeks(1).teamName(1, "Pin Pals").teamName(2, "Split Ends");
         builder.configure([&](ConstantRec& rec) {
             rec.WeeksToBowl = 10;
             rec.OfferUpdates = 0;
@@ -177,6 +180,46 @@ TEST_F(EntryForms, FirstPairIsShownAndTypedScoresMoveOn)
         form.grab().save(shots + "/frmInputScores.png");
 }
 
+// The lineup button on the first pair: a sub put in the second slot of the upper team bowls
+// there when the form comes back, and the pair's moves wait for the totals of the new rows.
+TEST_F(EntryForms, ASubChosenInTheLineupDialogTakesHisSlotOnTheForm)
+{
+    tnxtest::MessageScript msgs;
+    frmInputScores& form = startEntry({}, 1);
+    form.MSFlexGrid1_GotFocus(0); // the upper grid has the focus: the dialog works on its side
+    tnxtest::ModalScript modal;
+    QString subName;
+    modal.expect("frmBowlerLineup", [&](QDialog& d) {
+        auto& lineup = static_cast<frmBowlerLineup&>(d);
+        EXPECT_FALSE(form.isVisible()) << "the form is hidden while the lineup is set";
+        const auto click = [](QListWidget* list, const QString& text) {
+            const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
+            ASSERT_FALSE(found.isEmpty()) << text.toStdString();
+            const QRect at = list->visualItemRect(found.first());
+            QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at.center());
+            QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at.center());
+        };
+        ASSERT_GE(lineup.List3->count(), 1);
+        subName = lineup.List3->item(0)->text();
+        click(lineup.List1, "Bowler 1"); // the first click starts the order afresh
+        click(lineup.List3, subName);     // the sub in the second slot
+        click(lineup.List1, "Bowler 3");
+        ASSERT_TRUE(lineup.Command1->isEnabled());
+        lineup.Command1->click();
+    });
+    form.Command5->click();
+    EXPECT_EQ(modal.pending(), 0);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(RetCode, 0);
+    EXPECT_EQ(cell(form, 0, 1, 0), " Bowler 1");
+    EXPECT_TRUE(subName.contains(cell(form, 0, 2, 0).trimmed().section(u' ', -1))) << subName.toStdString();
+    EXPECT_EQ(cell(form, 0, 3, 0), " Bowler 3");
+    EXPECT_EQ(cell(form, 1, 1, 0), " Bowler 4"); // the lower team as it was
+    EXPECT_FALSE(form.Command1->isEnabled());
+    EXPECT_FALSE(form.Command4->isEnabled());
+    EXPECT_EQ(msgs.prompts(), QStringList());
+}
+
 TEST_F(EntryForms, NextAndBackKeepEachPairsScores)
 {
     tnxtest::MessageScript msgs;
@@ -273,12 +316,17 @@ TEST_F(EntryForms, PlaceholdersHintsAndMenus)
 {
     tnxtest::MessageScript msgs;
     frmInputScores& form = startEntry();
-    // The lineup dialog and the key card are the next steps of score entry.
+    // F5 opens the lineup dialog; left untouched it gives the form back as it was.
+    tnxtest::ModalScript modal;
+    modal.expect("frmBowlerLineup", [](QDialog& d) { static_cast<frmBowlerLineup&>(d).Command1->click(); });
     QKeyEvent f5(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
     QCoreApplication::sendEvent(form.MSFlexGrid1[0], &f5);
+    EXPECT_EQ(modal.pending(), 0);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(cell(form, 0, 1, 0), " Bowler 1");
+    // The key card is the next step of score entry.
     form.mnuHelp[1]->trigger();
-    EXPECT_EQ(msgs.prompts(), (QStringList{"The lineup dialog is not available yet.",
-                                           "The key card of the entry keys is not available yet."}));
+    EXPECT_EQ(msgs.prompts(), QStringList{"The key card of the entry keys is not available yet."});
 
     QEvent enter(QEvent::Enter);
     QCoreApplication::sendEvent(form.Command2, &enter);
