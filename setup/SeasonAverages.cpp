@@ -299,7 +299,7 @@ bool SetCalcKeepAllWeeks()
 
     MasterImage master;
     if (!master.read())
-        return true;
+        return false;
     forEachRow([&](WeekRow& row, bool, int, int) {
         const int n = recordNumber(row[0]);
         master.setBookAverage(n, 0);
@@ -307,7 +307,7 @@ bool SetCalcKeepAllWeeks()
 
     // Value 12 of the first week that holds one, for the records the walk leaves without any.
     std::map<int, float> firstBook;
-    walkWeeks(false, master, [&](MasterImage& m) {
+    const bool walked = walkWeeks(false, master, [&](MasterImage& m) {
         const float keep = LeagueConst.KeepAvgGames;
         const float night = LeagueConst.GamesPerSession;
         forEachRow([&](WeekRow& row, bool sub, int team, int index) {
@@ -351,12 +351,11 @@ bool SetCalcKeepAllWeeks()
         });
     });
 
-    if (master.read()) {
-        for (const auto& [n, book] : firstBook) {
-            if (master.bookAverage(n) == 0)
-                master.setBookAverage(n, book);
-        }
-        master.flush();
+    if (!master.read())
+        return false;
+    for (const auto& [n, book] : firstBook) {
+        if (master.bookAverage(n) == 0)
+            master.setBookAverage(n, book);
     }
-    return true;
+    return master.flush() && walked;
 }

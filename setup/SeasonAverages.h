@@ -35,5 +35,7 @@ bool RecomputeEnteringAveragesAllWeeks();
 bool ZeroEnteringAveragesAllWeeks();
 
 // After the save prompt, every week from the start week on gets its calculate/keep marks and
-// averages for LeagueConst.KeepAvgGames. False when the prompt was cancelled (nothing changed).
+// averages for LeagueConst.KeepAvgGames. False when the prompt was cancelled (nothing changed),
+// or when a file could not be read or saved (the user was told; a week that could not be saved
+// and the weeks after it were left alone).
 bool SetCalcKeepAllWeeks();

@@ -296,6 +296,23 @@ TEST(CalcKeep, NoKeepCountCalculatesEveryWeekAndKeepsTheBookAverage)
     EXPECT_EQ(bookAverage(1), 165);
 }
 
+// A save that fails is told once, and the walk does not answer that every mark was set (the
+// dialog would follow the failure with "have been set").
+TEST(CalcKeep, AFailedSaveIsNotReportedAsDone)
+{
+    for (const QString& failing : {QStringLiteral("week"), QStringLiteral("BowlrRec.Tqk")}) {
+        TempLeagueFolder folder;
+        const QStringList weeks = buildKeepLeague(9);
+        const QString file = failing == "week" ? weeks.last() : failing;
+        SCOPED_TRACE(file.toStdString());
+        tnxtest::MessageScript msgs;
+        plat::setWriteFault({plat::WriteFault::Fail, 10, file, false});
+        EXPECT_FALSE(SetCalcKeepAllWeeks());
+        plat::clearWriteFault();
+        EXPECT_EQ(msgs.prompts(), QStringList {file + " could not be saved\n\nNo space left on device"});
+    }
+}
+
 TEST(CalcKeep, CancelAtTheSavePromptChangesNoWeek)
 {
     TempLeagueFolder folder;
