@@ -71,7 +71,11 @@ bool buildSampleLeague()
     // Week 0 is the start week; league nights every Thursday from 20 August, week 6 on 24 September.
     b.leagueName(QStringLiteral("Thursday Night Mixed")).teams(8).positions(4).lineupSize(3).subs(4).weeks(6)
         .gamesPerNight(3).startDate(QDate(2026, 8, 13)).schedule(32)
-        .configure([](ConstantRec& c) { c.StartDate = QStringLiteral("08/20/2026"); });
+        .configure([](ConstantRec& c) {
+            c.StartDate = QStringLiteral("08/20/2026");
+            // Reports open in the program's own viewer, as in a league made by the wizard.
+            c.EditorChoice = QStringLiteral("RICHEDIT").leftJustified(60);
+        });
     int n = 0;
     for (int t = 1; t <= 8; ++t) {
         b.teamName(t, QString::fromLatin1(teams[t - 1]));
