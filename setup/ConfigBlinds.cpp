@@ -4,16 +4,6 @@
 
 namespace {
 
-BoxCheck rangeCheck(const QString& text, double low, double high, const QString& message, const QString& putBack)
-{
-    BoxCheck check;
-    check.text = text;
-    const double value = ReadNumericBox(check.text);
-    if (value < low || value > high)
-        check.reject(message, putBack);
-    return check;
-}
-
 int16_t checkValue(bool ticked)
 {
     return ticked ? 1 : 0;
@@ -30,7 +20,7 @@ QString FormatBlindScore(const QString& text)
 
 BoxCheck CheckPinsToDrop(const QString& text, float stored)
 {
-    return rangeCheck(text, 0, 90, QStringLiteral("Must be a number from 0 to 90"), PlainNumber(stored));
+    return CheckBoxRange(text, 0, 90, QStringLiteral("Must be a number from 0 to 90"), PlainNumber(stored));
 }
 
 BoxCheck CheckVacantScore(const QString& text, int16_t stored)
@@ -47,7 +37,7 @@ BoxCheck CheckVacantScore(const QString& text, int16_t stored)
 
 BoxCheck CheckVacantHandicap(const QString& text, int16_t stored)
 {
-    return rangeCheck(text, 0, 199, QStringLiteral("Must be a number from 0 to 199"), QString::number(stored));
+    return CheckBoxRange(text, 0, 199, QStringLiteral("Must be a number from 0 to 199"), QString::number(stored));
 }
 
 BoxCheck CheckBlindTeam(const QString& text, const QString& numTeamsText, int16_t numTeams)

@@ -15,6 +15,15 @@ double ReadNumericBox(QString& text)
     return value;
 }
 
+BoxCheck CheckBoxRange(const QString& text, double low, double high, const QString& message, const QString& putBack)
+{
+    BoxCheck check{{}, text};
+    const double value = ReadNumericBox(check.text);
+    if (value < low || value > high)
+        check.reject(message, putBack);
+    return check;
+}
+
 bool BoxTextNumber(QStringView text, double& value)
 {
     static const QRegularExpression number(QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)$)"));

@@ -24,6 +24,9 @@ struct BoxCheck {
 // The first step of every numeric box's check: the box's leading number (text that does not start
 // with a number reads 0); a text reading 0 becomes "0".
 double ReadNumericBox(QString& text);
+// That first step, then the box's range: outside low..high the box is refused with `message` and
+// shows `putBack`.
+BoxCheck CheckBoxRange(const QString& text, double low, double high, const QString& message, const QString& putBack);
 
 // The number a whole box text stands for (blanks around it allowed); false when the text is not a
 // number, so the field it goes into keeps its value.

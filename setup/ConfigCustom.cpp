@@ -9,17 +9,6 @@ QString whole(int16_t value)
     return QString::number(value);
 }
 
-// The common first step (a text reading 0 becomes "0"), then the box's range.
-BoxCheck checkRange(const QString& text, double low, double high, const QString& message, const QString& putBack)
-{
-    BoxCheck check;
-    check.text = text;
-    const double value = ReadNumericBox(check.text);
-    if (value < low || value > high)
-        check.reject(message, putBack);
-    return check;
-}
-
 QString rangeMessage(int low, int high)
 {
     return QStringLiteral("Must be a number from %1 to %2").arg(low).arg(high);
@@ -63,12 +52,12 @@ void Custom1IntoRecord(const Custom1Values& v, ConstantRec& rec)
 BoxCheck CheckAverageOption(int index, const QString& text, const ConstantRec& stored)
 {
     switch (index) {
-    case 0: return checkRange(text, 0, 3, rangeMessage(0, 3), whole(stored.AvgDecimals));
-    case 1: return checkRange(text, 0, 99, rangeMessage(0, 99), whole(stored.KeepAvgGames));
+    case 0: return CheckBoxRange(text, 0, 3, rangeMessage(0, 3), whole(stored.AvgDecimals));
+    case 1: return CheckBoxRange(text, 0, 99, rangeMessage(0, 99), whole(stored.KeepAvgGames));
     // The box takes two characters; its message has always named 999.
-    case 2: return checkRange(text, 0, 99, rangeMessage(0, 999), whole(stored.MaxAvgDrop));
-    case 3: return checkRange(text, 0, 999, rangeMessage(0, 999), whole(stored.MinTeamAvg));
-    default: return checkRange(text, 0, 99, rangeMessage(0, 99), whole(stored.EntAvgGames));
+    case 2: return CheckBoxRange(text, 0, 99, rangeMessage(0, 999), whole(stored.MaxAvgDrop));
+    case 3: return CheckBoxRange(text, 0, 999, rangeMessage(0, 999), whole(stored.MinTeamAvg));
+    default: return CheckBoxRange(text, 0, 99, rangeMessage(0, 99), whole(stored.EntAvgGames));
     }
 }
 
@@ -76,12 +65,12 @@ BoxCheck CheckSpecialHandicap(int index, const QString& text, const ConstantRec&
 {
     const QString maximum = QStringLiteral("Must be a number from 2 to 999 and should never be 0");
     switch (index) {
-    case 0: return checkRange(text, 0, 2000, rangeMessage(0, 2000), whole(stored.FullHndcpOver));
-    case 1: return checkRange(text, -99, 0, rangeMessage(-99, 0), whole(stored.MinTeamHndcp));
-    case 2: return checkRange(text, 2, 999, maximum, whole(stored.MaxTeamHndcp));
-    case 3: return checkRange(text, 2, 999, maximum, whole(stored.MaxMaleHndcp));
-    case 4: return checkRange(text, 2, 999, maximum, whole(stored.MaxFemaleHndcp));
-    default: return checkRange(text, -99, 0, rangeMessage(-99, 0), whole(stored.MinHndcp));
+    case 0: return CheckBoxRange(text, 0, 2000, rangeMessage(0, 2000), whole(stored.FullHndcpOver));
+    case 1: return CheckBoxRange(text, -99, 0, rangeMessage(-99, 0), whole(stored.MinTeamHndcp));
+    case 2: return CheckBoxRange(text, 2, 999, maximum, whole(stored.MaxTeamHndcp));
+    case 3: return CheckBoxRange(text, 2, 999, maximum, whole(stored.MaxMaleHndcp));
+    case 4: return CheckBoxRange(text, 2, 999, maximum, whole(stored.MaxFemaleHndcp));
+    default: return CheckBoxRange(text, -99, 0, rangeMessage(-99, 0), whole(stored.MinHndcp));
     }
 }
 
@@ -131,12 +120,12 @@ void Custom2IntoRecord(const Custom2Values& v, ConstantRec& rec)
 BoxCheck CheckBonusBox(int index, const QString& text, const ConstantRec& stored)
 {
     switch (index) {
-    case 0: return checkRange(text, 0, 6, rangeMessage(0, 6), whole(stored.HighTeamGameBonus));
-    case 2: return checkRange(text, 0, 10, rangeMessage(0, 10), whole(stored.MaleHighGameBonus));
-    case 3: return checkRange(text, 0, 10, rangeMessage(0, 10), whole(stored.BeatAvgBonus));
-    case 4: return checkRange(text, 0, 100, rangeMessage(0, 100), whole(stored.PetersonPins));
-    case 7: return checkRange(text, 0, 10, rangeMessage(0, 10), whole(stored.FemaleHighGameBonus));
-    case 8: return checkRange(text, 25, 201, rangeMessage(25, 201), QStringLiteral("25"));
+    case 0: return CheckBoxRange(text, 0, 6, rangeMessage(0, 6), whole(stored.HighTeamGameBonus));
+    case 2: return CheckBoxRange(text, 0, 10, rangeMessage(0, 10), whole(stored.MaleHighGameBonus));
+    case 3: return CheckBoxRange(text, 0, 10, rangeMessage(0, 10), whole(stored.BeatAvgBonus));
+    case 4: return CheckBoxRange(text, 0, 100, rangeMessage(0, 100), whole(stored.PetersonPins));
+    case 7: return CheckBoxRange(text, 0, 10, rangeMessage(0, 10), whole(stored.FemaleHighGameBonus));
+    case 8: return CheckBoxRange(text, 25, 201, rangeMessage(25, 201), QStringLiteral("25"));
     default: {
         BoxCheck check;
         check.text = text;

@@ -1,6 +1,7 @@
 // The Custom tabs of the configuration dialog through their keys, and the configuration report
 // printed from the dialog; an untouched OK over every tab leaves the configuration file as it was.
 #include "setup/ui/frmConfigNx.h"
+#include "ConfigDialogDriver.h"
 
 #include "core/Constants.h"
 #include "core/State.h"
@@ -25,39 +26,7 @@
 
 namespace {
 
-void settle()
-{
-    for (int i = 0; i < 10; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
-
-frmConfigNx& openDialog()
-{
-    ShowConfigNx();
-    frmConfigNx* f = ConfigNxFormIfLoaded();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(f));
-    settle();
-    return *f;
-}
-
-void focusOn(frmConfigNx& f, QWidget* control, int tab)
-{
-    f.SSTab1->setCurrentIndex(tab);
-    if (auto* box = qobject_cast<QLineEdit*>(control); box && box->hasFocus())
-        box->selectAll();
-    control->setFocus(Qt::MouseFocusReason);
-    settle();
-    ASSERT_TRUE(control->hasFocus());
-}
-
-void typeAndEnter(QWidget* box, const QString& text)
-{
-    QTest::keyClicks(box, text);
-    QTest::keyClick(box, Qt::Key_Return);
-    settle();
-}
+using namespace configtest;
 
 // A league with two weeks whose Custom settings differ from a new league's.
 void buildLeague(const std::function<void(ConstantRec&)>& more = {})

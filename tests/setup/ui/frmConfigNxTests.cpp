@@ -3,6 +3,7 @@
 // capitals, the treasurer-only menu change, an untouched OK that leaves the file as it was, and the
 // rules of the Scoring, Points and Blinds tabs typed in with keys.
 #include "setup/ui/frmConfigNx.h"
+#include "ConfigDialogDriver.h"
 
 #include "core/Constants.h"
 #include "core/Notifier.h"
@@ -39,49 +40,14 @@
 
 namespace {
 
+using namespace configtest;
+
 const QString kOddTeams = QStringLiteral(
     "You must be an even number, from 2 to 58\r\nSelect blind team from the Blinds menu\r\nif have an odd number of teams");
 const QString kAboveRoster = QStringLiteral(
     "You must enter a number between 1 and maximum bowlers\r\nTo change the number of bowlers on a team, you must\r\n"
     "Go to Edit, Add Remove Teams and Bowlers and Increment\r\nnumber of bowlers bowling and then return to this "
     "screen\r\n");
-
-// Lets the posted focus moves, selections and checks run.
-void settle()
-{
-    for (int i = 0; i < 10; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
-
-frmConfigNx& openDialog()
-{
-    ShowConfigNx();
-    frmConfigNx* f = ConfigNxFormIfLoaded();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(f));
-    settle();
-    return *f;
-}
-
-// Puts the focus in `box` as a click on its tab and in the box would.
-void enter(frmConfigNx& f, QLineEdit* box, int tab)
-{
-    f.SSTab1->setCurrentIndex(tab);
-    if (box->hasFocus())
-        box->selectAll(); // as entering it again would
-    box->setFocus(Qt::MouseFocusReason);
-    settle();
-    ASSERT_TRUE(box->hasFocus());
-}
-
-// Types `text` over the box's selected text and presses Enter.
-void typeAndEnter(QLineEdit* box, const QString& text)
-{
-    QTest::keyClicks(box, text);
-    QTest::keyClick(box, Qt::Key_Return);
-    settle();
-}
 
 // A league of 4 teams, rosters of 3, 2 bowling, one week posted, with officers; its configuration
 // loaded as opening the league does.
@@ -135,7 +101,7 @@ TEST_F(ConfigDialog, RefusedTeamCountsReturnTheFocusAfterEnterMovedOn)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         msgs.forgetShown();
-        enter(f, f.Text2[0], 1);
+        focusOn(f, f.Text2[0], 1);
         typeAndEnter(f.Text2[0], QString::fromLatin1(c.typed));
         EXPECT_EQ(msgs.prompts(), QStringList{c.message}); // once, with the program's title
         EXPECT_EQ(msgs.lastButtons(), plat::MB_OK);
@@ -149,7 +115,7 @@ TEST_F(ConfigDialog, RefusedTeamCountsReturnTheFocusAfterEnterMovedOn)
 TEST_F(ConfigDialog, AcceptedCountsMoveOnAndTheLastBringsUpScoring)
 {
     frmConfigNx& f = openDialog();
-    enter(f, f.Text2[0], 1);
+    focusOn(f, f.Text2[0], 1);
     typeAndEnter(f.Text2[0], "8");
     EXPECT_TRUE(f.Text2[1]->hasFocus());
     EXPECT_EQ(f.MovingForward(), -1);
@@ -158,7 +124,7 @@ TEST_F(ConfigDialog, AcceptedCountsMoveOnAndTheLastBringsUpScoring)
     EXPECT_TRUE(msgs.prompts().isEmpty());
     EXPECT_EQ(f.SSTab1->currentIndex(), 2);
     // Up goes back a field, with its tab.
-    enter(f, f.Text2[2], 1);
+    focusOn(f, f.Text2[2], 1);
     QTest::keyClick(f.Text2[2], Qt::Key_Up);
     settle();
     EXPECT_TRUE(f.Text2[1]->hasFocus());
@@ -180,7 +146,7 @@ TEST_F(ConfigDialog, LeagueWithWeeksLocksTheCountsAndRefusesBowlersAboveTheRoste
     for (int k = 3; k < 6; ++k)
         EXPECT_FALSE(f.Label2[k]->isHidden()) << k;
 
-    enter(f, f.Text2[1], 1);
+    focusOn(f, f.Text2[1], 1);
     typeAndEnter(f.Text2[1], "5");
     EXPECT_EQ(msgs.prompts(), QStringList{kAboveRoster});
     EXPECT_EQ(f.Text2[1]->text(), "2"); // the stored count, not "3"
@@ -205,7 +171,7 @@ TEST_F(ConfigDialog, AMessageBoxTakingTheFocusDoesNotRunTheCheckAgain)
                            },
                            {},
                            [] {}});
-    enter(f, f.Text2[0], 1);
+    focusOn(f, f.Text2[0], 1);
     typeAndEnter(f.Text2[0], "7");
     settle();
     EXPECT_EQ(shown, 1);
@@ -243,7 +209,7 @@ TEST_F(ConfigDialog, CancelAsksWhenTheWeekChangedAndExitNeverAsks)
     buildLeague();
     QSignalSpy saved(&LeagueNotifier(), &Notifier::fileSavedShown);
     frmConfigNx& f = openDialog();
-    enter(f, f.Text2[1], 1);
+    focusOn(f, f.Text2[1], 1);
     QTest::keyClicks(f.Text2[1], "1");
     EXPECT_EQ(DataChanged, -1);
 
@@ -269,7 +235,7 @@ TEST_F(ConfigDialog, CancelAsksWhenTheWeekChangedAndExitNeverAsks)
     SetPairTeamHandBack([&] { ++handedBack; });
     ReportName = QStringLiteral("Schedule Only");
     frmConfigNx& again = openDialog();
-    enter(again, again.Text2[1], 1);
+    focusOn(again, again.Text2[1], 1);
     QTest::keyClicks(again.Text2[1], "1");
     RetCode = 5;
     again.mnuExit_Click();
@@ -308,13 +274,13 @@ TEST_F(ConfigDialog, AutoProperCaseAndPhones)
     };
     const Case cases[] = {{3, "mary ann", "Mary Ann"}, {5, "o'neil-smith jr", "O'neil-smith Jr"}};
     for (const Case& c : cases) {
-        enter(f, f.Text1[c.box], 0);
+        focusOn(f, f.Text1[c.box], 0);
         QTest::keyClicks(f.Text1[c.box], QString::fromLatin1(c.typed));
         EXPECT_EQ(f.Text1[c.box]->text(), c.shown);
     }
     // Off: as typed.
     f.Check1->setChecked(false);
-    enter(f, f.Text1[7], 0);
+    focusOn(f, f.Text1[7], 0);
     QTest::keyClicks(f.Text1[7], "sue");
     EXPECT_EQ(f.Text1[7]->text(), "sue");
     f.Text1[6]->setText("  555-0102 ");
@@ -451,7 +417,7 @@ void runEntries(frmConfigNx& f, tnxtest::MessageScript& msgs, const std::vector<
         SCOPED_TRACE(c.what);
         msgs.forgetShown();
         QLineEdit* box = c.box(f);
-        enter(f, box, c.tab);
+        focusOn(f, box, c.tab);
         typeAndEnter(box, QString::fromLatin1(c.typed));
         EXPECT_EQ(box->text(), c.shown);
         if (c.message.isEmpty()) {
@@ -496,7 +462,7 @@ TEST_F(ConfigDialog, PercentagesAreRewrittenAndTheTeamBaseRefused)
                });
 
     // Two thirds is saved as the Single 0.667 and shown so again.
-    enter(f, f.Text3[2], 2);
+    focusOn(f, f.Text3[2], 2);
     typeAndEnter(f.Text3[2], "66");
     f.Command2_Click();
     EXPECT_EQ(LeagueConst.MaleHndcpPct, 0.667f);
@@ -517,7 +483,7 @@ TEST_F(ConfigDialog, HandicapBoxesFollowTheMethodAndTheGroupsFromTheRecord)
     EXPECT_FALSE(f.Text3[6]->isEnabled());
 
     // Only one team: the saved percentage (not what was typed), the base "0" and closed.
-    enter(f, f.Text3[0], 2);
+    focusOn(f, f.Text3[0], 2);
     QTest::keyClicks(f.Text3[0], ".5");
     click(f, f.Option2[2], 2);
     EXPECT_EQ(f.Text3[0]->text(), "0.9");
@@ -527,7 +493,7 @@ TEST_F(ConfigDialog, HandicapBoxesFollowTheMethodAndTheGroupsFromTheRecord)
     EXPECT_FALSE(f.Label3[1]->isEnabled());
 
     // Adult male off zeroes and closes its boxes; on again shows the saved values.
-    enter(f, f.Text3[3], 2);
+    focusOn(f, f.Text3[3], 2);
     QTest::keyClicks(f.Text3[3], "190");
     click(f, f.Check2[1], 2);
     EXPECT_EQ(f.Text3[2]->text(), "0");
@@ -603,7 +569,7 @@ TEST_F(ConfigDialog, TotalLineAndGameOptions)
     EXPECT_EQ(f.Label12->text(), "4");
 
     // 2 a game, 3 games, 2 for the series, scratch games too.
-    enter(f, f.Text4[0], 3);
+    focusOn(f, f.Text4[0], 3);
     typeAndEnter(f.Text4[0], "2");
     typeAndEnter(f.Text4[1], "2");
     click(f, f.Check12, 3);
@@ -638,7 +604,7 @@ TEST_F(ConfigDialog, BlindAndVacantEntries)
                    {"pins within too high", 4, text5(7), "150", "0", within},
                });
 
-    enter(f, f.Text5[0], 4);
+    focusOn(f, f.Text5[0], 4);
     typeAndEnter(f.Text5[0], ".1");
     f.Command2_Click();
     EXPECT_EQ(LeagueConst.BlindDropMale, 0.1f);
@@ -654,7 +620,7 @@ TEST_F(ConfigDialog, BlindTeamBoxClearsItsOptionsAndTheCheckBoxesMarkTheWeek)
     EXPECT_TRUE(f.Check4[7]->isHidden());
     EXPECT_EQ(DataChanged, 0);
     // Tabbing onto a check box marks the week changed.
-    enter(f, f.Text5[1], 4);
+    focusOn(f, f.Text5[1], 4);
     QTest::keyClick(f.Text5[1], Qt::Key_Tab);
     settle();
     ASSERT_TRUE(f.Command7->hasFocus());
