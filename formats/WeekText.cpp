@@ -114,14 +114,18 @@ WeekTextRead DecodeWeekText(const QByteArray& bytes, WeekText& week, const std::
         return WeekTextRead::Refused;
     if (items.size() < 3)
         return WeekTextRead::Failed;
+    // A version item or a date with a comma, a double quote or outer blanks (possible only in a
+    // quoted item written elsewhere) would be written back as text this reader splits, unquotes or
+    // trims: such a week is not taken.
+    const auto writtenBackAsRead = [](const QString& item) {
+        return !item.contains(u',') && !item.contains(u'"') && item == item.trimmed();
+    };
+    for (qsizetype i = 1; i < items.size(); ++i)
+        if (!writtenBackAsRead(items[i]))
+            return WeekTextRead::Failed;
     week.version = items.mid(1, items.size() - 2).join(u'.');
     week.versionNumber = static_cast<float>(plat::Val(week.version));
     week.date = items.last();
-    // A date with a comma, a double quote or outer blanks (possible only in a quoted item written
-    // elsewhere) would be written back as text this reader splits, unquotes or trims: such a week
-    // is not taken.
-    if (week.date.contains(u',') || week.date.contains(u'"') || week.date != week.date.trimmed())
-        return WeekTextRead::Failed;
 
     // Line 2: positions 1 to 77 are read, the rest of the line is skipped.
     if (!in.readLine(line))

@@ -69,6 +69,6 @@ enum class WeekTextRead { Read, Refused, Failed };
 QByteArray EncodeWeekText(const WeekText& week, const std::function<void()>& step = {});
 // Reads `bytes` into `week`. Refused: the first item is not the edition tag "QM"; Failed: the
 // text ends early (also inside its last number), holds an item that is not a finite number, a
-// row value of kWeekRowIntegerValues outside the Integer range, a date with a comma, a double
-// quote or outer blanks, or counts rows beyond the tables. `week` is complete only when Read is returned. `step` as above.
+// row value of kWeekRowIntegerValues outside the Integer range, a version item or date with a
+// comma, a double quote or outer blanks, or counts rows beyond the tables. `week` is complete only when Read is returned. `step` as above.
 WeekTextRead DecodeWeekText(const QByteArray& bytes, WeekText& week, const std::function<void()>& step = {});

@@ -204,6 +204,8 @@ TEST_F(LeagueFileSafety, HeaderDatesAndCutFilesRoundTripOrAreRefused)
         {"quoted date with a comma", "QM , 1.1.00 , \"10/05,2012\"" + rest},
         {"quoted date with outer blanks", "QM , 1.1.00 , \" 10/05/2012\"" + rest},
         {"quoted date holding a double quote", "QM , 1.1.00 , \"10/05/\"\"2012\"" + rest},
+        {"quoted version holding a comma", "QM , \"1,1\" , 10/05/2012" + rest},
+        {"quoted version holding a double quote", "QM , \"1.\"\"1\" , 10/05/2012" + rest},
         // The last high-score line, its trailing blank, its line end and the empty comment line.
         {"cut inside the last number", good.chopped(5)},
     };
