@@ -25,6 +25,15 @@ namespace {
 
 using namespace scoring;
 
+// Margin points of `pins` a point in a frozen season without series points.
+void FrozenSeasonMargins(int16_t pins)
+{
+    LeagueConst.BeatTeamBonus = 1;
+    LeagueConst.BeatTeamPins = pins;
+    LeagueConst.FreezeSeason = 1;
+    LeagueConst.SeriesPoints = 0;
+}
+
 // Two teams of three bowlers (record numbers 1-3 and 4-6) and two subs (7, 8), three games a
 // night, lineups of three in roster order; team 1 is the left side of the only pair.
 class Posting : public ::testing::Test {
@@ -159,20 +168,10 @@ TEST_F(Posting, TeamPointsUnderEachRule)
          },
          {700, 650, 600}, {650, 640, 620}, "LLRL", {8, 1, 8, 1, 2, 5, 2, 5}, {8, 2}},
         {"margin points reach the season in a frozen season",
-         [] {
-             LeagueConst.BeatTeamBonus = 1;
-             LeagueConst.BeatTeamPins = 25;
-             LeagueConst.FreezeSeason = 1;
-             LeagueConst.SeriesPoints = 0;
-         },
+         [] { FrozenSeasonMargins(25); },
          {700, 640, 600}, {650, 640, 680}, "LTR-", {2, 0, 3.5f, 1.5f, 3, 0, 4.5f, 1.5f}, {1.5f, 1.5f}},
         {"BeatTeamPins 24 gives no margin points",
-         [] {
-             LeagueConst.BeatTeamBonus = 1;
-             LeagueConst.BeatTeamPins = 24;
-             LeagueConst.FreezeSeason = 1;
-             LeagueConst.SeriesPoints = 0;
-         },
+         [] { FrozenSeasonMargins(24); },
          {700, 640, 600}, {650, 640, 680}, "LTR-", {0, 0, 1.5f, 1.5f, 0, 0, 1.5f, 1.5f}, {1.5f, 1.5f}},
         {"scratch points with the boxes clear", [] { LeagueConst.ScratchPoints = 1; }, {600, 580, 610},
          {590, 600, 610}, "----", {1.5f, 2.5f, 1.5f, 2.5f, 2.5f, 1.5f, 2.5f, 1.5f}, {1.5f, 2.5f}},

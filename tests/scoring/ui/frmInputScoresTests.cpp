@@ -451,8 +451,9 @@ TEST_F(EntryForms, PostingTheNightWritesTheNewWeek)
         EXPECT_EQ(row[11], m.before[11] + 3);
         const float average = std::trunc(row[10] / row[11]);
         EXPECT_EQ(row[14], average);
-        if (m.handicapChecked)
+        if (m.handicapChecked) {
             EXPECT_EQ(row[15], std::max(0.0f, std::trunc(0.9f * (200 - average))));
+        }
     }
     // Team 3's own third bowler sat out: his games stay as the roll-over left them.
     EXPECT_EQ(saved.bowlers[8][9], bowlers[3][3][9]);
@@ -531,7 +532,12 @@ TEST_F(EntryForms, ASavedPostingGoesOnToAwardsPaymentsAndTheBackupOfEveryFourthW
         tnxtest::MessageScript msgs;
         if (c.prompts.contains(backup))
             msgs.answer(plat::IDNO);
-        startEntry([&](ConstantRec& rec) { rec.TrackFinances = c.awardsAndPayments ? 1 : 0; }, 0, c.weeksBowled);
+        startEntry(
+            [&](ConstantRec& rec) {
+                rec.TrackFinances = c.awardsAndPayments ? 1 : 0;
+                rec.WeeksToBowl = 30; // week 6 is no split-season week
+            },
+            0, c.weeksBowled);
         ShowAwardsAfterInput = c.awardsAndPayments ? 1 : 0;
         tnxtest::ModalScript modal;
         modal.expect("frmSaveTqlFiles", [](QDialog& d) { static_cast<frmSaveTqlFiles&>(d).cmdSaveDataOK->click(); });
