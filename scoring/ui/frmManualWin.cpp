@@ -110,9 +110,14 @@ void frmManualWin::reject()
         Command1_Click();
 }
 
-void ShowManualWin(scoring::PairPoints& points)
+void ShowManualWin()
 {
+    scoring::PairPoints points{LeftWon, LeftLost, RightWon, RightLost};
     frmManualWin form(points);
     form.Form_Activate();
     plat::RunModal(form);
+    LeftWon = points.LeftWon;
+    LeftLost = points.LeftLost;
+    RightWon = points.RightWon;
+    RightLost = points.RightLost;
 }

@@ -45,5 +45,6 @@ private:
     bool closing_ = false;
 };
 
-// Shows frmManualWin modally for the pair at LeftSlot and leaves the user's points in `points`.
-void ShowManualWin(scoring::PairPoints& points);
+// Shows frmManualWin modally for the pair at LeftSlot with LeftWon, LeftLost, RightWon and
+// RightLost, and leaves the user's points there.
+void ShowManualWin();

@@ -5,7 +5,9 @@
 
 #include "core/PointTables.h"
 #include "core/State.h"
+#include "scoring/PairEntry.h"
 #include "scoring/Points.h"
+#include "scoring/Posting.h"
 #include "support/LeagueBuilder.h"
 #include "support/MessageScript.h"
 #include "support/TempLeagueFolder.h"
@@ -58,7 +60,10 @@ QStringList Texts(const std::array<QLineEdit*, 4>& boxes)
 
 TEST_F(ManualPoints, ManualWinOpensWithTheComputedPointsAndOkKeepsThem)
 {
-    scoring::PairPoints points{5, 2, 2.5, 4.5};
+    LeftWon = 5;
+    LeftLost = 2;
+    RightWon = 2.5;
+    RightLost = 4.5;
     modal.expect(QStringLiteral("frmManualWin"), [](QDialog& d) {
         auto& f = static_cast<frmManualWin&>(d);
         EXPECT_EQ(f.windowTitle(), "Wins and Losses");
@@ -69,16 +74,17 @@ TEST_F(ManualPoints, ManualWinOpensWithTheComputedPointsAndOkKeepsThem)
         EXPECT_EQ(f.Text1[0]->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
         f.Command1->click();
     });
-    ShowManualWin(points);
-    EXPECT_FLOAT_EQ(points.LeftWon, 5);
-    EXPECT_FLOAT_EQ(points.LeftLost, 2);
-    EXPECT_FLOAT_EQ(points.RightWon, 2.5);
-    EXPECT_FLOAT_EQ(points.RightLost, 4.5);
+    ShowManualWin();
+    EXPECT_FLOAT_EQ(LeftWon, 5);
+    EXPECT_FLOAT_EQ(LeftLost, 2);
+    EXPECT_FLOAT_EQ(RightWon, 2.5);
+    EXPECT_FLOAT_EQ(RightLost, 4.5);
 }
 
 TEST_F(ManualPoints, ManualWinZeroBoxAndEscAsOk)
 {
-    scoring::PairPoints points{5, 2, 2, 5};
+    LeftWon = RightLost = 5;
+    LeftLost = RightWon = 2;
     modal.expect(QStringLiteral("frmManualWin"), [](QDialog& d) {
         auto& f = static_cast<frmManualWin&>(d);
         f.Check1->click();
@@ -89,10 +95,10 @@ TEST_F(ManualPoints, ManualWinZeroBoxAndEscAsOk)
         QTest::keyClick(&f, Qt::Key_Escape);
         EXPECT_FALSE(f.isVisible());
     });
-    ShowManualWin(points);
-    EXPECT_FLOAT_EQ(points.LeftWon, 0);
-    EXPECT_FLOAT_EQ(points.RightWon, 6);
-    EXPECT_FLOAT_EQ(points.RightLost, 0);
+    ShowManualWin();
+    EXPECT_FLOAT_EQ(LeftWon, 0);
+    EXPECT_FLOAT_EQ(RightWon, 6);
+    EXPECT_FLOAT_EQ(RightLost, 0);
 }
 
 // A lineup of 5 on each side, the fifth left bowler without a name.
@@ -182,6 +188,95 @@ TEST_F(ManualPoints, ManualPointZeroBoxAnsweredYes)
     ShowManualPoint(1, 2);
     EXPECT_FLOAT_EQ(ManualTeamPoints[1][1], 0);
     EXPECT_FLOAT_EQ(ManualBowlerPoints[2][3][2], 0);
+}
+
+// The posting of a night opens the dialogs of a pair whose points are entered by hand.
+class PostingByHand : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetSharedState();
+        NumTeams = 2;
+        MatchOrder = {0, 1, 2, 0, 0};
+        LeagueConst.GamesPerSession = 3;
+        LeagueConst.TeamHndcpType = 2;
+        LeagueConst.GamePoints = 1;
+        LeagueConst.SeriesPoints = 1;
+        LeagueConst.IndGamePoints = 1;
+        LeagueConst.IndSeriesPoints = 1;
+    }
+    void TearDown() override { ResetSharedState(); }
+
+    // Lineups of `size` in roster order, every position 200 x 3 on the left against 100, 100, 300.
+    void lineups(int size)
+    {
+        LineupSize = BowlersPerTeam = static_cast<int16_t>(size);
+        LineupCount = {LineupSize, LineupSize};
+        for (int p = 1; p <= size; ++p)
+            for (int side = 0; side < 2; ++side) {
+                Lineup[static_cast<size_t>(p)][static_cast<size_t>(side + 1)] = static_cast<int16_t>(p);
+                const std::array<int, 3> games = side == 0 ? std::array<int, 3>{200, 200, 200} : std::array<int, 3>{100, 100, 300};
+                for (int g = 0; g < 3; ++g)
+                    pair.scores(side).setTextMatrix(p, scoring::kFirstGameCol + g, scoring::PlainText(static_cast<float>(games[static_cast<size_t>(g)])));
+                pair.series(side).setTextMatrix(p, scoring::kSeriesCol, scoring::SeriesText(side == 0 ? 600 : 500));
+            }
+    }
+    static std::array<float, 3> member(int position, int team)
+    {
+        const WeekRow& r = BowlerWeek[static_cast<size_t>(position)][static_cast<size_t>(team)];
+        return {r[21], r[22], r[40]};
+    }
+
+    tnxtest::TempLeagueFolder folder;
+    tnxtest::MessageScript msgs;
+    tnxtest::ModalScript modal;
+    scoring::PairEntry pair;
+};
+
+TEST_F(PostingByHand, AnOverriddenPairOpensManualWinAndOkPostsThePointsUnchanged)
+{
+    lineups(1);
+    // Left wins games 1 and 3, game 2 is tied, right wins the series: 2.5 to 1.5.
+    const std::array<int, 7> left = {1, 1, 1, 0, 0, 0, 0};
+    const std::array<int, 7> right = {0, 1, 0, 0, 0, 0, 1};
+    for (size_t b = 0; b < 7; ++b) {
+        pair.Check1[b].Value = static_cast<int16_t>(left[b]);
+        pair.Check2[b].Value = static_cast<int16_t>(right[b]);
+    }
+    TeamWeek[1][30] = -1;
+    modal.expect(QStringLiteral("frmManualWin"), [](QDialog& d) {
+        auto& f = static_cast<frmManualWin&>(d);
+        EXPECT_EQ(Texts(f.Text1), QStringList({"2.5", "1.5", "1.5", "2.5"}));
+        f.Command1->click();
+    });
+    BumpTeamScores({&pair});
+    EXPECT_EQ((std::array<float, 4>{TeamWeek[1][12], TeamWeek[1][13], TeamWeek[2][12], TeamWeek[2][13]}),
+              (std::array<float, 4>{2.5, 1.5, 1.5, 2.5}));
+    EXPECT_EQ(member(1, 1), (std::array<float, 3>{2.5, 1.5, 2.5}));
+}
+
+// Nine bowlers a side: the dialog offers eight, the ninth keeps the points match play gave him.
+TEST_F(PostingByHand, NineBowlerMatchPlayByHand)
+{
+    lineups(9);
+    LeagueConst.MatchPoints = 1;
+    LeagueConst.ManualWinLoss = 1;
+    modal.expect(QStringLiteral("frmManualPoint"), [](QDialog& d) {
+        auto& f = static_cast<frmManualPoint&>(d);
+        EXPECT_EQ(f.Text1[0]->text(), "27");
+        EXPECT_EQ(f.Text2[0]->text(), "9");
+        EXPECT_TRUE(f.Text3[7]->isVisibleTo(&f));
+        EXPECT_EQ(f.Text3[7]->text(), "3");
+        f.Text4[0]->setText(QStringLiteral("2"));
+        f.Text1[1]->setText(QStringLiteral("10"));
+        f.Command1->click();
+    });
+    BumpTeamScores({&pair});
+    EXPECT_EQ((std::array<float, 2>{TeamWeek[1][12], TeamWeek[1][13]}), (std::array<float, 2>{27, 10}));
+    EXPECT_EQ(member(1, 1), (std::array<float, 3>{3, 2, 3}));
+    EXPECT_EQ(member(8, 2), (std::array<float, 3>{1, 3, 1}));
+    EXPECT_EQ(member(9, 1), (std::array<float, 3>{3, 1, 3}));
+    EXPECT_EQ(member(9, 2), (std::array<float, 3>{1, 3, 1}));
 }
 
 } // namespace
