@@ -269,11 +269,11 @@ void FieldSystemPoints()
             return total;
         });
 
-    // The week's points add to the season and to the current won (which keeps the weeks before).
+    // A field league's current column is the week's field: the season column keeps the total.
     for (int t = 1; t <= teams; ++t) {
         const float points = week[at(t - 1)];
         teamValue(t, kSeasonWon) += points;
-        teamValue(t, kCurrentWon) += points;
+        teamValue(t, kCurrentWon) = points;
         teamValue(t, kWonToday) = points;
     }
 }

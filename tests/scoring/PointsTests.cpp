@@ -287,7 +287,7 @@ TEST_F(PointsTest, FieldSystemRanksEveryGameAndTheSeriesOfTheWholeLeague)
         r[13] = 7;
         r[15] = 8;
     }
-    TeamWeek[4][14] = 6; // the current won of earlier weeks is kept
+    TeamWeek[4][14] = 6; // the current column starts the week from nothing
 
     FieldSystemPoints();
 
@@ -300,9 +300,8 @@ TEST_F(PointsTest, FieldSystemRanksEveryGameAndTheSeriesOfTheWholeLeague)
         EXPECT_FLOAT_EQ(TeamWeek[t][13], 7);
         EXPECT_FLOAT_EQ(TeamWeek[t][15], 8);
     }
-    for (size_t t = 1; t <= 3; ++t)
+    for (size_t t = 1; t <= 4; ++t)
         EXPECT_FLOAT_EQ(TeamWeek[t][14], TeamWeek[t][34]);
-    EXPECT_FLOAT_EQ(TeamWeek[4][14], 18.5);
 }
 
 } // namespace
