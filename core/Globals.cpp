@@ -138,6 +138,13 @@ int16_t PairingDone = 0;
 int16_t SplitAsked = 0;
 int16_t TestScore = 100;
 int16_t LineupFillCount = 1;
+int16_t SplitOpt1 = 0;
+int16_t SplitOpt2 = 0;
+int16_t SplitOpt3 = 0;
+int16_t SplitOpt4 = 0;
+int16_t SplitOpt5 = 0;
+int16_t SplitOpt6 = 0;
+int16_t SplitOpt7 = 0;
 int16_t ScheduleCopyMade = 0;
 int16_t ScheduleCopyRows = 0;
 int16_t ScheduleCopyCols = 0;
@@ -222,6 +229,7 @@ void ResetSharedState()
     NewWeek = LineupFirst = PairingDone = SplitAsked = 0;
     TestScore = 100;
     LineupFillCount = 1;
+    SplitOpt1 = SplitOpt2 = SplitOpt3 = SplitOpt4 = SplitOpt5 = SplitOpt6 = SplitOpt7 = 0;
     ScheduleCopyMade = ScheduleCopyRows = ScheduleCopyCols = 0;
     for (QString* prefix : {&ParBlack, &ParBlue, &ParRed, &ParHeading, &ParDarkRed, &ParGreen})
         prefix->clear();

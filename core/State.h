@@ -174,6 +174,17 @@ extern int16_t PairingDone;     // -1 once the pairing dialog was left with OK, 
 extern int16_t SplitAsked;      // -1 once the split-season question was answered for the week being entered
 extern int16_t TestScore;       // counter of the score-entry test key; starts at 100
 extern int16_t LineupFillCount; // highest pair slot whose lineups the lineup dialog has built; starts at 1
+// The split-season choices (-1 chosen, else 0), kept for the rest of the run so that re-entering
+// a split week clears again what the split cleared: 1 current won/lost (team values 14, 15),
+// 2 pins, games and averages (10, 11, 17), 3 season won/lost (12, 13), 4 team highs (18 to 21),
+// 5 the team high-score lists 1 to 4, 6 the bowlers' points (21, 22), 7 the lists 5 to 20.
+extern int16_t SplitOpt1;
+extern int16_t SplitOpt2;
+extern int16_t SplitOpt3;
+extern int16_t SplitOpt4;
+extern int16_t SplitOpt5;
+extern int16_t SplitOpt6;
+extern int16_t SplitOpt7;
 // "Lanes.$$$" was made by the new-week input under way (-1), with the schedule size the
 // configuration had then: only that input may put it back over "Lanes.tqk".
 extern int16_t ScheduleCopyMade;

@@ -9,6 +9,7 @@
 #include "platform/Files.h"
 #include "platform/Messages.h"
 #include "platform/OldRuntime.h"
+#include "scoring/RedoSnapshot.h"
 
 #include <QDir>
 #include <QFile>
@@ -112,9 +113,15 @@ void SetDefaultLineup()
         }
 }
 
-void PrepareLineups()
+bool PrepareLineups()
 {
     if (ReInputMode == -1) {
+        // The season values go back to where they stood before the week; a snapshot that cannot
+        // be read leaves the week as posted and the entry does not start.
+        if (!RestoreRedoSnapshot()) {
+            RetCode = 27;
+            return false;
+        }
         auto extra = [](int slot) {
             const int team = slot < static_cast<int>(MatchOrder.size()) ? MatchOrder[static_cast<size_t>(slot)] : 0;
             return team >= 0 && team <= kMaxTeams ? TeamWeek[static_cast<size_t>(team)][kExtraLineup] : 0.0f;
@@ -127,6 +134,7 @@ void PrepareLineups()
     }
     RestoreDefaultPointer();
     ResetEntryRandom();
+    return true;
 }
 
 float EntryRandom()

@@ -16,10 +16,12 @@ void RollOverWeek();
 // to 15 are not touched.
 void SetDefaultLineup();
 // Before the entry forms (and in a treasurer-only league before the payments): a new week
-// (ReInputMode 0) has both lineup counts LineupSize and is rolled over; a re-input takes the
-// counts from LineupSize plus the extra lineup count of the first pair's teams. Either way the
-// entry test key's random sequence starts afresh.
-void PrepareLineups();
+// (ReInputMode 0) has both lineup counts LineupSize and is rolled over; a re-input restores the
+// snapshot of the posted week (scoring/RedoSnapshot.h) and takes the counts from LineupSize plus
+// the extra lineup count of the first pair's teams. Either way the entry test key's random
+// sequence starts afresh. False (RetCode 27, nothing changed) when a re-input's snapshot could not
+// be read: the user has been told, and score entry must not start.
+bool PrepareLineups();
 
 // The entry test key's random numbers, 0 <= r < 1; the same sequence after every reset.
 float EntryRandom();

@@ -10,6 +10,7 @@
 #include "finance/FinanceDialogs.h"
 #include "platform/Messages.h"
 #include "platform/ui/Modal.h"
+#include "scoring/RedoSnapshot.h"
 #include "scoring/WeekInput.h"
 #include "scoring/ui/frmPairTeam.h"
 
@@ -47,6 +48,39 @@ void InputWeeklyScores()
         PutScheduleCopyBack();
 }
 
+// Entering the newest week again. The posted week is read afresh and its snapshot checked before
+// anything else, so that a snapshot that cannot be read refuses the re-input at once; the
+// pairing's OK restores it (PrepareLineups) and opens the entry forms, and the restore runs once
+// more, followed by the clean-up of the members in no lineup.
+void ReInputWeeklyScores()
+{
+    if (DataChanged != 0) {
+        plat::MsgBox(QStringLiteral("You must save your files before you can re input weekly scores"), plat::MB_OK);
+        return;
+    }
+    LoadWeekFile();
+    if (RetCode == 2733)
+        ShowBadWeekFile();
+    if (RetCode != 0)
+        return;
+    RedoSnapshot snapshot;
+    QString why;
+    if (!ReadRedoSnapshot(snapshot, why)) {
+        plat::MsgBox(RedoRefusedText(why), plat::MB_OK | plat::MB_ICONEXCLAMATION);
+        return;
+    }
+    NewWeek = 0;
+    ReInputMode = -1;
+    LineupFirst = 0;
+    // Kept in memory; written with the configuration at the next save.
+    LeagueConst.AlwaysShowLineup = 0;
+    RunPairTeam();
+    if (RetCode == 27)
+        return;
+    if (RestoreRedoSnapshot())
+        ClearAbsentRows();
+}
+
 } // namespace
 
 void frmTenvoraNx::mnuInput_Click(int index)
@@ -62,9 +96,7 @@ void frmTenvoraNx::mnuInput_Click(int index)
     }
     switch (index) {
     case 1: InputWeeklyScores(); break;
-    case 2:
-        plat::MsgBox(QStringLiteral("Entering a week's scores again is not available yet."), plat::MB_ICONINFORMATION);
-        break;
+    case 2: ReInputWeeklyScores(); break;
     case 3: plat::MsgBox(QStringLiteral("Makeup games are not available yet."), plat::MB_ICONINFORMATION); break;
     default: break;
     }

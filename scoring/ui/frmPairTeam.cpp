@@ -312,8 +312,9 @@ void RunPairTeam()
         case frmPairTeam::Road::Ok:
             // OK always goes on, whatever the dialogs opened from the pairing left behind.
             RetCode = 0;
-            PrepareLineups();
-            InputScores();
+            // A re-input whose snapshot cannot be read has been refused: no entry forms.
+            if (PrepareLineups())
+                InputScores();
             SplitAsked = 0;
             return;
         case frmPairTeam::Road::PositionRound:

@@ -4,6 +4,7 @@
 #include "support/LeagueBuilder.h"
 #include "support/MessageScript.h"
 #include "support/QtPrint.h"
+#include "support/RedoSnapshotText.h"
 #include "support/RequestScript.h"
 #include "support/ScheduleFile.h"
 #include "support/TempLeagueFolder.h"
@@ -124,6 +125,51 @@ protected:
         EXPECT_TRUE(BowlerWeek == storedBowlers);
         EXPECT_TRUE(TeamWeek == storedTeams);
         EXPECT_EQ(DataChanged, 0);
+    }
+
+    // Week 2 as posted: the pairing slots held teams 4, 1, 2, 5, 6, 3; position 4 of team 1 sat
+    // out with games still in his row; "RedoScores.tqk" holds the season before the week, every
+    // pins value 100 lower (`snapshot` may change its bytes). The league is then loaded again.
+    void postedWeek(const std::function<void(QByteArray&)>& snapshot = {})
+    {
+        const int teamOfSlot[] = {4, 1, 2, 5, 6, 3};
+        for (int s = 1; s <= 6; ++s)
+            TeamWeek[s][1] = static_cast<float>(teamOfSlot[s - 1]);
+        BowlerWeek[4][1][1] = BowlerWeek[4][1][2] = 0;
+        BowlerWeek[4][1][3] = 150;
+        ReInputMode = -1;
+        tnxtest::RedoSnapshotText text;
+        auto row = [&text](const WeekRow& r, int from) {
+            if (from == 11)
+                text.number(r[11]);
+            for (int v = 10; v <= (from == 11 ? 45 : 19); ++v)
+                text.number(r[static_cast<size_t>(v)] - (v == 10 ? 100 : 0));
+            text.endLine();
+        };
+        for (int t = 1; t <= 6; ++t)
+            row(TeamWeek[t], 10);
+        for (int t = 1; t <= 6; ++t)
+            for (int p = 1; p <= 4; ++p)
+                row(BowlerWeek[p][t], 11);
+        for (int s = 1; s <= 2; ++s)
+            row(SubWeek[s], 11);
+        for (int l = 1; l <= 20; ++l) {
+            for (int p = 1; p <= 12; ++p)
+                text.numbers({static_cast<double>(HiScores[p][l].RecNo), static_cast<double>(HiScores[p][l].Score)});
+            text.endLine();
+        }
+        for (int slot = 1; slot <= 6; ++slot)
+            text.numbers({1, 2, 3});
+        if (snapshot)
+            snapshot(text.bytes);
+        writeFileBytes("RedoScores.tqk", text.bytes);
+        ASSERT_TRUE(SaveWeekFile());
+        LoadNewestWeek();
+        ASSERT_EQ(ReInputMode, -1);
+        ASSERT_TRUE(window->mnuInput[2]->isEnabled());
+        newestWeek = fileBytes(WeekFile);
+        storedBowlers = BowlerWeek;
+        storedTeams = TeamWeek;
     }
 
     tnxtest::TempLeagueFolder folder;
@@ -362,4 +408,104 @@ TEST_F(WeeklyInput, TreasurerOnlyLeagueRollsTheWeekOverAndTakesTheNextWeeksPayme
     EXPECT_EQ(WeekNo, 2);
     EXPECT_EQ(fileBytes(WeekFile), newestWeek);
     EXPECT_FALSE(QFile::exists("Lanes.$$$"));
+}
+
+TEST_F(WeeklyInput, ReInputIsRefusedWithUnsavedDataOrAnUnreadableSnapshot)
+{
+    struct Case {
+        const char* what;
+        bool unsaved;
+        std::function<void(QByteArray&)> snapshot;
+        bool removed; // the snapshot is gone after the menu item was enabled
+        QStringList messages;
+    };
+    const Case cases[] = {
+        {"unsaved data kept", true, {}, false,
+         {"Data has not been saved! Save it Now?", "You must save your files before you can re input weekly scores"}},
+        {"cut-off snapshot", false, [](QByteArray& b) { b.chop(8); }, false,
+         {"This week cannot be re-entered: RedoScores.tqk is cut short or damaged. Nothing was changed."}},
+        {"missing snapshot", false, {}, true,
+         {"This week cannot be re-entered: RedoScores.tqk is missing. Nothing was changed."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        buildLeague();
+        postedWeek(c.snapshot);
+        if (c.removed)
+            QFile::remove("RedoScores.tqk");
+        const QByteArray snapshotBytes = fileBytes("RedoScores.tqk");
+        if (c.unsaved)
+            DataChanged = -1;
+        tnxtest::MessageScript msgs;
+        if (c.unsaved)
+            msgs.answer(plat::IDNO);
+        tnxtest::ModalScript modal; // no pairing may be shown
+
+        window->mnuInput[2]->trigger();
+
+        EXPECT_EQ(msgs.prompts(), c.messages);
+        EXPECT_EQ(fileBytes("RedoScores.tqk"), snapshotBytes);
+        EXPECT_EQ(fileBytes(WeekFile), newestWeek);
+        EXPECT_EQ(fileBytes("Lanes.tqk"), schedule);
+        EXPECT_TRUE(BowlerWeek == storedBowlers);
+        EXPECT_TRUE(TeamWeek == storedTeams);
+        EXPECT_EQ(DataChanged, c.unsaved ? -1 : 0);
+        EXPECT_EQ(InputScoresFormIfLoaded(0), nullptr);
+        DataChanged = 0;
+    }
+}
+
+TEST_F(WeeklyInput, ReInputShowsThePairsAsBowledAndCancelPutsTheWeekBack)
+{
+    const char* ways[] = {"pairing", "entry form"};
+    for (const char* way : ways) {
+        SCOPED_TRACE(way);
+        const bool atPairing = way == ways[0];
+        buildLeague({}, [](ConstantRec& rec) {
+            rec.AlwaysShowLineup = 1;
+            rec.HideHotKeys = 1;
+        });
+        postedWeek();
+        tnxtest::MessageScript msgs;
+        tnxtest::ModalScript modal;
+        modal.expect("frmPairTeam", [&](QDialog& dialog) {
+            auto& d = static_cast<frmPairTeam&>(dialog);
+            EXPECT_EQ(NewWeek, 0);
+            EXPECT_EQ(ReInputMode, -1);
+            EXPECT_EQ(LineupFirst, 0);
+            EXPECT_EQ(LeagueConst.AlwaysShowLineup, 0);
+            EXPECT_EQ(WeekNo, 2);
+            EXPECT_EQ(listTexts(d.lstPairTeam), (QStringList{entry(4, "Team D"), entry(2, "Team B"), entry(6, "Team F")}));
+            EXPECT_EQ(listTexts(d.lstPairTeam2), (QStringList{entry(1, "Team A"), entry(5, "Team E"), entry(3, "Team C")}));
+            (atPairing ? d.Command2 : d.Command1)->click();
+        });
+
+        window->mnuInput[2]->trigger();
+
+        if (!atPairing) {
+            frmInputScores* form = InputScoresFormIfLoaded(0);
+            ASSERT_NE(form, nullptr);
+            EXPECT_EQ(form->windowTitle().left(12), "Teams 4 and ");
+            // The season before the week, the week's games on the form, the series worked out
+            // again; the member who sat out has lost the week's games.
+            EXPECT_EQ(TeamWeek[4][10], storedTeams[4][10] - 100);
+            EXPECT_EQ(BowlerWeek[1][4][10], storedBowlers[1][4][10] - 100);
+            EXPECT_EQ(BowlerWeek[1][4][9], 0);
+            EXPECT_EQ(form->Pair.scores(0).TextMatrix(1, 3), QString::number(storedBowlers[1][4][3]));
+            EXPECT_EQ(BowlerWeek[4][1][3], 0);
+            EXPECT_EQ(BowlerWeek[4][1][10], storedBowlers[4][1][10] - 100);
+            EXPECT_EQ(DataChanged, -1);
+            msgs.answer(plat::IDYES);
+            form->Command2->click();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        EXPECT_EQ(InputScoresFormIfLoaded(0), nullptr);
+        EXPECT_FALSE(QFile::exists("Lanes.$$$"));
+        EXPECT_EQ(fileBytes("Lanes.tqk"), schedule);
+        EXPECT_EQ(fileBytes(WeekFile), newestWeek);
+        EXPECT_TRUE(BowlerWeek == storedBowlers);
+        EXPECT_TRUE(TeamWeek == storedTeams);
+        EXPECT_EQ(DataChanged, 0);
+        EXPECT_EQ(LeagueConst.AlwaysShowLineup, 1) << "not saved";
+    }
 }

@@ -9,6 +9,7 @@
 #include "support/FileBytes.h"
 #include "support/LeagueBuilder.h"
 #include "support/QtPrint.h"
+#include "support/RedoSnapshotText.h"
 #include "support/ScheduleFile.h"
 #include "support/TempLeagueFolder.h"
 
@@ -122,12 +123,22 @@ TEST_F(WeekInput, PrepareLineupsRollsANewWeekOverAndRestartsTheTestKeysNumbers)
     EXPECT_EQ(BowlerWeek[1][1][4], 0);
     EXPECT_EQ(EntryRandom(), first);
 
-    // A re-input keeps the week and counts the extra lineup places of the first pair.
+    // A re-input keeps the week's games, restores the season before it and counts the extra
+    // lineup places of the first pair.
     BowlerWeek[1][1][4] = 180;
     TeamWeek[2][32] = 2;
     MatchOrder = {0, 1, 2, 0, 0};
+    tnxtest::RedoSnapshotText snap;
+    for (int line = 0; line < 2 + 2 * 4 + 2 + 20; ++line)
+        for (int i = 0; i < (line < 2 ? 10 : line < 12 ? 37 : 24); ++i)
+            snap.number(line == 2 && i == 1 ? 99 : 0); // the first bowler's pins before the week
+    for (int e : {1, 2, 3, 1, 2, 3, 4, 1001}) // the roll-over above cleared team 1's extra place
+        snap.number(e);
+    writeFileBytes("RedoScores.tqk", snap.bytes);
     ReInputMode = -1;
-    PrepareLineups();
+    ASSERT_TRUE(PrepareLineups());
+    EXPECT_EQ(BowlerWeek[1][1][10], 99);
+    EXPECT_EQ(Lineup[5][2], 1001);
     EXPECT_EQ(LineupCount[0], 3);
     EXPECT_EQ(LineupCount[1], 5);
     EXPECT_EQ(BowlerWeek[1][1][4], 180);

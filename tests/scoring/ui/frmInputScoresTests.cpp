@@ -554,3 +554,69 @@ TEST_F(EntryForms, ASavedPostingGoesOnToAwardsPaymentsAndTheBackupOfEveryFourthW
 }
 
 } // namespace
+
+// A game of 245 typed for 145, found after posting: re-entering the week with the game corrected
+// leaves the league exactly as entering the week once with 145 does (every team, bowler and sub
+// value, the high-score lists, the week's header: the saved week file byte for byte), also when
+// the week is re-entered once more, in week 2 and in week 1 of a season.
+TEST_F(EntryForms, ReEnteringACorrectedWeekGivesTheSeasonOfEnteringItOnce)
+{
+    const QString left = "%1\r150\r150\r150\r150\r150\r150\r150\r150\r";
+    const QString right = "140\r140\r140\r140\r140\r140\r140\r140\r140\r";
+    auto save = [](tnxtest::ModalScript& modal) {
+        modal.expect("frmSaveTqlFiles", [](QDialog& d) { static_cast<frmSaveTqlFiles&>(d).cmdSaveDataOK->click(); });
+    };
+    // The night typed with `game` as the first game of the first pair's first bowler, posted and saved.
+    auto enterNight = [&](int weeksBowled, const QString& game) {
+        startEntry({}, 1, weeksBowled);
+        ShowAwardsAfterInput = 0;
+        tnxtest::ModalScript modal;
+        for (int pair = 0; pair < 2; ++pair) {
+            frmInputScores& form = *InputScoresFormIfLoaded(pair);
+            typePair(form, left.arg(pair == 0 ? game : QStringLiteral("150")), right);
+            if (pair == 1)
+                save(modal);
+            form.Command1->click();
+        }
+        EXPECT_EQ(modal.pending(), 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(DataChanged, 0);
+        return fileBytes(WeekFile);
+    };
+    auto reEnter = [&](const QString& typed, const QString& game) {
+        tnxtest::ModalScript modal;
+        modal.expect("frmPairTeam", [](QDialog& d) { static_cast<frmPairTeam&>(d).Command1->click(); });
+        ASSERT_TRUE(window->mnuInput[2]->isEnabled());
+        window->mnuInput[2]->trigger();
+        frmInputScores* first = InputScoresFormIfLoaded(0);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(cell(*first, 0, 1, 3), typed);
+        cursor(*first, 0, 1, 3);
+        keys(*first, 0, game + "\r\x1b");
+        first->Command1->click();
+        save(modal);
+        InputScoresFormIfLoaded(1)->Command1->click();
+        EXPECT_EQ(modal.pending(), 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(DataChanged, 0);
+    };
+
+    for (const int weeksBowled : {1, 0}) {
+        SCOPED_TRACE(testing::Message() << "week " << weeksBowled + 1);
+        tnxtest::MessageScript msgs;
+        QByteArray once;
+        {
+            tnxtest::TempLeagueFolder league;
+            once = enterNight(weeksBowled, "145");
+        }
+        ASSERT_FALSE(once.isEmpty());
+        tnxtest::TempLeagueFolder league;
+        const QByteArray typo = enterNight(weeksBowled, "245");
+        ASSERT_NE(typo, once);
+        reEnter("245", "145");
+        EXPECT_EQ(fileBytes(WeekFile), once);
+        reEnter("145", "145");
+        EXPECT_EQ(fileBytes(WeekFile), once);
+        EXPECT_EQ(msgs.prompts(), QStringList());
+    }
+}
