@@ -75,13 +75,6 @@ int TeamAt(int slot)
     return team >= 1 && team <= Teams() ? team : 0;
 }
 
-// How many lineup positions of the team bowl: the league's lineup and the team's extra count
-// (negative for a shorter order), never more than the entry form's rows.
-int LineupLength(int team)
-{
-    const int n = LineupSize + plat::TruncInteger(TeamWeek[static_cast<size_t>(team)][kExtraLineup]);
-    return std::clamp(n, 0, scoring::kLastLineupRow);
-}
 
 const scoring::PairEntry* PairOf(const PairModels& pairs, int form)
 {
@@ -382,7 +375,7 @@ QByteArray RedoLineupBytes()
         const int team = TeamAt(slot);
         if (team == 0)
             continue;
-        for (int k = 1; k <= LineupLength(team); ++k)
+        for (int k = 1; k <= PostedLineupLength(team); ++k)
             out.printNumber(Lineup[static_cast<size_t>(k)][static_cast<size_t>(team)]);
     }
     for (int t = 1; t <= Teams(); ++t) {
@@ -407,7 +400,7 @@ void BumpBowlerScores(const PairModels& pairs)
             const int team = TeamAt(2 * form + 1 + side);
             if (team == 0)
                 continue;
-            for (int k = 1; k <= LineupLength(team); ++k) {
+            for (int k = 1; k <= PostedLineupLength(team); ++k) {
                 const int16_t entry = Lineup[static_cast<size_t>(k)][static_cast<size_t>(team)];
                 if (WeekRow* row = LineupMemberRow(team, entry))
                     PostMember(*row, IsSubEntry(entry), pair, side, k);
@@ -542,4 +535,10 @@ void DateWeekFromSchedule()
             WeekDate = date;
         return;
     }
+}
+
+int PostedLineupLength(int team)
+{
+    const int n = LineupSize + plat::TruncInteger(TeamWeek[static_cast<size_t>(team)][kExtraLineup]);
+    return std::clamp(n, 0, scoring::kLastLineupRow);
 }

@@ -31,6 +31,11 @@ QByteArray RedoLineupBytes();
 // written; the posting goes on.
 bool WriteRedoSnapshot();
 
+// How many lineup positions of the team are posted and kept in the snapshot: the league's lineup
+// and the team's extra count (negative for a shorter order), within the entry form's rows. The
+// re-input reads the snapshot back by the same count.
+int PostedLineupLength(int team);
+
 // ---- The posting steps ----
 // Every lineup member's games from the pair models into his row (bowler, borrowed bowler or sub),
 // the pacer and pre-bowl marks, series, pins, games bowled and the established average; in a

@@ -6,6 +6,7 @@
 #include "platform/Messages.h"
 #include "platform/OldRuntime.h"
 #include "scoring/EntryGrid.h"
+#include "scoring/Posting.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,7 +22,6 @@ enum : size_t {
     kSeries = 9,
     kFirstSnapValue = 10,
     kTeamGamesBowled = 17,
-    kExtraLineup = 32,
 };
 
 size_t at(int index) { return static_cast<size_t>(index); }
@@ -40,15 +40,6 @@ int slotTeam(int slot)
     return team >= 1 && team <= teamCount() ? team : 0;
 }
 
-// How many lineup entries posting wrote for the team: LineupSize plus its extra count, within
-// the entry form's rows.
-int lineupLength(int team)
-{
-    if (team == 0)
-        return 0;
-    const int n = LineupSize + plat::TruncInteger(TeamWeek[at(team)][kExtraLineup]);
-    return std::clamp(n, 0, scoring::kLastLineupRow);
-}
 
 template <size_t N>
 bool readValues(plat::ItemReader& in, std::array<float, N>& values)
@@ -92,7 +83,7 @@ bool decode(const QByteArray& bytes, RedoSnapshot& snap)
     snap.lineups.assign(at(teamCount()), {});
     for (int slot = 1; slot <= teamCount(); ++slot) {
         auto& entries = snap.lineups[at(slot - 1)];
-        entries.assign(at(lineupLength(slotTeam(slot))), 0);
+        entries.assign(at(slotTeam(slot) == 0 ? 0 : PostedLineupLength(slotTeam(slot))), 0);
         for (int16_t& e : entries)
             if (!in.readInteger(e))
                 return false;
