@@ -21,6 +21,9 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QWindow>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -164,7 +167,20 @@ frmNewStart::frmNewStart()
     StuffStartupText();
     LeagueConst.AutoProperCase = 1;
     Check1->setChecked(true);
-    keys_->onActivate([this] { StuffStartupText(); });
+    // Filled again when the user comes back from another of the program's forms, never after
+    // its own message box, nor from another program (what was typed on the page stays).
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* now) {
+        QWindow* before = lastWindow_;
+        lastWindow_ = now;
+        if (!now || now != windowHandle() || !before || before == now)
+            return;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->windowHandle() == before && w != this && !qobject_cast<QMessageBox*>(w)
+                && !qobject_cast<QInputDialog*>(w)) {
+                StuffStartupText();
+                return;
+            }
+    });
     if (QScreen* screen = QApplication::primaryScreen())
         move(screen->availableGeometry().center() - QPoint(sizeHint().width() / 2, sizeHint().height() / 2));
 }

@@ -7,6 +7,8 @@
 #include "setup/NewLeagueStart.h"
 
 #include <QDialog>
+#include <QPointer>
+#include <QWindow>
 
 #include <array>
 
@@ -77,6 +79,7 @@ private:
     QList<QWidget*> fieldOrder() const;
 
     plat::FormKeys* keys_ = nullptr;
+    QPointer<QWindow> lastWindow_;
     StartPageLayout layout_;
     bool addTeams_ = false;
     int lowestPage_ = 1;

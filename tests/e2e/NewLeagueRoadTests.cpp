@@ -22,6 +22,7 @@
 #include "setup/ui/frmNewLeagueOptions.h"
 #include "setup/ui/frmNewStart.h"
 #include "setup/ui/frmSchedule.h"
+#include "scoring/ui/frmPairTeam.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,6 +30,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -37,6 +39,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using tnxtest::MessageScript;
 using tnxtest::ModalScript;
@@ -80,7 +84,17 @@ TEST(NewLeagueRoad, FromAnEmptyDataPathToTheStartWeekAndTheFirstSchedule)
     configtest::typeAndEnter(wizard->Text2[0], "8");
     configtest::typeAndEnter(wizard->Text2[1], "3");
     configtest::typeAndEnter(wizard->Text2[2], "4");
+    // 90 % of 220 for men and women, 2 points a game.
+    for (int box : {2, 4}) {
+        configtest::focusOn(*wizard, wizard->Text3[box], 2);
+        configtest::typeAndEnter(wizard->Text3[box], "90");
+        configtest::focusOn(*wizard, wizard->Text3[box + 1], 2);
+        configtest::typeAndEnter(wizard->Text3[box + 1], "220");
+    }
+    configtest::focusOn(*wizard, wizard->Text4[0], 3);
+    configtest::typeAndEnter(wizard->Text4[0], "2");
     ASSERT_TRUE(msgs.prompts().isEmpty()) << msgs.prompts().join("|").toStdString();
+    wizard->SSTab1->setCurrentIndex(0);
 
     const char* const first[] = {"ann", "bob", "cy", "di"};
     modal.expect("frmAverageInfo", [](QDialog& d) {
@@ -127,6 +141,23 @@ TEST(NewLeagueRoad, FromAnEmptyDataPathToTheStartWeekAndTheFirstSchedule)
                                  "We strongly recommend you backup your data at this time\r\n"
                                  "Go to Files and Backup Files from the main menu");
 
+    // Input > Weekly Scores: week 1's pairs of the first schedule, every team once.
+    modal.expect("frmPairTeam", [](QDialog& dialog) {
+        auto& d = static_cast<frmPairTeam&>(dialog);
+        EXPECT_EQ(WeekNo, 1);
+        QStringList teams;
+        for (const QListWidget* list : {d.lstPairTeam, d.lstPairTeam2}) {
+            EXPECT_EQ(list->count(), 4);
+            for (int i = 0; i < list->count(); ++i)
+                teams << list->item(i)->text().mid(5).trimmed();
+        }
+        teams.sort();
+        EXPECT_EQ(teams, (QStringList{"Team A", "Team B", "Team C", "Team D", "Team E", "Team F", "Team G", "Team H"}));
+        d.Command2->click();
+    });
+    MainFormIfLoaded()->mnuInput[1]->trigger();
+    EXPECT_EQ(modal.pending(), 0);
+
     // Read back as the program opens the league.
     EXPECT_TRUE(QFile::exists("00Start.Tql"));
     EXPECT_FALSE(QFile::exists("00Start.$$$"));
@@ -140,6 +171,9 @@ TEST(NewLeagueRoad, FromAnEmptyDataPathToTheStartWeekAndTheFirstSchedule)
     EXPECT_EQ(LeagueConst.BowlerSlots, 32);
     EXPECT_EQ(LeagueConst.AdultMale, 1);
     EXPECT_EQ(LeagueConst.AdultFemale, 1);
+    EXPECT_EQ(LeagueConst.MaleHndcpPct, 0.9f);
+    EXPECT_EQ(LeagueConst.FemaleHndcpBase, 220);
+    EXPECT_EQ(LeagueConst.GamePoints, 2);
     EXPECT_EQ(NumTeams, 8);
     EXPECT_EQ(LineupSize, 3);
     EXPECT_EQ(BowlersPerTeam, 4);
@@ -158,6 +192,8 @@ TEST(NewLeagueRoad, FromAnEmptyDataPathToTheStartWeekAndTheFirstSchedule)
             const float avg = static_cast<float>(140 + 10 * k + team);
             EXPECT_EQ(row[12], avg);
             EXPECT_EQ(row[14], avg);
+            EXPECT_EQ(row[15], std::trunc((220.0f - avg) * 0.9f));
+            EXPECT_EQ(row[30], LeagueConst.KeepAvgGames > 0 ? 2 : 0);
             EXPECT_EQ(row[31], k % 2 == 0 ? 2 : 1);
             RecNo = static_cast<int16_t>(rec);
             GetBowlerRec();
@@ -167,6 +203,7 @@ TEST(NewLeagueRoad, FromAnEmptyDataPathToTheStartWeekAndTheFirstSchedule)
         }
     }
     UnloadAverageInfo();
+    UnloadPairTeam();
     UnloadConfigNx();
     UnloadMainForm();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
