@@ -492,6 +492,11 @@ bool frmNewStart::eventFilter(QObject* watched, QEvent* event)
 bool ShowNewStart()
 {
     frmNewStart pages;
+    RetCode = 0;
     plat::RunModal(pages);
+    // Closed from outside its buttons (the program quitting): abandoned, never shown again in a
+    // loop that no longer waits for the user.
+    if (RetCode != 26 && RetCode != 27)
+        RetCode = 27;
     return !pages.ProgramEnded();
 }

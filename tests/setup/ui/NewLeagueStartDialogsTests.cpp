@@ -436,3 +436,14 @@ TEST_F(NewLeagueStartDialogs, AResumedStartUpShowsItsEntriesAndItsAbortDeletesIt
     EXPECT_TRUE(files().isEmpty()) << files().join(", ").toStdString();
     TempStr.clear();
 }
+
+TEST_F(NewLeagueStartDialogs, PagesClosedFromOutsideAbandonTheStartUpOnce)
+{
+    groups(1, 0, 0, 0);
+    modal.expect("frmAverageInfo", [](QDialog& d) { dynamic_cast<frmAverageInfo&>(d).Command1->click(); });
+    modal.expect("frmNewStart", [](QDialog& d) { d.done(QDialog::Rejected); }); // as the program quitting
+    StartNewLeague();
+    EXPECT_EQ(modal.shown(), (QStringList{"frmAverageInfo", "frmNewStart"}));
+    EXPECT_EQ(RetCode, 0);
+    EXPECT_FALSE(QFile::exists("00Start.Tql"));
+}
