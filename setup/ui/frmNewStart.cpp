@@ -50,7 +50,7 @@ QLineEdit* makeBox(QWidget* parent, const QString& name, int width, const QStrin
 } // namespace
 
 frmNewStart::frmNewStart()
-    : QDialog(QApplication::activeWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("frmNewStart"));
     setWindowTitle(QStringLiteral("Teams and Bowlers"));
