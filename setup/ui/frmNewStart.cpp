@@ -24,6 +24,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QWindow>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -429,7 +430,20 @@ void frmNewStart::KeyF12(QWidget* from)
         keys_->postFocus(target);
 }
 
-void frmNewStart::reject() {}
+void frmNewStart::keyPressEvent(QKeyEvent* event)
+{
+    // Esc does nothing: the pages end through their buttons only.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void frmNewStart::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+}
 
 bool frmNewStart::eventFilter(QObject* watched, QEvent* event)
 {

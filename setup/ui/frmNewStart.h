@@ -67,9 +67,10 @@ public:
     QPushButton* Command3 = nullptr;
     QPushButton* Command4 = nullptr;
 
-    void reject() override; // no close box, Esc does nothing
-
 protected:
+    // No close box, and Esc does nothing; closed from outside (reject), the start-up is abandoned.
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
