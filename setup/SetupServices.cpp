@@ -9,10 +9,3 @@ void ShowSplitSeason()
     plat::MsgBox(QStringLiteral("Splitting the season is not available yet."), plat::MB_ICONINFORMATION);
     SplitAsked = -1;
 }
-
-void ShowAverageInfo()
-{
-    plat::MsgBox(QStringLiteral("Entering a new bowler's average information is not available yet."),
-                 plat::MB_ICONINFORMATION);
-    RetCode = 27;
-}

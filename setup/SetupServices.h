@@ -7,7 +7,3 @@
 // pairing is shown again only otherwise. Until the dialog is built it says that it is not
 // available yet and acts as closed without a split.
 void ShowSplitSeason();
-// The average-information dialog, modal, before a new sub is added: OK leaves its choice in
-// AverageInfo and RetCode 0, Cancel RetCode 27. Until the dialog is built it says that it is not
-// available yet and acts as cancelled.
-void ShowAverageInfo();

@@ -22,7 +22,7 @@
 #include "platform/Messages.h"
 #include "platform/ui/Modal.h"
 #include "platform/Shell.h"
-#include "setup/StartNewLeague.h"
+#include "setup/ui/StartNewLeague.h"
 #include "setup/ui/frmConfigNx.h"
 #include "setup/ui/frmCreateLeague.h"
 #include "setup/ui/frmNewLeague.h"

@@ -10,7 +10,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Modal.h"
 #include "roster/RosterDialogs.h"
-#include "setup/SetupServices.h"
+#include "setup/ui/frmAverageInfo.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -14,7 +14,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/FormKeys.h"
 #include "setup/NewLeagueConfig.h"
-#include "setup/StartNewLeague.h"
+#include "setup/ui/StartNewLeague.h"
 
 #include <QApplication>
 #include <QCloseEvent>

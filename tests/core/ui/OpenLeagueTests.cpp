@@ -24,6 +24,9 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 
+#include "setup/ui/frmAverageInfo.h"
+#include "support/ui/ModalScript.h"
+
 #include <gtest/gtest.h>
 
 using namespace tnxtest;
@@ -365,13 +368,19 @@ TEST_F(OpenLeagueTest, ASuspendedStartUpIsResumedOnYes)
     StartupFlag = 1;
     MessageScript msgs;
     msgs.answer(plat::IDYES);
+    // The start-up resumes: the average dialog is asked again, then the pages, closed here.
+    tnxtest::ModalScript modal;
+    modal.expect("frmAverageInfo", [](QDialog& d) { d.accept(); });
+    modal.expect("frmNewStart", [](QDialog& d) { d.reject(); });
     OpenLeague();
+    UnloadAverageInfo();
+    EXPECT_EQ(modal.pending(), 0);
     ASSERT_GE(msgs.messages().size(), 1u);
     EXPECT_EQ(msgs.messages()[0].title, "[Resume Configuration]");
     EXPECT_EQ(msgs.messages()[0].prompt,
               "Would you like resume entering the configuration?" + kCrLf + kCrLf
                   + "No deletes 00Start.$$$ and the league files BowlrRec.Tqk, Constant.Tqk, Lanes.tqk, TeamRec.Tqk.");
-    EXPECT_EQ(msgs.messages().size(), 2u); // and the start-up's own
+    EXPECT_EQ(msgs.messages().size(), 1u);
     EXPECT_EQ(WeekFile, "00Start.$$$");
     EXPECT_EQ(NumTeams, 4);
     EXPECT_EQ(filesOf(data.leaguePath("New")).size(), 6);

@@ -12,6 +12,8 @@
 #include "support/TempLeagueFolder.h"
 #include "support/ui/ModalScript.h"
 
+#include "setup/ui/frmAverageInfo.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -299,8 +301,18 @@ TEST_F(BowlerLineupDialog, AddNewSubHidesTheDialogOnlyBelowOneHundredSubs)
         NumSubs = 6;
         msgs.forgetShown();
         Click(f.List1, QStringLiteral("Bowler 5"));
+        // The average dialog in its plain mode, then the new sub's form.
+        modal.expect(QStringLiteral("frmAverageInfo"), [](QDialog& d) {
+            auto& info = dynamic_cast<frmAverageInfo&>(d);
+            EXPECT_TRUE(info.Command2->isEnabled());
+            EXPECT_FALSE(info.Combo1->isVisible());
+            info.Command1->click();
+        });
         f.mnuModify[1]->trigger();
-        EXPECT_EQ(msgs.prompts(), QStringList({"Entering a new bowler's average information is not available yet."}));
+        EXPECT_EQ(msgs.prompts(), QStringList({"Adding a new sub is not available yet."}));
+        ASSERT_NE(AverageInfoFormIfLoaded(), nullptr);
+        EXPECT_FALSE(AverageInfoFormIfLoaded()->isVisible());
+        UnloadAverageInfo();
         EXPECT_TRUE(f.isVisible());
         EXPECT_EQ(RetCode, 0);
         // Shown again, activated afresh: the visited pair's lineup as stored, a new order to start.

@@ -17,10 +17,14 @@
 #include "support/LeagueBuilder.h"
 #include "support/MessageScript.h"
 #include "support/TempLeagueFolder.h"
+#include "support/ui/ModalScript.h"
+#include "setup/ui/frmAverageInfo.h"
+#include "setup/ui/frmNewStart.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -194,10 +198,20 @@ TEST_F(ConfigDialog, WizardSavesOnTheLastTabOnlyAndStartsTheLeague)
     EXPECT_TRUE(msgs.prompts().isEmpty());
 
     f.SSTab1->setCurrentIndex(6);
+    // The start-up follows: how averages are seeded, then the pages, abandoned here.
+    tnxtest::ModalScript modal;
+    modal.expect("frmAverageInfo", [](QDialog& d) { dynamic_cast<frmAverageInfo&>(d).Command1->click(); });
+    modal.expect("frmNewStart", [&](QDialog& d) {
+        msgs.answer(plat::IDYES);
+        dynamic_cast<frmNewStart&>(d).Command4->click();
+    });
     f.Command2_Click();
     EXPECT_EQ(ConfigNxFormIfLoaded(), nullptr);
-    EXPECT_EQ(msgs.prompts(),
-              QStringList{"Starting a new league is not available yet in this version of TenvoraNx."});
+    EXPECT_EQ(msgs.prompts(), QStringList{"If you quit now, you will lose your information and will have to restart "
+                                          "from scratch\r\n\r\nWould you like quit now?"});
+    EXPECT_EQ(RetCode, 0);
+    EXPECT_FALSE(QFile::exists("00Start.Tql"));
+    UnloadAverageInfo();
     EXPECT_EQ(constantBytes().mid(0, 30), QByteArray("Monday Mixed").leftJustified(30, ' '));
     EXPECT_EQ(NumTeams, 6);
     EXPECT_EQ(LineupSize, 3);
