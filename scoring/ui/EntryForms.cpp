@@ -7,6 +7,7 @@
 #include "platform/Messages.h"
 #include "scoring/Lineups.h"
 #include "scoring/WeekInput.h"
+#include "scoring/ui/frmHotKeys.h"
 #include "scoring/ui/frmInputScores.h"
 
 #include <QPointer>
@@ -130,7 +131,3 @@ void LastForm()
     showForm(PairFormNo);
 }
 
-void ShowHotKeys()
-{
-    plat::MsgBox(QStringLiteral("The key card of the entry keys is not available yet."), plat::MB_ICONINFORMATION);
-}
