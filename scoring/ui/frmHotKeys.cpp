@@ -51,37 +51,32 @@ const ColourLine kColourLines[frmHotKeys::kColours] = {
     {"Cursor", QColor(192, 255, 255)},
 };
 
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setAccessibleName(text);
-    return label;
-}
-
 } // namespace
 
-frmHotKeys::frmHotKeys(QWidget* parent) : QDialog(parent)
+frmHotKeys::frmHotKeys(QWidget* parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmHotKeys"));
     setWindowTitle(QStringLiteral("HotKeys"));
     setAccessibleName(QStringLiteral("Keys of score entry"));
 
     auto* layout = new QVBoxLayout(this);
-    Label1 = makeLabel(this, QStringLiteral("Label1"),
-                       QStringLiteral("Here are some special keys you can use while you Enter Scores. Set values from the "
-                                      "Configure Tenvora menu."));
+    Label1 = plat::makeLabel(this, QStringLiteral("Label1"),
+        QStringLiteral("Here are some special keys you can use while you Enter Scores. Set values from the "
+                       "Configure Tenvora menu."));
     Label1->setWordWrap(true);
     layout->addWidget(Label1);
 
     auto* keys = new QGridLayout;
     for (int i = 0; i < kKeys; ++i) {
         const auto at = static_cast<size_t>(i);
-        KeyName[at] = makeLabel(this, QStringLiteral("KeyName(%1)").arg(i), QString::fromLatin1(kKeyLines[i].key));
+        KeyName[at] =
+            plat::makeLabel(this, QStringLiteral("KeyName(%1)").arg(i), QString::fromLatin1(kKeyLines[i].key));
         QFont bold = KeyName[at]->font();
         bold.setBold(true);
         KeyName[at]->setFont(bold);
-        KeyText[at] = makeLabel(this, QStringLiteral("KeyText(%1)").arg(i), QString::fromLatin1(kKeyLines[i].text));
+        KeyText[at] =
+            plat::makeLabel(this, QStringLiteral("KeyText(%1)").arg(i), QString::fromLatin1(kKeyLines[i].text));
         KeyText[at]->setWordWrap(true);
         keys->addWidget(KeyName[at], i, 0, Qt::AlignTop);
         keys->addWidget(KeyText[at], i, 1);
@@ -89,16 +84,18 @@ frmHotKeys::frmHotKeys(QWidget* parent) : QDialog(parent)
     keys->setColumnStretch(1, 1);
     layout->addLayout(keys);
     for (int i = 0; i < kLines; ++i) {
-        Line[static_cast<size_t>(i)] = makeLabel(this, QStringLiteral("Line(%1)").arg(i), QString::fromLatin1(kLineTexts[i]));
+        Line[static_cast<size_t>(i)] =
+            plat::makeLabel(this, QStringLiteral("Line(%1)").arg(i), QString::fromLatin1(kLineTexts[i]));
         Line[static_cast<size_t>(i)]->setWordWrap(true);
         layout->addWidget(Line[static_cast<size_t>(i)]);
     }
 
-    Label2 = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Color description"));
+    Label2 = plat::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Color description"));
     layout->addWidget(Label2);
     auto* legend = new QHBoxLayout;
     for (int i = 0; i < kColours; ++i) {
-        QLabel* swatch = makeLabel(this, QStringLiteral("Colour(%1)").arg(i), QString::fromLatin1(kColourLines[i].text));
+        QLabel* swatch =
+            plat::makeLabel(this, QStringLiteral("Colour(%1)").arg(i), QString::fromLatin1(kColourLines[i].text));
         swatch->setAlignment(Qt::AlignCenter);
         swatch->setAutoFillBackground(true);
         swatch->setFrameShape(QFrame::Box);
@@ -114,8 +111,8 @@ frmHotKeys::frmHotKeys(QWidget* parent) : QDialog(parent)
     layout->addLayout(legend);
 
     Check1 = plat::makeCheck(this, QStringLiteral("Check1"), QStringLiteral("Hide Screen"));
-    Check2 = plat::makeCheck(this, QStringLiteral("Check2"),
-                             QStringLiteral("Turn on the Turbo key and Tenvora will press Enter for you"));
+    Check2 = plat::makeCheck(
+        this, QStringLiteral("Check2"), QStringLiteral("Turn on the Turbo key and Tenvora will press Enter for you"));
     layout->addWidget(Check1);
     layout->addWidget(Check2);
     Command1 = plat::makeButton(this, QStringLiteral("Command1"), QStringLiteral("&OK"));
@@ -152,7 +149,10 @@ void frmHotKeys::Check2_Click()
     SaveConstants();
 }
 
-void frmHotKeys::Command1_Click() { accept(); }
+void frmHotKeys::Command1_Click()
+{
+    accept();
+}
 
 void frmHotKeys::showEvent(QShowEvent* event)
 {

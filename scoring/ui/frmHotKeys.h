@@ -27,12 +27,12 @@ public:
     static constexpr int kLines = 4;
     static constexpr int kColours = 4;
 
-    QLabel* Label1 = nullptr;                  // the card's opening line
-    std::array<QLabel*, kKeys> KeyName{};      // "B", "V", "A", "P", "ESC", "F5", "F3"
-    std::array<QLabel*, kKeys> KeyText{};      // what each key does
-    std::array<QLabel*, kLines> Line{};        // the lines about moving and entering
-    QLabel* Label2 = nullptr;                  // "Color description"
-    std::array<QLabel*, kColours> Colour{};    // "Won", "Lost", "Tie", "Cursor" on their colours
+    QLabel* Label1 = nullptr; // the card's opening line
+    std::array<QLabel*, kKeys> KeyName {}; // "B", "V", "A", "P", "ESC", "F5", "F3"
+    std::array<QLabel*, kKeys> KeyText {}; // what each key does
+    std::array<QLabel*, kLines> Line {}; // the lines about moving and entering
+    QLabel* Label2 = nullptr; // "Color description"
+    std::array<QLabel*, kColours> Colour {}; // "Won", "Lost", "Tie", "Cursor" on their colours
     QCheckBox* Check1 = nullptr;
     QCheckBox* Check2 = nullptr;
     QPushButton* Command1 = nullptr;

@@ -50,7 +50,7 @@ TEST_F(EntryKeys, TurboCommitsAGameAsSoonAsItIsComplete)
         int row;
         const char* keys;
         const char* cell;
-        int col;   // the cursor after the keys: 4 when the game was committed
+        int col; // the cursor after the keys: 4 when the game was committed
         int beeps;
     };
     const Case cases[] = {
@@ -110,7 +110,7 @@ TEST_F(EntryKeys, CommitKeysWriteTheirValuesThenCommit)
         const char* cell;
     };
     const Case cases[] = {{3, "7[", "120"}, {3, "7=", "101"}, {kHandicapRow, "[", "120"}, {kHandicapRow, "7=", "7"},
-                          {kHandicapRow, "7`", "7"}, {kHandicapRow, "7v", "7"}};
+        {kHandicapRow, "7`", "7"}, {kHandicapRow, "7v", "7"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
         TestScore = 101;
@@ -171,8 +171,9 @@ TEST_F(EntryKeys, BlindAndVacantKeys)
     cursor(e, 0, 2, 3);
     type(e, "b");
     EXPECT_EQ(msgs.beeps(), 1);
-    EXPECT_EQ(msgs.prompts(), QStringList{"Pressing 'B' for Blind scores may only be entered if the bowler has an established "
-                                          "average.\r\nManually enter the blind score now as a negative number, ie       -153"});
+    EXPECT_EQ(msgs.prompts(),
+        QStringList {"Pressing 'B' for Blind scores may only be entered if the bowler has an established "
+                     "average.\r\nManually enter the blind score now as a negative number, ie       -153"});
     EXPECT_EQ(msgs.lastButtons(), plat::MB_OK);
     EXPECT_EQ(cell(e, 0, 2, 3), "0");
 
@@ -237,7 +238,7 @@ TEST_F(EntryKeys, PacerAndPreBowlMarks)
 TEST_F(EntryKeys, BackNextAndOtherCharacters)
 {
     PairEntry e;
-    e.Buttons = EntryButtons{true, true, true, true, true};
+    e.Buttons = EntryButtons {true, true, true, true, true};
     cursor(e, 0, 1, 3);
     EXPECT_TRUE(type(e, "!").back);
     EXPECT_TRUE(type(e, "\"").next);

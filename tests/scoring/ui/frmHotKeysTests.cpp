@@ -45,7 +45,7 @@ TEST_F(HotKeys, TextsAndColourLegend)
 {
     frmHotKeys card;
     EXPECT_EQ(card.Label1->text(),
-              "Here are some special keys you can use while you Enter Scores. Set values from the Configure Tenvora menu.");
+        "Here are some special keys you can use while you Enter Scores. Set values from the Configure Tenvora menu.");
     const std::pair<QString, QString> keys[] = {
         {"B", "Press the letter B to enter a Blind score. Scores only count for the teams."},
         {"V", "Press the letter V to enter a  vacant score as set up set in the configuration"},
@@ -60,7 +60,8 @@ TEST_F(HotKeys, TextsAndColourLegend)
         EXPECT_EQ(card.KeyText[static_cast<size_t>(i)]->text(), keys[i].second);
     }
     const QString lines[] = {
-        "Page Up, Page Down, Home End  Up Arrow, Down Arrow, Left Arrow and Right Arrow will let you scroll through data "
+        "Page Up, Page Down, Home End  Up Arrow, Down Arrow, Left Arrow and Right Arrow will let you scroll through "
+        "data "
         "entry fields",
         "Use the Enter key after each entry or turn the turbo key on",
         "Blind and vacant scores are preceeded by a - sign ie -150",
@@ -69,8 +70,8 @@ TEST_F(HotKeys, TextsAndColourLegend)
     for (int i = 0; i < frmHotKeys::kLines; ++i)
         EXPECT_EQ(card.Line[static_cast<size_t>(i)]->text(), lines[i]);
     EXPECT_EQ(card.Label2->text(), "Color description");
-    const std::pair<QString, QColor> colours[] = {
-        {"Won", QColor(255, 255, 0)}, {"Lost", QColor(255, 255, 255)}, {"Tie", QColor(128, 255, 128)}, {"Cursor", QColor(192, 255, 255)}};
+    const std::pair<QString, QColor> colours[] = {{"Won", QColor(255, 255, 0)}, {"Lost", QColor(255, 255, 255)},
+        {"Tie", QColor(128, 255, 128)}, {"Cursor", QColor(192, 255, 255)}};
     for (int i = 0; i < frmHotKeys::kColours; ++i) {
         const QLabel* swatch = card.Colour[static_cast<size_t>(i)];
         EXPECT_EQ(swatch->text(), colours[i].first);
@@ -90,7 +91,8 @@ TEST_F(HotKeys, BoxesShowAndWriteTheConfigurationAtOnce)
         bool hideShown, turboShown;
         int16_t hideAfterLoad;
     };
-    const Case cases[] = {{0, 0, false, false, 0}, {1, 1, true, true, 1}, {7, 2, false, false, 0}, {-1, 0, false, false, 0}};
+    const Case cases[] = {
+        {0, 0, false, false, 0}, {1, 1, true, true, 1}, {7, 2, false, false, 0}, {-1, 0, false, false, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hide);
         LeagueConst.HideHotKeys = c.hide;
@@ -131,7 +133,8 @@ TEST_F(HotKeys, EscAndOkCloseTheCard)
         bool centred = false;
         modal.expect("frmHotKeys", [&](QDialog& d) {
             auto& card = static_cast<frmHotKeys&>(d);
-            centred = card.screen() && (card.geometry().center() - card.screen()->availableGeometry().center()).manhattanLength() <= 4;
+            centred = card.screen()
+                && (card.geometry().center() - card.screen()->availableGeometry().center()).manhattanLength() <= 4;
             if (esc)
                 QTest::keyClick(&card, Qt::Key_Escape);
             else
