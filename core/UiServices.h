@@ -18,7 +18,11 @@ void WarnReInputDisabled();
 void BeepUser();
 
 // ---- Dialogs of other functions ----
+// The calculator frmCalc, modal.
 void ShowCalculator();
+// The calculator without waiting for it (the score entry form's F3 and calculator button); the
+// caller reads nothing back.
+void ShowCalculatorModeless();
 void ShowArrangeTeam();
 
 // ---- Tells: the status strip and the menus ----

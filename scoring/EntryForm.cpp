@@ -2,9 +2,12 @@
 
 #include "core/MasterRecords.h"
 #include "core/State.h"
+#include "core/UiServices.h"
+#include "platform/Messages.h"
 #include "platform/OldRuntime.h"
 #include "platform/PrintSurface.h"
 #include "scoring/Lineups.h"
+#include "scoring/WeekInput.h"
 
 #include <algorithm>
 #include <cmath>
@@ -357,6 +360,139 @@ CommitResult CommitKey(PairEntry& e, bool vacantHandicapSet)
             e.ActiveSide = 1;
         }
         result.nextControl = true;
+    }
+    return result;
+}
+
+// ---------------------------------------------------------------- the entry keys
+
+namespace {
+
+bool isCommitKey(int key)
+{
+    switch (key) {
+    case kKeyEnter:
+    case '=':
+    case 'B':
+    case 'b':
+    case 'V':
+    case 'v':
+    case '[':
+    case '`': return true;
+    default: return false;
+    }
+}
+
+bool isLineupRow(int row) { return row >= kFirstLineupRow && row <= kLastLineupRow; }
+
+// The commit key's own action on the cursor cell, then the commit. The test key, the vacant
+// score and the random game write nothing on the Team Handicap row.
+KeyResult commitWith(PairEntry& e, int key)
+{
+    plat::Grid& grid = e.scores(e.ActiveSide);
+    e.ReplaceNext = -1;
+    e.CurCol = static_cast<int16_t>(grid.Col());
+    e.CurRow = static_cast<int16_t>(grid.Row());
+    const bool handicapRow = e.CurRow == kHandicapRow;
+    bool vacantHandicapSet = false;
+    if (typable(grid)) {
+        switch (key) {
+        case '=':
+            if (!handicapRow) {
+                grid.setTextMatrix(e.CurRow, e.CurCol, PlainText(static_cast<float>(TestScore)));
+                TestScore = static_cast<int16_t>(TestScore >= 300 ? 100 : TestScore + 1);
+            }
+            break;
+        case 'B':
+        case 'b':
+            if (!e.EnterBlindScore()) {
+                BeepUser();
+                plat::MsgBox(BlindWithoutAverageMessage());
+            }
+            break;
+        case 'V':
+        case 'v':
+            if (!handicapRow)
+                vacantHandicapSet = e.EnterVacantScore();
+            break;
+        case '[': grid.setTextMatrix(e.CurRow, e.CurCol, QStringLiteral("120")); break;
+        case '`':
+            if (!handicapRow)
+                grid.setTextMatrix(e.CurRow, e.CurCol, PlainText(static_cast<float>(RandomEntryScore(EntryRandom()))));
+            break;
+        default: break;
+        }
+    }
+    KeyResult result;
+    result.committed = true;
+    result.commit = CommitKey(e, vacantHandicapSet);
+    if (result.commit.refused)
+        BeepUser();
+    return result;
+}
+
+} // namespace
+
+QString BlindWithoutAverageMessage()
+{
+    return QStringLiteral("Pressing 'B' for Blind scores may only be entered if the bowler has an established average.\r\n"
+                          "Manually enter the blind score now as a negative number, ie       -153");
+}
+
+QString ToggleMark(const QString& name, const QString& mark)
+{
+    const QString& other = mark == kPacerMark ? kPreBowlMark : kPacerMark;
+    if (name.startsWith(mark))
+        return name.mid(mark.size());
+    if (name.startsWith(other) && name.mid(other.size()).startsWith(mark))
+        return other + name.mid(other.size() + mark.size());
+    return mark + name;
+}
+
+int RandomEntryScore(float r)
+{
+    const float product = 116.0f * r;
+    return 85 + static_cast<int>(plat::Fix(product));
+}
+
+KeyResult KeyPress(PairEntry& e, int key)
+{
+    BeginKey(e);
+    if (isCommitKey(key))
+        return commitWith(e, key);
+    KeyResult result;
+    switch (key) {
+    case kKeyEsc: e.AutoCalculate(); return result;
+    case kKeyBackspace: Backspace(e); return result;
+    case '!': result.back = true; return result;
+    case '"': result.next = true; return result;
+    default: break;
+    }
+    if (key < 32 || key == 127)
+        return result;
+    plat::Grid& grid = e.scores(e.ActiveSide);
+    const int row = grid.Row();
+    const int col = grid.Col();
+    const bool firstZero = key == '0' && e.ReplaceNext == -1;
+    // Every printable character turns OK, Back and Next off; digits and "-" are typed.
+    TypeCharacter(e, QChar(key));
+    if (!typable(grid))
+        return result;
+    if (key == '-' || (key >= '0' && key <= '9')) {
+        if (LeagueConst.TurboKey != 1)
+            return result;
+        // A team row's total is far above a game: turbo commits only a first "0" there.
+        const int maxGame = LeagueConst.MaxGame == 0 ? 300 : LeagueConst.MaxGame;
+        const bool complete = isLineupRow(row) && std::abs(e.value(e.ActiveSide, row, col)) > maxGame / 10.0;
+        if (firstZero || complete)
+            return commitWith(e, kKeyEnter);
+        return result;
+    }
+    const QChar upper = QChar(key).toUpper();
+    if ((upper == u'A' || upper == u'P') && isLineupRow(row)) {
+        grid.setTextMatrix(row, kNameCol, ToggleMark(grid.TextMatrix(row, kNameCol), upper == u'A' ? kPacerMark : kPreBowlMark));
+        grid.setTextMatrix(row, col, QStringLiteral("0"));
+        e.ReplaceNext = -1;
     }
     return result;
 }

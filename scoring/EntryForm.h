@@ -75,6 +75,44 @@ struct CommitResult {
 // scratch row and series follow. A refused game keeps the cursor on its cell.
 CommitResult CommitKey(PairEntry& e, bool vacantHandicapSet = false);
 
+// ---- The entry keys ----
+// Keys reach the model as the old key codes: Enter, Esc and Backspace by these codes, every
+// other key by its character.
+inline constexpr int kKeyBackspace = 8;
+inline constexpr int kKeyEnter = 13;
+inline constexpr int kKeyEsc = 27;
+
+// What the form does once a key has been typed into a grid.
+struct KeyResult {
+    bool committed = false; // the cell was committed (a commit key, or the turbo key)
+    CommitResult commit;    // and how: the model has beeped for a refused game already
+    bool back = false;      // "!": the Back button, when it is enabled
+    bool next = false;      // a double quote: the Next button, when it is enabled
+};
+// A key typed into the cursor cell of side ActiveSide, every rule of the typing:
+// - Enter commits the cell; "=" (the test key: TestScore, which then rises and after 300 starts
+//   again at 100), "B" (minus the blind score; without an average a beep and the message, the
+//   cell unchanged), "V" (the vacant score of the member's sex), "[" ("120") and "`" (a random
+//   game from 85 to 200) write the cell first and then commit it. "=", "V" and "`" write nothing
+//   on the Team Handicap row.
+// - Esc totals the pair (AutoCalculate); Backspace takes the last character off.
+// - Every other printable character turns OK, Back and Next off until the next AutoCalculate.
+//   Digits and "-" are typed; with the turbo key on (TurboKey 1) the cell is committed as soon
+//   as its value is above MaxGame / 10 (300 when MaxGame is 0), and a first "0" after a commit
+//   is committed at once (on the Team Handicap row only that). "A" and "P" toggle the pacer and
+//   pre-bowl marks of a lineup row's name, and the cursor cell becomes "0".
+// No key is sent again: a turbo commit runs the commit directly.
+KeyResult KeyPress(PairEntry& e, int key);
+
+// A name cell with `mark` (kPacerMark or kPreBowlMark) toggled: a name beginning with the mark
+// loses it; a name with the mark second, after the other mark, keeps the other one; any other
+// name gets the mark in front.
+QString ToggleMark(const QString& name, const QString& mark);
+// The test key's random game from a fraction 0 <= r < 1: 85 + whole part of 116 x r.
+int RandomEntryScore(float r);
+// The message when "B" is pressed for a bowler without an average.
+QString BlindWithoutAverageMessage();
+
 // ---- The printout ----
 // Both score grids' shown rows, games and series, a won or tied cell underlined, three empty
 // lines after each grid and the closing line "Wins are shown as underlined", in Courier New 10

@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
+#include <cmath>
 #include <random>
 
 namespace {
@@ -140,7 +142,9 @@ bool PrepareLineups()
 float EntryRandom()
 {
     std::minstd_rand& g = Generator();
-    return static_cast<float>(static_cast<double>(g() - g.min()) / (static_cast<double>(g.max() - g.min()) + 1.0));
+    const float r = static_cast<float>(static_cast<double>(g() - g.min()) / (static_cast<double>(g.max() - g.min()) + 1.0));
+    // Near its top the fraction rounds up to 1 in single precision, which would give a game of 201.
+    return std::min(r, std::nextafter(1.0f, 0.0f));
 }
 
 void ResetEntryRandom()

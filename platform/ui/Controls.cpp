@@ -1,6 +1,7 @@
 #include "platform/ui/Controls.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -29,6 +30,14 @@ QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& ca
     option->setObjectName(name);
     option->setAccessibleName(QString(caption).remove(u'&').trimmed());
     return option;
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setAccessibleName(text);
+    return label;
 }
 
 } // namespace plat

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QCheckBox;
+class QLabel;
 class QPushButton;
 class QRadioButton;
 class QWidget;
@@ -17,5 +18,7 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
 // A check box or an option button named `name`, its caption also its accessible name.
 QCheckBox* makeCheck(QWidget* parent, const QString& name, const QString& caption);
 QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& caption);
+// A label named `name` showing `text`, which is also its accessible name.
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text);
 
 } // namespace plat

@@ -240,6 +240,23 @@ void GridView::updateFrozen()
     frozen_->show();
 }
 
+void GridView::focusInEvent(QFocusEvent* event)
+{
+    // The cursor that the program (or a handler of this focus) put on the grid holds: the view
+    // would otherwise put its own on the first cell and move the grid's there.
+    flush();
+    if (grid_) {
+        const int row = viewRow(grid_->Row());
+        const int col = grid_->Col();
+        if (row >= 0 && row < rowCount() && col < columnCount() && (currentRow() != row || currentColumn() != col)) {
+            syncing_ = true;
+            setCurrentCell(row, col);
+            syncing_ = false;
+        }
+    }
+    QTableWidget::focusInEvent(event);
+}
+
 void GridView::resizeEvent(QResizeEvent* event)
 {
     QTableWidget::resizeEvent(event);

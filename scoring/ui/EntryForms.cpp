@@ -14,6 +14,7 @@
 #include "scoring/Lineups.h"
 #include "scoring/Posting.h"
 #include "scoring/WeekInput.h"
+#include "scoring/ui/frmHotKeys.h"
 #include "scoring/ui/frmInputScores.h"
 
 #include <QDir>
@@ -190,7 +191,3 @@ void LastForm()
     ShowStatusLine();
 }
 
-void ShowHotKeys()
-{
-    plat::MsgBox(QStringLiteral("The key card of the entry keys is not available yet."), plat::MB_ICONINFORMATION);
-}

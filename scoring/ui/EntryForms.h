@@ -23,5 +23,4 @@ void HideForms();
 void UnloadForms();
 // Posts the week after the last pair's OK.
 void LastForm();
-// The key card of the entry keys.
-void ShowHotKeys();
+// The key card of the entry keys is ShowHotKeys (scoring/ui/frmHotKeys.h).

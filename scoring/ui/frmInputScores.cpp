@@ -13,6 +13,7 @@
 #include "scoring/WeekInput.h"
 #include "scoring/ui/EntryForms.h"
 #include "scoring/ui/frmBowlerLineup.h"
+#include "scoring/ui/frmHotKeys.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -35,9 +36,6 @@ using namespace scoring;
 
 constexpr int kHelpInputScores = 11070;
 constexpr int kHelpTutorial = 10930;
-constexpr int kKeyBackspace = 8;
-constexpr int kKeyEnter = 13;
-constexpr int kKeyEsc = 27;
 
 constexpr int kButtonWidth = 1000;
 constexpr int kButtonHeight = 400;
@@ -382,7 +380,7 @@ bool frmInputScores::Form_KeyDown(int key)
 {
     switch (key) {
     case Qt::Key_F3:
-        ShowCalculator();
+        ShowCalculatorModeless();
         RetCode = 0;
         return true;
     case Qt::Key_F5: ShowLineup(); return true;
@@ -432,9 +430,10 @@ bool frmInputScores::eventFilter(QObject* watched, QEvent* event)
         case Qt::Key_Backspace: MSFlexGrid1_KeyPress(side, kKeyBackspace); return true;
         default: break;
         }
+        // Any printable character goes to the grid's rules, also one they do not use (it turns
+        // OK, Back and Next off until the totals).
         const QString text = key->text();
-        if (text.size() == 1 && text[0].unicode() >= 32 && text[0].unicode() < 127
-            && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        if (text.size() == 1 && text[0].isPrint() && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
             MSFlexGrid1_KeyPress(side, text[0].unicode());
             return true;
         }
@@ -516,41 +515,26 @@ void frmInputScores::MSFlexGrid1_MouseDown(int index)
 void frmInputScores::MSFlexGrid1_KeyPress(int index, int key)
 {
     Pair.ActiveSide = static_cast<int16_t>(index);
-    BeginKey(Pair);
-    if (key == kKeyEnter) {
-        const CommitResult result = CommitKey(Pair);
-        if (result.refused)
-            BeepUser();
-        ShowState();
-        if (result.okFocus)
-            QTimer::singleShot(0, this, [this] { Command1->setFocus(Qt::TabFocusReason); });
-        else if (result.nextControl)
-            moveFocusOn(index);
-        return;
-    }
-    if (key == kKeyEsc) {
-        Pair.AutoCalculate();
-        ShowState();
-        return;
-    }
-    if (key == kKeyBackspace) {
-        Backspace(Pair);
-        return;
-    }
-    if (key == '!') {
+    const KeyResult result = KeyPress(Pair, key);
+    // "!" and the double quote are Back and Next while those are enabled (not after a digit,
+    // before the totals).
+    if (result.back) {
         if (Command3->isEnabled() && Command3->isVisible())
             Command3_Click();
         return;
     }
-    if (key == '"') {
+    if (result.next) {
         if (Command4->isEnabled() && Command4->isVisible())
             Command4_Click();
         return;
     }
-    if (key < 32)
-        return;
-    TypeCharacter(Pair, QChar(key));
     ShowState();
+    if (!result.committed)
+        return;
+    if (result.commit.okFocus)
+        QTimer::singleShot(0, this, [this] { Command1->setFocus(Qt::TabFocusReason); });
+    else if (result.commit.nextControl)
+        moveFocusOn(index);
 }
 
 void frmInputScores::moveFocusOn(int fromSide)
@@ -702,7 +686,7 @@ void frmInputScores::Command8_Click()
 
 void frmInputScores::Calculator_Click()
 {
-    ShowCalculator();
+    ShowCalculatorModeless();
     RetCode = 0;
 }
 
@@ -737,7 +721,11 @@ void frmInputScores::mnuOptions_Click(int index)
 void frmInputScores::mnuHelp_Click(int index)
 {
     switch (index) {
-    case 1: ShowHotKeys(); break;
+    case 1:
+        ShowHotKeys();
+        // The card may have turned the turbo key on or off.
+        mnuOptions[1]->setChecked(LeagueConst.TurboKey == 1);
+        break;
     case 2: ShowHelpTopic(kHelpInputScores); break;
     case 3: ShowHelpTopic(kHelpTutorial); break;
     default: break;

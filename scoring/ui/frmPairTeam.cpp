@@ -39,14 +39,6 @@ QString NoScheduleText()
     return QStringLiteral("No schedule found either manually pair teams or configure schedule to continue");
 }
 
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setAccessibleName(text);
-    return label;
-}
-
 } // namespace
 
 frmPairTeam& PairTeamForm() { return slot.get(); }
@@ -76,14 +68,14 @@ frmPairTeam::frmPairTeam()
     lstPairTeam2 = makeList(QStringLiteral("lstPairTeam2"), QStringLiteral("Teams on the second lane of each pair"));
 
     for (int i = 0; i < 6; ++i)
-        Label1[static_cast<size_t>(i)] = MakeLabel(this, QStringLiteral("Label1(%1)").arg(i), i < 2 ? QStringLiteral("Lane") : QString());
+        Label1[static_cast<size_t>(i)] = plat::makeLabel(this, QStringLiteral("Label1(%1)").arg(i), i < 2 ? QStringLiteral("Lane") : QString());
     Label1[2]->setAccessibleName(QStringLiteral("Lane of the first team"));
     Label1[3]->setAccessibleName(QStringLiteral("Lane of the second team"));
     Label1[4]->setAccessibleName(QStringLiteral("Week Number"));
     Label1[5]->setAccessibleName(QStringLiteral("Date Bowled"));
-    Label2 = MakeLabel(this, QStringLiteral("Label2"), QStringLiteral("Week Number"));
-    Label3 = MakeLabel(this, QStringLiteral("Label3"), QStringLiteral("Date Bowled"));
-    Label5 = MakeLabel(this, QStringLiteral("Label5"), QString());
+    Label2 = plat::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Week Number"));
+    Label3 = plat::makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Date Bowled"));
+    Label5 = plat::makeLabel(this, QStringLiteral("Label5"), QString());
     Label5->setAccessibleName(QStringLiteral("Description of the week"));
     Label5->setAlignment(Qt::AlignCenter);
 
@@ -95,7 +87,7 @@ frmPairTeam::frmPairTeam()
     frame->addWidget(Label3, 1, 0);
     frame->addWidget(Label1[5], 1, 1);
 
-    Label4 = MakeLabel(this, QStringLiteral("Label4"), QStringLiteral("Team number to use in place of the blind team  [ B]=Blind"));
+    Label4 = plat::makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Team number to use in place of the blind team  [ B]=Blind"));
     Text1 = new QLineEdit(QStringLiteral("0"), this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setAccessibleName(Label4->text());

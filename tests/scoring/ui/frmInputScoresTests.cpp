@@ -12,6 +12,7 @@
 #include "platform/ui/Printers.h"
 #include "scoring/ui/EntryForms.h"
 #include "scoring/ui/frmBowlerLineup.h"
+#include "scoring/ui/frmHotKeys.h"
 #include "scoring/ui/frmPairTeam.h"
 #include "support/FileBytes.h"
 #include "support/LeagueBuilder.h"
@@ -66,6 +67,7 @@ protected:
     {
         tnxtest::LeagueBuilder builder;
         builder.teams(4).positions(3).subs(subs).gamesPerNight(3).weeks(weeksBowled).teamName(1, "Pin Pals").teamName(2, "Split Ends");
+        bool keyCard = false;
         builder.configure([&](ConstantRec& rec) {
             rec.WeeksToBowl = 10;
             rec.OfferUpdates = 0;
@@ -75,6 +77,7 @@ protected:
             rec.MaleHndcpPct = 0.9f;
             if (edit)
                 edit(rec);
+            keyCard = rec.HideHotKeys == 0;
         });
         builder.build();
         std::vector<tnxtest::ScheduleWeek> weeks;
@@ -89,7 +92,11 @@ protected:
 
         tnxtest::ModalScript modal;
         modal.expect("frmPairTeam", [](QDialog& d) { static_cast<frmPairTeam&>(d).Command1->click(); });
+        if (keyCard)
+            modal.expect("frmHotKeys", [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); });
         window->mnuInput[1]->trigger();
+        EXPECT_EQ(modal.pending(), 0);
+        shownModals = modal.shown();
         frmInputScores* form = InputScoresFormIfLoaded(0);
         EXPECT_NE(form, nullptr);
         return *form;
@@ -138,6 +145,7 @@ protected:
     tnxtest::TempLeagueFolder folder;
     frmTenvoraNx* window = nullptr;
     QByteArray schedule, newestWeek;
+    QStringList shownModals; // the dialogs shown while score entry started
     decltype(BowlerWeek) storedBowlers{};
 };
 
@@ -328,6 +336,119 @@ TEST_F(EntryForms, OkOnTheLastPairAsksAboutABlankTeam)
     EXPECT_EQ(InputScoresFormIfLoaded(1), nullptr);
 }
 
+// With the turbo key on, a whole pair typed key by key, no Enter: the games, series, team totals,
+// win colours and W boxes as the model holds them, and the focus handed on from grid to grid.
+TEST_F(EntryForms, AWholePairTypedWithTheTurboKey)
+{
+    tnxtest::MessageScript msgs;
+    frmInputScores& form = startEntry([](ConstantRec& c) {
+        c.TurboKey = 1;
+        c.TeamHndcpType = 1; // scratch: the scratch row decides the wins
+        c.GamePoints = 1;
+        c.SeriesPoints = 1;
+        c.HideHotKeys = 0;
+    });
+    EXPECT_EQ(shownModals, (QStringList{"frmPairTeam", "frmHotKeys"}));
+    EXPECT_TRUE(form.mnuOptions[1]->isChecked());
+    // The form is the active window, as on the desktop, so the focus moves as it is handed on.
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    TestScore = 100;
+    cursor(form, 0, 1, 3);
+    // 99 is above 30 after two digits, a first 0 at once, "=" the test score 100, "[" 120.
+    keys(form, 0, "150160170" "99035" "=[201");
+    EXPECT_EQ(form.Pair.ActiveSide, 1);
+    EXPECT_EQ(QApplication::focusWidget(), form.MSFlexGrid1[1]);
+    EXPECT_EQ(form.Pair.scores(1).Row(), 1);
+    EXPECT_EQ(form.Pair.scores(1).Col(), 3);
+    keys(form, 1, "140140140" "100100100" "909090");
+    EXPECT_EQ(QApplication::focusWidget(), form.Command1);
+    EXPECT_TRUE(form.Command1->isEnabled());
+
+    const char* const games[2][3][3] = {{{"150", "160", "170"}, {"99", "0", "35"}, {"100", "120", "201"}},
+                                        {{"140", "140", "140"}, {"100", "100", "100"}, {"90", "90", "90"}}};
+    const char* const series[2][3] = {{" 480  ", " 134  ", " 421  "}, {" 420  ", " 300  ", " 270  "}};
+    const char* const scratch[2][3] = {{"349", "280", "406"}, {"330", "330", "330"}};
+    for (int side = 0; side < 2; ++side) {
+        for (int row = 1; row <= 3; ++row) {
+            for (int g = 0; g < 3; ++g)
+                EXPECT_EQ(cell(form, side, row, 3 + g), games[side][row - 1][g]) << side << row << g;
+            EXPECT_EQ(form.Pair.series(side).TextMatrix(row, 0), series[side][row - 1]) << side << row;
+        }
+        for (int g = 0; g < 3; ++g)
+            EXPECT_EQ(cell(form, side, kScratchRow, 3 + g), scratch[side][g]) << side << g;
+    }
+    EXPECT_EQ(form.Pair.series(0).TextMatrix(kScratchRow, 0), " 1035  ");
+    EXPECT_EQ(form.Pair.series(1).TextMatrix(kScratchRow, 0), " 990  ");
+    // Left wins games 1 and 3 and the series, right game 2.
+    const bool leftWon[4] = {true, false, true, true};
+    for (int box = 0; box < 4; ++box) {
+        const int index = box == 3 ? kSeriesBox : box;
+        const bool left = leftWon[box];
+        EXPECT_EQ(form.Check1[static_cast<size_t>(index)]->text(), left ? "W" : "L") << box;
+        EXPECT_EQ(form.Check2[static_cast<size_t>(index)]->text(), left ? "L" : "W") << box;
+        EXPECT_EQ(form.Check1[static_cast<size_t>(index)]->isChecked(), left) << box;
+        EXPECT_EQ(form.Check2[static_cast<size_t>(index)]->isChecked(), !left) << box;
+        const QColor upper = box == 3 ? form.Pair.series(0).CellBackColor(kScratchRow, 0)
+                                      : form.Pair.scores(0).CellBackColor(kScratchRow, 3 + box);
+        const QColor lower = box == 3 ? form.Pair.series(1).CellBackColor(kScratchRow, 0)
+                                      : form.Pair.scores(1).CellBackColor(kScratchRow, 3 + box);
+        EXPECT_EQ(upper, left ? kWinColour : kNoWinColour) << box;
+        EXPECT_EQ(lower, left ? kNoWinColour : kWinColour) << box;
+    }
+    EXPECT_EQ(msgs.beeps(), 0);
+    EXPECT_TRUE(msgs.prompts().isEmpty());
+}
+
+// "!", the double quote, F6 and F7 are Back and Next only while those are enabled: not after a
+// digit, before Esc totals the pair.
+TEST_F(EntryForms, BackAndNextKeysWaitForTheTotals)
+{
+    tnxtest::MessageScript msgs;
+    frmInputScores& first = startEntry();
+    const auto press = [](frmInputScores& form, int side, int key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(form.MSFlexGrid1[static_cast<size_t>(side)], &event);
+        QCoreApplication::processEvents();
+    };
+    struct Step {
+        const char* what;
+        bool nextKey; // the double quote or F7 on the first pair, else "!" or F6 on the second
+        bool fkey;
+    };
+    const Step steps[] = {{"double quote", true, false}, {"F7", true, true}, {"!", false, false}, {"F6", false, true}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        const int row = step.fkey ? 2 : 1; // a cell of its own on each form
+        if (!step.nextKey)
+            first.Command4->click(); // on to the second pair
+        frmInputScores& from = step.nextKey ? first : *InputScoresFormIfLoaded(1);
+        const int16_t pairBefore = PairFormNo;
+        ASSERT_TRUE(from.isVisible());
+        cursor(from, 0, row, 3);
+        from.MSFlexGrid1_LeaveCell(0); // the cursor came from another cell
+        keys(from, 0, "1");
+        if (step.fkey)
+            press(from, 0, step.nextKey ? Qt::Key_F7 : Qt::Key_F6);
+        else
+            keys(from, 0, step.nextKey ? "\"" : "!");
+        EXPECT_EQ(PairFormNo, pairBefore);
+        EXPECT_TRUE(from.isVisible());
+        EXPECT_EQ(cell(from, 0, row, 3), "1");
+        keys(from, 0, "\x1b");
+        if (step.fkey)
+            press(from, 0, step.nextKey ? Qt::Key_F7 : Qt::Key_F6);
+        else
+            keys(from, 0, step.nextKey ? "\"" : "!");
+        EXPECT_EQ(PairFormNo, pairBefore + (step.nextKey ? 1 : -1));
+        EXPECT_FALSE(from.isVisible());
+        if (step.nextKey)
+            InputScoresFormIfLoaded(1)->Command3->click(); // back to the first pair
+        ASSERT_TRUE(first.isVisible());
+    }
+    EXPECT_TRUE(msgs.prompts().isEmpty());
+}
+
 TEST_F(EntryForms, BlindTeamGridIsDisabledAndItsNameRed)
 {
     tnxtest::MessageScript msgs;
@@ -352,9 +473,26 @@ TEST_F(EntryForms, PlaceholdersHintsAndMenus)
     EXPECT_EQ(modal.pending(), 0);
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(cell(form, 0, 1, 0), " Bowler 1");
-    // The key card is the next step of score entry.
+    // Help > HotKeys shows the key card; turning the turbo key on there ticks the Options item.
+    EXPECT_FALSE(form.mnuOptions[1]->isChecked());
+    modal.expect("frmHotKeys", [](QDialog& d) {
+        auto& card = static_cast<frmHotKeys&>(d);
+        card.Check2->click();
+        card.Command1->click();
+    });
     form.mnuHelp[1]->trigger();
-    EXPECT_EQ(msgs.prompts(), QStringList{"The key card of the entry keys is not available yet."});
+    EXPECT_EQ(modal.pending(), 0);
+    EXPECT_EQ(LeagueConst.TurboKey, 1);
+    EXPECT_TRUE(form.mnuOptions[1]->isChecked());
+    form.mnuOptions[1]->trigger();
+    EXPECT_EQ(LeagueConst.TurboKey, 0);
+    EXPECT_TRUE(msgs.prompts().isEmpty());
+    // F3: the calculator, which asks nothing back.
+    RetCode = 5;
+    QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+    QCoreApplication::sendEvent(form.MSFlexGrid1[0], &f3);
+    EXPECT_EQ(msgs.prompts(), QStringList{"The calculator is not available yet."});
+    EXPECT_EQ(RetCode, 0);
 
     QEvent enter(QEvent::Enter);
     QCoreApplication::sendEvent(form.Command2, &enter);
