@@ -126,7 +126,7 @@ TEST_F(EntryKeys, RandomGamesRepeatAfterEachLineupPreparation)
 {
     EXPECT_EQ(RandomEntryScore(0), 85);
     EXPECT_EQ(RandomEntryScore(std::nextafter(1.0f, 0.0f)), 200);
-    ReInputMode = -1; // a re-input: the preparation rolls nothing over
+    ReInputMode = 0;
     const auto draw = [this] {
         PrepareLineups();
         LineupCount = {3, 3};
