@@ -125,6 +125,8 @@ std::array<int16_t, 2> LineupRebuilt{};
 std::array<std::array<std::array<float, 3>, kMaxPositions + 1>, 3> MakeupLineup{};
 int16_t SavedNumTeams = 0;
 int16_t SavedNumSubs = 0;
+int16_t ExcludeMakeupHighs = 0;
+MakeupMemory MakeupSaved;
 int16_t NewWeek = 0;
 int16_t LineupFirst = 0;
 int16_t PairingDone = 0;
@@ -209,6 +211,8 @@ void ResetSharedState()
     PairStepped = SavedNumTeams = SavedNumSubs = 0;
     LineupRebuilt = {};
     MakeupLineup = {};
+    ExcludeMakeupHighs = 0;
+    MakeupSaved = {};
     NewWeek = LineupFirst = PairingDone = SplitAsked = 0;
     TestScore = 100;
     LineupFillCount = 1;

@@ -86,6 +86,22 @@ void InputScores()
     PairingDone = 0;
 }
 
+void ShowMakeupForm()
+{
+    unloadAll();
+    // Room for the forms of a night; a makeup uses form 0 only.
+    forms.assign(3, nullptr);
+    showForm(0);
+}
+
+void UnloadMakeupForm()
+{
+    const int16_t keep = RetCode;
+    unloadAll();
+    PairFormNo = 0;
+    RetCode = keep;
+}
+
 void NextForm()
 {
     LeftSlot = static_cast<int16_t>(LeftSlot + 2);

@@ -11,6 +11,7 @@
 #include "platform/Messages.h"
 #include "platform/ui/Modal.h"
 #include "scoring/WeekInput.h"
+#include "scoring/ui/MakeupGames.h"
 #include "scoring/ui/frmPairTeam.h"
 
 namespace {
@@ -65,7 +66,11 @@ void frmTenvoraNx::mnuInput_Click(int index)
     case 2:
         plat::MsgBox(QStringLiteral("Entering a week's scores again is not available yet."), plat::MB_ICONINFORMATION);
         break;
-    case 3: plat::MsgBox(QStringLiteral("Makeup games are not available yet."), plat::MB_ICONINFORMATION); break;
+    case 3:
+        SavedNumSubs = NumSubs;
+        MakeupGames();
+        HideProgress();
+        break;
     default: break;
     }
     RetCode = 0;
