@@ -37,3 +37,15 @@ void ShowSorts()
 {
     notYet(RetCode == 200 ? "Bowler sorts are not available yet." : "Team sorts are not available yet.");
 }
+
+void StuffSpecial() {}
+
+void SpecialAwardsWeek() {}
+
+void PrintAwardsList() {}
+
+void PrintSpecialAwards()
+{
+    notYet("The earned awards of the week are not available yet.");
+    RetCode = 0;
+}

@@ -14,3 +14,13 @@ void ShowGetHiScores();
 void ShowUpdateHiGames();
 // The sorts window, modeless, on its team tab (RetCode 100) or bowler tab (200).
 void ShowSorts();
+
+// The earned-awards check that follows a posted week when the league asks for it (LastForm):
+// StuffSpecial copies the awards dialog's settings into the configuration, SpecialAwardsWeek
+// tests the loaded week's bowlers and subs, PrintAwardsList writes the listing ("Screen.Txt") and
+// PrintSpecialAwards shows it; it always ends with RetCode 0. Until the awards dialog is built the
+// first three do nothing and PrintSpecialAwards says the check is not available yet.
+void StuffSpecial();
+void SpecialAwardsWeek();
+void PrintAwardsList();
+void PrintSpecialAwards();

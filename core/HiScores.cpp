@@ -523,6 +523,27 @@ void DimHighSnapshots()
         kind.assign(static_cast<std::size_t>(bowler) + 500 + 1, int16_t(0));
 }
 
+void SnapshotPersonalHighs()
+{
+    for (int t = 1; t <= Teams(); ++t) {
+        const WeekRow& team = TeamWeek[t];
+        const int n = RecordNo(team);
+        if (!HoldRecord(TeamHighSnap, n))
+            continue;
+        for (int kind = kSnapGameScratch; kind <= kSnapSeriesHandicap; ++kind)
+            TeamHighSnap[kind][n] = team[kTeamHighGameScratch + kind - kSnapGameScratch];
+    }
+    ForEachBowlerAndSub([](const WeekRow& row) {
+        const int n = RecordNo(row);
+        if (!HoldRecord(BowlerHighSnap, n))
+            return;
+        for (int kind = kSnapGameScratch; kind <= kSnapSeriesHandicap; ++kind)
+            BowlerHighSnap[kind][n] = Whole(row[kHighGameScratch + kind - kSnapGameScratch]);
+        for (int kind = kSnapFirstCount; kind <= kSnapLastCount; ++kind)
+            BowlerHighSnap[kind][n] = Whole(row[kFirstCount + kind - kSnapFirstCount]);
+    });
+}
+
 void MergeSeasonGames()
 {
     for (int t = 1; t <= Teams(); ++t) {

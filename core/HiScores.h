@@ -49,6 +49,10 @@ void SuppressBowlerHndcpLists();
 // Sizes and clears TeamHighSnap (record numbers 0 to the highest team's + 4) and BowlerHighSnap
 // (0 to the highest bowler's or sub's + 500) from the loaded week's rows.
 void DimHighSnapshots();
+// Fills the snapshots from the season highs and counts the rows hold, by record number: team
+// values 18..21 into TeamHighSnap kinds 1..4, bowler and sub values 17..20 and 24..29 into
+// BowlerHighSnap kinds 1..10 as whole numbers. A record number held twice keeps the later row's.
+void SnapshotPersonalHighs();
 // Raise the season highs in the snapshots from the week's games and series and write them into
 // the rows: team values 18..21, bowler and sub values 17..20.
 void MergeSeasonGames();

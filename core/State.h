@@ -156,6 +156,14 @@ extern std::array<int16_t, 2> LineupRebuilt;
 // Per value (0 record number, 1 average, 2 handicap), lineup position 0..15 and side (1 left,
 // 2 right): the member bowling a makeup and the values it bowls with.
 extern std::array<std::array<std::array<float, 3>, kMaxPositions + 1>, 3> MakeupLineup; // [side][position][value]
+// The pair being posted: its two teams and their points won and lost (may hold halves), cleared
+// when score entry moves on to the next pair.
+extern int16_t LeftTeam;
+extern int16_t RightTeam;
+extern float LeftWon;
+extern float LeftLost;
+extern float RightWon;
+extern float RightLost;
 extern int16_t SavedNumTeams; // NumTeams of the current week while a makeup narrows it (and at each lineup)
 extern int16_t SavedNumSubs;  // NumSubs of the current week, taken before a makeup
 extern int16_t ExcludeMakeupHighs; // 1: the makeup's games are marked to stay out of the highs (value 33)

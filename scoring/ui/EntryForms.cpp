@@ -1,14 +1,23 @@
 // The week's score entry forms and the moves between them.
 #include "scoring/ui/EntryForms.h"
 
+#include "awards/AwardsDialogs.h"
 #include "core/State.h"
+#include "core/UiServices.h"
 #include "core/WeekFile.h"
+#include "core/ui/frmSaveTqlFiles.h"
 #include "core/ui/frmTenvoraNx.h"
+#include "finance/FinanceDialogs.h"
+#include "platform/Files.h"
 #include "platform/Messages.h"
+#include "platform/ui/Modal.h"
 #include "scoring/Lineups.h"
+#include "scoring/Posting.h"
 #include "scoring/WeekInput.h"
 #include "scoring/ui/frmInputScores.h"
 
+#include <QDir>
+#include <QGuiApplication>
 #include <QPointer>
 
 #include <vector>
@@ -109,6 +118,7 @@ void NextForm()
     SetPairLineupCounts();
     hideForm(PairFormNo - 1);
     showForm(PairFormNo);
+    LeftWon = LeftLost = RightWon = RightLost = 0;
 }
 
 void PreviousForm()
@@ -140,10 +150,60 @@ void UnloadForms()
 
 void LastForm()
 {
-    // Posting is not built yet: the user is told, and the last form comes back with everything
-    // typed, so nothing is lost; Cancel still ends the entry.
-    plat::MsgBox(QStringLiteral("Posting the week is not available yet."), plat::MB_ICONINFORMATION);
-    showForm(PairFormNo);
+    // A 27 left behind would make UnloadForms read the newest week back over the posting.
+    RetCode = 0;
+    if (MakeupMode == 1) {
+        // Makeup games are posted by their own road, which is not built yet: the form comes back
+        // with everything typed.
+        plat::MsgBox(QStringLiteral("Posting makeup games is not available yet."), plat::MB_ICONINFORMATION);
+        showForm(PairFormNo);
+        return;
+    }
+
+    PairModels pairs;
+    for (const QPointer<frmInputScores>& form : forms)
+        pairs.push_back(form ? &form->Pair : nullptr);
+    PostWeekScores(pairs);
+    pairs.clear();
+    UnloadForms();
+    PostWeekRecords();
+
+    ReInputMode = -1;
+    plat::RunModal(SaveTqlFilesForm());
+    // A cancelled save, or one that could not be written, ends the posting here: the posted week
+    // stays in memory with DataChanged set, so the next save prompt offers it, and nothing that
+    // follows may write a week file of its own.
+    if (RetCode == 27 || DataChanged != 0) {
+        ShowStatusLine();
+        return;
+    }
+    DropScheduleCopy();
+
+    if (ShowAwardsAfterInput == 1) {
+        OperationCode = 1200;
+        StuffSpecial();
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        SpecialAwardsWeek();
+        PrintAwardsList();
+        QGuiApplication::restoreOverrideCursor();
+        ReportIsText = -1;
+        PrintSpecialAwards();
+    }
+
+    if (LeagueConst.TrackFinances == 1) {
+        ForceOwnEditor = -1;
+        ShowCharges();
+        if (RetCode != 27)
+            SaveWeekFile();
+        else if (!WeekFile.isEmpty() && plat::fileExists(QDir::currentPath(), WeekFile))
+            LoadWeekFile();
+    }
+
+    if (WeekNo % 4 == 0) {
+        if (frmTenvoraNx* main = MainFormIfLoaded())
+            main->BackupLeague();
+    }
+    ShowStatusLine();
 }
 
 void ShowHotKeys()

@@ -2,9 +2,11 @@
 // into its grids, the moves between the pairs, and the ways out (Cancel, OK on the last pair).
 #include "scoring/ui/frmInputScores.h"
 
+#include "core/LineupEntry.h"
 #include "core/Schedule.h"
 #include "core/State.h"
 #include "core/WeekFile.h"
+#include "core/ui/frmSaveTqlFiles.h"
 #include "core/ui/frmTenvoraNx.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/Printers.h"
@@ -32,6 +34,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -54,13 +58,14 @@ protected:
         ResetSharedState();
     }
 
-    // Four teams of three bowlers, three games, lineups of three, one week bowled; week 2 pairs
+    // Four teams of three bowlers, three games, lineups of three, one week bowled (or as many as
+    // asked for); the next week pairs
     // the teams in order on lanes 1 to 4. Score entry is started from the Input menu and the
     // pairing is left with OK.
-    frmInputScores& startEntry(const std::function<void(ConstantRec&)>& edit = {}, int subs = 0)
+    frmInputScores& startEntry(const std::function<void(ConstantRec&)>& edit = {}, int subs = 0, int weeksBowled = 1)
     {
         tnxtest::LeagueBuilder builder;
-        builder.teams(4).positions(3).subs(subs).gamesPerNight(3).weeks(1).teamName(1, "Pin Pals").teamName(2, "Split Ends");
+        builder.teams(4).positions(3).subs(subs).gamesPerNight(3).weeks(weeksBowled).teamName(1, "Pin Pals").teamName(2, "Split Ends");
         builder.configure([&](ConstantRec& rec) {
             rec.WeeksToBowl = 10;
             rec.OfferUpdates = 0;
@@ -112,6 +117,23 @@ protected:
         form.Pair.scores(side).setCol(col);
     }
     static QString cell(frmInputScores& form, int side, int row, int col) { return form.Pair.scores(side).TextMatrix(row, col); }
+    // Games for every lineup row of both sides (three rows of three games each), then the totals.
+    static void typePair(frmInputScores& form, const QString& left, const QString& right)
+    {
+        cursor(form, 0, 1, 3);
+        keys(form, 0, left);
+        cursor(form, 1, 1, 3);
+        keys(form, 1, right + "\x1b");
+    }
+    // Types a pair into each form and accepts the last one: the posting starts.
+    static void typeTheNight()
+    {
+        for (int pair = 0; pair < 2; ++pair) {
+            frmInputScores& form = *InputScoresFormIfLoaded(pair);
+            typePair(form, "150\r150\r150\r150\r150\r150\r150\r150\r150\r", "140\r140\r140\r140\r140\r140\r140\r140\r140\r");
+            form.Command1->click();
+        }
+    }
 
     tnxtest::TempLeagueFolder folder;
     frmTenvoraNx* window = nullptr;
@@ -292,12 +314,18 @@ TEST_F(EntryForms, OkOnTheLastPairAsksAboutABlankTeam)
     EXPECT_EQ(msgs.lastButtons(), plat::MB_YESNO | plat::MB_ICONQUESTION | plat::MB_DEFBUTTON3);
     EXPECT_TRUE(last.isVisible());
 
-    // Yes goes on to posting, which says it is not there yet and gives the form back.
+    // Yes goes on to posting: the forms are gone and the save dialog proposes the week's file.
     msgs.answer(plat::IDYES);
+    tnxtest::ModalScript modal;
+    modal.expect("frmSaveTqlFiles", [](QDialog& d) {
+        auto& save = static_cast<frmSaveTqlFiles&>(d);
+        EXPECT_EQ(save.Text2->text(), "02");
+        save.cmdSaveDataCancel->click();
+    });
     last.Command1->click();
-    EXPECT_EQ(msgs.lastPrompt(), "Posting the week is not available yet.");
-    EXPECT_TRUE(last.isVisible());
-    EXPECT_EQ(cell(last, 0, 1, 3), "150");
+    EXPECT_EQ(modal.pending(), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(InputScoresFormIfLoaded(1), nullptr);
 }
 
 TEST_F(EntryForms, BlindTeamGridIsDisabledAndItsNameRed)
@@ -341,6 +369,187 @@ TEST_F(EntryForms, PlaceholdersHintsAndMenus)
         msgs.forgetShown();
         form.mnuOptions[3]->trigger();
         EXPECT_EQ(msgs.prompts(), QStringList{"There is no printer to print the form on."});
+    }
+}
+
+// The night posted from the forms: a sub and a borrowed bowler bowl, the save is accepted and the
+// new week file holds what the night gave, computed here from the typed games.
+TEST_F(EntryForms, PostingTheNightWritesTheNewWeek)
+{
+    tnxtest::MessageScript msgs;
+    frmInputScores& first = startEntry(
+        [](ConstantRec& rec) {
+            rec.TeamHndcpType = 1; // scratch: the W boxes follow the scratch games
+            rec.GamePoints = 1;
+            rec.SeriesPoints = 1;
+            rec.BeatAvgBonus = 0;
+            rec.BlindTeamNo = 0;
+            rec.AvgDecimals = 0;
+            rec.KeepAvgGames = 0;
+            rec.MaxAvgDrop = 0;
+            rec.MinHndcp = 0;
+            rec.FemaleHndcpBase = 200;
+            rec.FemaleHndcpPct = 0.9f;
+            rec.MaxMaleHndcp = rec.MaxFemaleHndcp = 300;
+            rec.TrackFinances = 0;
+        },
+        1);
+    ShowAwardsAfterInput = 0;
+    // Sub 1 bowls for team 1 in position 2, whose own bowler is borrowed by team 3 for position 3.
+    Lineup[2][1] = 1001;
+    Lineup[3][3] = BorrowedEntry(1, 2);
+    BowlerWeek[2][1][1] = 3;
+    BowlerWeek[2][1][2] = 3;
+    BowlerWeek[3][3][1] = 0;
+    first.SetNames();
+    const auto bowlers = BowlerWeek;
+    const auto subs = SubWeek;
+    const auto teams = TeamWeek;
+
+    typePair(first, "200\r210\r220\r180\r190\r200\r170\r160\r150\r", "100\r110\r120\r100\r110\r120\r100\r110\r120\r");
+    first.Command1->click();
+    frmInputScores& second = *InputScoresFormIfLoaded(1);
+    typePair(second, "140\r150\r160\r130\r130\r130\r210\r220\r230\r", "160\r160\r160\r160\r160\r160\r160\r160\r160\r");
+    tnxtest::ModalScript modal;
+    modal.expect("frmSaveTqlFiles", [](QDialog& d) { static_cast<frmSaveTqlFiles&>(d).cmdSaveDataOK->click(); });
+    second.Command1->click();
+    EXPECT_EQ(modal.pending(), 0);
+    EXPECT_EQ(msgs.prompts(), QStringList());
+
+    EXPECT_EQ(WeekFile, "02Sep21.Tql");
+    EXPECT_EQ(DataChanged, 0);
+    EXPECT_FALSE(QFile::exists("Lanes.$$$"));
+    EXPECT_TRUE(QFile::exists("RedoScores.tqk"));
+    WeekText saved;
+    ASSERT_EQ(DecodeWeekText(fileBytes(WeekFile), saved), WeekTextRead::Read);
+    EXPECT_EQ(saved.integers[24], -1);
+    EXPECT_EQ(saved.date, "09/21/2004");
+
+    // Members: games, series, pins, games bowled, then the average and handicap from them.
+    struct Member {
+        const char* who;
+        const WeekRow& before;
+        size_t savedRow; // bowlers team by team, position by position; subs after the 12 bowlers
+        std::array<int, 3> games;
+        bool handicapChecked;
+    };
+    const Member members[] = {
+        {"team 1 position 1", bowlers[1][1], 0, {200, 210, 220}, true},
+        {"sub 1", subs[1], 12, {180, 190, 200}, false},
+        {"team 1 position 3", bowlers[3][1], 2, {170, 160, 150}, true},
+        {"borrowed by team 3", bowlers[2][1], 1, {210, 220, 230}, true},
+        {"team 4 position 2", bowlers[2][4], 10, {160, 160, 160}, true},
+    };
+    for (const Member& m : members) {
+        SCOPED_TRACE(m.who);
+        const WeekRow& row = m.savedRow < 12 ? saved.bowlers[m.savedRow] : saved.subs[m.savedRow - 12];
+        const float series = static_cast<float>(m.games[0] + m.games[1] + m.games[2]);
+        EXPECT_EQ((std::array<float, 3>{row[3], row[4], row[5]}),
+                  (std::array<float, 3>{float(m.games[0]), float(m.games[1]), float(m.games[2])}));
+        EXPECT_EQ(row[9], series);
+        EXPECT_EQ(row[10], m.before[10] + series);
+        EXPECT_EQ(row[11], m.before[11] + 3);
+        const float average = std::trunc(row[10] / row[11]);
+        EXPECT_EQ(row[14], average);
+        if (m.handicapChecked) {
+            EXPECT_EQ(row[15], std::max(0.0f, std::trunc(0.9f * (200 - average))));
+        }
+    }
+    // Team 3's own third bowler sat out: his games stay as the roll-over left them.
+    EXPECT_EQ(saved.bowlers[8][9], bowlers[3][3][9]);
+    // The sub shares team 1's points, the borrowed bowler team 3's.
+    EXPECT_EQ(saved.subs[0][40], 4);
+    EXPECT_EQ(saved.bowlers[1][40], 3.5f);
+
+    // Teams: games, series, pins, games bowled and points (team 1 takes all four, team 3 ties the
+    // first game 480 to 480 and takes the rest).
+    struct Team {
+        int team;
+        std::array<float, 3> games;
+        float won, lost;
+    };
+    const Team expected[] = {
+        {1, {550, 560, 570}, 4, 0},
+        {2, {300, 330, 360}, 0, 4},
+        {3, {480, 500, 520}, 3.5f, 0.5f},
+        {4, {480, 480, 480}, 0.5f, 3.5f},
+    };
+    for (const Team& t : expected) {
+        SCOPED_TRACE(t.team);
+        const WeekRow& row = saved.teams[static_cast<size_t>(t.team - 1)];
+        const WeekRow& before = teams[static_cast<size_t>(t.team)];
+        const float series = t.games[0] + t.games[1] + t.games[2];
+        EXPECT_EQ((std::array<float, 3>{row[3], row[4], row[5]}), t.games);
+        EXPECT_EQ(row[9], series);
+        EXPECT_EQ(row[10], before[10] + series);
+        EXPECT_EQ(row[17], before[17] + 3);
+        EXPECT_EQ((std::array<float, 5>{row[12], row[13], row[14], row[15], row[34]}),
+                  (std::array<float, 5>{before[12] + t.won, before[13] + t.lost, before[14] + t.won, before[15] + t.lost, t.won}));
+        EXPECT_EQ(row[18], std::max(before[18], *std::max_element(t.games.begin(), t.games.end())));
+        EXPECT_EQ(row[20], std::max(before[20], series));
+    }
+    // The season's team game list holds team 1's 570 unless it already held better.
+    bool listed = false;
+    for (int place = 1; place <= kHiScorePlaces; ++place)
+        listed = listed || (saved.highs[place][1].RecNo == 1 && std::abs(saved.highs[place][1].Score) >= 570);
+    EXPECT_TRUE(listed);
+}
+
+TEST_F(EntryForms, ACancelledSaveEndsThePostingBeforeAwardsPaymentsAndBackup)
+{
+    tnxtest::MessageScript msgs;
+    startEntry([](ConstantRec& rec) { rec.TrackFinances = 1; }, 0, 3); // entering week 4
+    ShowAwardsAfterInput = 1;
+    const auto before = currentFolderFiles();
+    tnxtest::ModalScript modal;
+    modal.expect("frmSaveTqlFiles", [](QDialog& d) { static_cast<frmSaveTqlFiles&>(d).cmdSaveDataCancel->click(); });
+    typeTheNight();
+    EXPECT_EQ(modal.pending(), 0);
+    EXPECT_EQ(msgs.prompts(), QStringList());
+    EXPECT_EQ(DataChanged, -1);
+    auto after = currentFolderFiles();
+    EXPECT_EQ(after.erase("RedoScores.tqk"), 1u);
+    EXPECT_EQ(after, before);
+}
+
+TEST_F(EntryForms, ASavedPostingGoesOnToAwardsPaymentsAndTheBackupOfEveryFourthWeek)
+{
+    const QString backup = "Do you want to back your league files now?";
+    struct Case {
+        int weeksBowled;
+        bool awardsAndPayments;
+        QStringList prompts;
+    };
+    const Case cases[] = {
+        {7, false, {backup}},
+        {5, false, {}},
+        {7, true,
+         {"The earned awards of the week are not available yet.", "Weekly bowler payments are not available yet.", backup}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.weeksBowled);
+        tnxtest::TempLeagueFolder league;
+        tnxtest::MessageScript msgs;
+        if (c.prompts.contains(backup))
+            msgs.answer(plat::IDNO);
+        startEntry(
+            [&](ConstantRec& rec) {
+                rec.TrackFinances = c.awardsAndPayments ? 1 : 0;
+                rec.WeeksToBowl = 30; // week 6 is no split-season week
+            },
+            0, c.weeksBowled);
+        ShowAwardsAfterInput = c.awardsAndPayments ? 1 : 0;
+        tnxtest::ModalScript modal;
+        modal.expect("frmSaveTqlFiles", [](QDialog& d) { static_cast<frmSaveTqlFiles&>(d).cmdSaveDataOK->click(); });
+        typeTheNight();
+        EXPECT_EQ(modal.pending(), 0);
+        EXPECT_EQ(msgs.prompts(), c.prompts);
+        EXPECT_EQ(WeekNo, c.weeksBowled + 1);
+        EXPECT_TRUE(WeekFile.startsWith(QStringLiteral("%1").arg(WeekNo, 2, 10, QChar(u'0'))));
+        EXPECT_TRUE(QFile::exists(WeekFile));
+        EXPECT_EQ(DataChanged, 0);
+        UnloadForms();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 
