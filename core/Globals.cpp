@@ -2,6 +2,7 @@
 #include "core/State.h"
 
 #include "core/MasterRecords.h"
+#include "core/PointTables.h"
 #include "core/UiServices.h"
 
 std::array<WeekRow, kMaxTeams + 1> TeamWeek{};
@@ -204,6 +205,7 @@ void ResetSharedState()
     OperationCode = ConfigStartTab = 0;
     ReportName.clear();
     ResetTellState();
+    ClearPointTables();
 
     PrintIni = {};
     for (auto& kind : TeamHighSnap)

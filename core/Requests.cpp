@@ -45,6 +45,18 @@ bool ZeroScoresIfNoName()
     return installed().zeroScoresIfNoName && installed().zeroScoresIfNoName();
 }
 
+void ShowManualWinDialog()
+{
+    if (installed().manualWin)
+        installed().manualWin();
+}
+
+void ShowManualPointDialog()
+{
+    if (installed().manualPoint)
+        installed().manualPoint();
+}
+
 Requests InstallRequests(Requests requests)
 {
     std::swap(installed(), requests);

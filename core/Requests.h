@@ -21,12 +21,23 @@ void OpenEditTeams();
 // not ticked.
 bool ZeroScoresIfNoName();
 
+// "Wins and Losses" for a pair whose points are entered by hand outside match play
+// (frmManualWin): the pair at LeftSlot, its points in LeftWon, LeftLost, RightWon and RightLost,
+// which it edits. Headless: the points stand as the rules computed them.
+void ShowManualWinDialog();
+// "Wins and Losses" for a match-play pair whose points are entered by hand (frmManualPoint):
+// LeftTeam and RightTeam, their points in ManualTeamPoints and ManualBowlerPoints, which it
+// edits. Headless: the points stand as the rules computed them.
+void ShowManualPointDialog();
+
 struct Requests {
     std::function<void()> scheduleDialog;
     std::function<void()> leagueTypeDialog;
     std::function<void()> report;
     std::function<void()> editTeams;
     std::function<bool()> zeroScoresIfNoName;
+    std::function<void()> manualWin;
+    std::function<void()> manualPoint;
 };
 // Installs the dialogs; an empty function restores that request's headless default. Returns the
 // table in force before, so a test can put it back.

@@ -4,6 +4,8 @@
 #include "core/Dates.h"
 #include "core/HiScores.h"
 #include "core/LineupEntry.h"
+#include "core/PointTables.h"
+#include "core/Requests.h"
 #include "core/Schedule.h"
 #include "core/Standings.h"
 #include "core/State.h"
@@ -13,6 +15,7 @@
 #include "platform/RecordFile.h"
 #include "platform/TextWriter.h"
 #include "scoring/PairEntry.h"
+#include "scoring/Points.h"
 
 #include <QDir>
 #include <QFile>
@@ -244,7 +247,7 @@ void PostTeamSeries(WeekRow& team, const scoring::PairEntry* pair, int side, con
 
 // The pair's points under the league's rules, in LeftWon, LeftLost, RightWon, RightLost.
 void ScorePair(const WeekRow& left, const WeekRow& right, const scoring::PairEntry* pair, const SideTotals& l,
-               const SideTotals& r, bool& manualToldOnce)
+               const SideTotals& r, int slot)
 {
     LeftWon = LeftLost = RightWon = RightLost = 0;
     const float gamePoints = LeagueConst.GamePoints;
@@ -252,6 +255,19 @@ void ScorePair(const WeekRow& left, const WeekRow& right, const scoring::PairEnt
     for (int g = 0; g < Games(); ++g)
         PayBoxes(Ticked(pair, 0, g), Ticked(pair, 1, g), gamePoints);
     PayBoxes(Ticked(pair, 0, scoring::kSeriesBox), Ticked(pair, 1, scoring::kSeriesBox), seriesPoints);
+
+    // Match play: each lineup position against the opposing one; the members are credited there
+    // (or their points wait for the manual dialog). SeparateMatchPts keeps them out of the teams'.
+    ManualBowlerPoints = {};
+    if (LeagueConst.MatchPoints == 1 && pair) {
+        const scoring::PairPoints match = scoring::MatchWins(LeftTeam, RightTeam, *pair);
+        if (LeagueConst.SeparateMatchPts != 1) {
+            LeftWon += match.LeftWon;
+            LeftLost += match.LeftLost;
+            RightWon += match.RightWon;
+            RightLost += match.RightLost;
+        }
+    }
 
     if (LeagueConst.HighTeamGameBonus > 0)
         PayHigher(l.bestGame, r.bestGame, LeagueConst.HighTeamGameBonus);
@@ -270,12 +286,29 @@ void ScorePair(const WeekRow& left, const WeekRow& right, const scoring::PairEnt
         PayHigher(left[kSeries], right[kSeries], seriesPoints);
     }
 
+    if (LeagueConst.MaleHighGameBonus + LeagueConst.FemaleHighGameBonus > 0 && pair) {
+        const scoring::SideBonus bonus = scoring::IndBonusPoints(LeftTeam, RightTeam, *pair);
+        LeftWon += bonus.Left;
+        RightWon += bonus.Right;
+    }
+
+    // Points entered by hand: the dialog opens with what the rules gave and keeps what it shows.
     if (left[kManualWins] == -1 || right[kManualWins] == -1 || LeagueConst.ManualWinLoss == 1) {
-        if (!manualToldOnce)
-            plat::MsgBox(QStringLiteral("Entering the points of a pair by hand is not available yet. "
-                                        "The points the league's rules give are posted."),
-                         plat::MB_ICONINFORMATION);
-        manualToldOnce = true;
+        if (LeagueConst.MatchPoints != 0) {
+            ManualTeamPoints[1][1] = LeftWon;
+            ManualTeamPoints[2][1] = LeftLost;
+            ManualTeamPoints[1][2] = RightWon;
+            ManualTeamPoints[2][2] = RightLost;
+            ShowManualPointDialog();
+            LeftWon = ManualTeamPoints[1][1];
+            LeftLost = ManualTeamPoints[2][1];
+            RightWon = ManualTeamPoints[1][2];
+            RightLost = ManualTeamPoints[2][2];
+            scoring::CreditManualBowlerPoints(LeftTeam, RightTeam);
+        } else {
+            LeftSlot = static_cast<int16_t>(slot);
+            ShowManualWinDialog();
+        }
     }
 }
 
@@ -431,7 +464,7 @@ void IndWins(int leftTeam, int rightTeam, int& leftCount, int& rightCount)
 
 void BumpTeamScores(const PairModels& pairs)
 {
-    bool manualTold = false;
+    ManualTeamPoints = {};
     for (int form = 0; form < Pairs(); ++form) {
         LeftTeam = static_cast<int16_t>(TeamAt(2 * form + 1));
         RightTeam = static_cast<int16_t>(TeamAt(2 * form + 2));
@@ -446,10 +479,13 @@ void BumpTeamScores(const PairModels& pairs)
         PostTeamSeries(right, pair, 1, r);
         if (LeagueConst.FieldSystem == 1)
             continue;
-        ScorePair(left, right, pair, l, r, manualTold);
+        ScorePair(left, right, pair, l, r, 2 * form + 1);
         AccumulatePoints(left, LeftWon, LeftLost);
         AccumulatePoints(right, RightWon, RightLost);
     }
+    // The field system ranks the whole league instead of scoring pair by pair.
+    if (LeagueConst.FieldSystem == 1)
+        scoring::FieldSystemPoints();
     if (BlindTeamCleared())
         ZeroBlindTeams();
 }

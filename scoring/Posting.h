@@ -38,7 +38,10 @@ bool WriteRedoSnapshot();
 // team's bowlers cleared unless VacantWinLossInc. Appends section 5 to "RedoScores.tqk".
 void BumpBowlerScores(const PairModels& pairs);
 // Every pair's team games, handicaps, series, pins, games bowled and points under the league's
-// points rules; the blind team cleared unless VacantWinLossInc.
+// points rules (W boxes, match play, high team game, beat-your-average, scratch points, the
+// individual bonus, and the "Wins and Losses" dialogs where the points are entered by hand), or
+// with the field system the whole league ranked at the end; the blind team cleared unless
+// VacantWinLossInc.
 void BumpTeamScores(const PairModels& pairs);
 // Credits every lineup member of the two teams with his team's points as they stand in LeftWon,
 // LeftLost, RightWon and RightLost (values 21, 22 and 40); adds 1 to a side's count per member

@@ -2,11 +2,14 @@
 
 #include "core/Notifier.h"
 #include "core/Requests.h"
+#include "core/State.h"
 #include "core/ui/MenuSupport.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/Printers.h"
 #include "reports/ui/ShowReport.h"
 #include "roster/RosterDialogs.h"
+#include "scoring/ui/frmManualPoint.h"
+#include "scoring/ui/frmManualWin.h"
 #include "setup/ui/frmLeagueType.h"
 #include "setup/ui/frmSchedule.h"
 #include "setup/ui/frmStartingLanes.h"
@@ -25,6 +28,8 @@ void InstallUi()
     requests.scheduleDialog = [] { ShowSchedule(); };
     requests.leagueTypeDialog = [] { ShowLeagueTypeForm(); };
     requests.report = [] { ShowReportInViewer(); };
+    requests.manualWin = [] { ShowManualWin(); };
+    requests.manualPoint = [] { ShowManualPoint(LeftTeam, RightTeam); };
     InstallRequests(std::move(requests));
     QObject::connect(&LeagueNotifier(), &Notifier::defaultPointerRestored, QCoreApplication::instance(),
                      [] { menus::defaultPointer(); });

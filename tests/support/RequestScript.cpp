@@ -8,7 +8,9 @@ RequestScript::RequestScript()
                                  [this] { onRequest(QStringLiteral("ShowLeagueTypeDialog")); },
                                  [this] { onRequest(QStringLiteral("ShowReport")); },
                                  [this] { onRequest(QStringLiteral("OpenEditTeams")); },
-                                 [this] { return zeroScoresIfNoName_; }});
+                                 [this] { return zeroScoresIfNoName_; },
+                                 [this] { onRequest(QStringLiteral("ShowManualWinDialog")); },
+                                 [this] { onRequest(QStringLiteral("ShowManualPointDialog")); }});
 }
 
 RequestScript::~RequestScript()
