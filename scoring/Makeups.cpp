@@ -89,13 +89,19 @@ float& makeupValue(int side, int position, int value)
 
 bool sideMakesUp(int side) { return (side == 1 ? LeftIsMakeup : RightIsMakeup) != 0; }
 
+// The configuration as it stood when the makeup started.
+ConstantRec rememberedConfig;
+
 } // namespace
+
+void PutBackMakeupConfig() { LeagueConst = rememberedConfig; }
 
 void RememberCurrentWeek()
 {
     MakeupLineup = {};
     MakeupSaved = {};
     MakeupSaved.AlwaysShowLineup = LeagueConst.AlwaysShowLineup;
+    rememberedConfig = LeagueConst;
     LeagueConst.AlwaysShowLineup = -1;
     MakeupSaved.CurrentWeekFile = WeekFile;
     LineupFirst = -1;

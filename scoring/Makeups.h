@@ -19,6 +19,9 @@
 // NumTeams in SavedNumTeams and every roster and sub member's whole current average and
 // handicap; LineupFirst -1. SavedNumSubs is taken by the Input menu before.
 void RememberCurrentWeek();
+// The configuration as it stood when RememberCurrentWeek ran (before the lineup setting was put
+// aside): every makeup save writes it, never the missed week's schedule date or the setting -1.
+void PutBackMakeupConfig();
 // The entry's starting state: pair 1 on form 0, the test key at 100, no lineup built.
 void PrepareMakeupEntry();
 // Subs added since the missed week (rows above `missedSubs` up to SavedNumSubs) bowled nothing

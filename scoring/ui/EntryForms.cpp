@@ -152,13 +152,6 @@ void LastForm()
 {
     // A 27 left behind would make UnloadForms read the newest week back over the posting.
     RetCode = 0;
-    if (MakeupMode == 1) {
-        // Makeup games are posted by their own road, which is not built yet: the form comes back
-        // with everything typed.
-        plat::MsgBox(QStringLiteral("Posting makeup games is not available yet."), plat::MB_ICONINFORMATION);
-        showForm(PairFormNo);
-        return;
-    }
 
     PairModels pairs;
     for (const QPointer<frmInputScores>& form : forms)

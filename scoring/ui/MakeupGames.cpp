@@ -1,9 +1,11 @@
 #include "scoring/ui/MakeupGames.h"
 
 #include "core/State.h"
+#include "core/UiServices.h"
 #include "core/ui/frmLoadData.h"
 #include "platform/Messages.h"
 #include "platform/ui/Modal.h"
+#include "scoring/MakeupPosting.h"
 #include "scoring/Makeups.h"
 #include "scoring/ui/EntryForms.h"
 #include "scoring/ui/frmBowlerLineup.h"
@@ -51,11 +53,29 @@ void MakeupGames()
     ShowMakeupForm();
 }
 
+void CompleteMakeup()
+{
+    UnloadMakeupForm();
+    MakeupMode = 0;
+    LeftIsMakeup = RightIsMakeup = 0;
+    MakeupLineup = {};
+    LeagueConst.AlwaysShowLineup = MakeupSaved.AlwaysShowLineup;
+    plat::MsgBox(QStringLiteral("Makeup has been completed"));
+}
+
 void PostMakeup()
 {
-    // Posting the makeup comes with the posting of a week: until then the form comes back with
-    // everything typed, and Cancel still ends the makeup.
-    plat::MsgBox(QStringLiteral("Posting makeup games is not available yet."), plat::MB_ICONINFORMATION);
-    if (frmInputScores* form = InputScoresFormIfLoaded(0))
-        form->show();
+    frmInputScores* form = InputScoresFormIfLoaded(0);
+    if (!form) {
+        AbandonMakeup();
+        return;
+    }
+    RetCode = 0;
+    if (StuffMakeupTeam(form->Pair)) {
+        CompleteMakeup();
+    } else {
+        // A week that could not be saved was reported; the current week is read again as stored.
+        AbandonMakeup();
+    }
+    ShowFileSaved();
 }

@@ -6,8 +6,11 @@
 // Runs the makeup up to the entry form, which is left open (modeless); every way out before it
 // ends without a makeup.
 void MakeupGames();
-// The entry form's OK: posts the makeup.
+// The entry form's OK (the form hidden): posts the makeup and completes it.
 void PostMakeup();
+// The end of a posted makeup: the form unloaded, the makeup state and the lineup setting put
+// back, "Makeup has been completed".
+void CompleteMakeup();
 // The entry form's Cancel and every abandoned step: unloads the form and reads the current week
 // again with the league's team count and lineup setting.
 void AbandonMakeup();
