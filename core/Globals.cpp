@@ -132,6 +132,8 @@ float RightLost = 0;
 std::array<std::array<std::array<float, 3>, kMaxPositions + 1>, 3> MakeupLineup{};
 int16_t SavedNumTeams = 0;
 int16_t SavedNumSubs = 0;
+int16_t ExcludeMakeupHighs = 0;
+MakeupMemory MakeupSaved;
 int16_t NewWeek = 0;
 int16_t LineupFirst = 0;
 int16_t PairingDone = 0;
@@ -226,6 +228,8 @@ void ResetSharedState()
     LeftTeam = RightTeam = 0;
     LeftWon = LeftLost = RightWon = RightLost = 0;
     MakeupLineup = {};
+    ExcludeMakeupHighs = 0;
+    MakeupSaved = {};
     NewWeek = LineupFirst = PairingDone = SplitAsked = 0;
     TestScore = 100;
     LineupFillCount = 1;

@@ -166,6 +166,22 @@ extern float RightWon;
 extern float RightLost;
 extern int16_t SavedNumTeams; // NumTeams of the current week while a makeup narrows it (and at each lineup)
 extern int16_t SavedNumSubs;  // NumSubs of the current week, taken before a makeup
+extern int16_t ExcludeMakeupHighs; // 1: the makeup's games are marked to stay out of the highs (value 33)
+// What a makeup remembers of the week that was loaded when it started (the current week): its
+// file, the lineup setting it put aside, and every roster and sub member's whole current average
+// (value 14) and handicap (value 15), found again by record number. Also the missed week's file.
+struct MakeupMemberValues {
+    int16_t RecNo = 0;
+    float Average = 0;
+    float Handicap = 0;
+};
+struct MakeupMemory {
+    QString CurrentWeekFile;
+    QString MissedWeekFile;
+    int16_t AlwaysShowLineup = 0;
+    std::vector<MakeupMemberValues> Members;
+};
+extern MakeupMemory MakeupSaved;
 
 // ---- The weekly input cycle (Input menu, pairing dialog, entry forms) ----
 extern int16_t NewWeek;         // -1 while a new week is entered, 0 for a re-input

@@ -139,8 +139,10 @@ void SetNames(PairEntry& e)
         LineupSide = side == 0 ? -1 : 0;
         const int16_t team = e.SideTeam(side);
         const size_t slot = static_cast<size_t>(std::clamp(LeftSlot + side, 0, static_cast<int>(kMaxTeams)));
-        // The team that bowled in this pairing slot, for the posting.
-        TeamWeek[slot][1] = team;
+        // The team that bowled in this pairing slot, for the posting. A makeup's pair is not the
+        // missed week's first pairing: that week keeps its own record of who bowled where.
+        if (MakeupMode != 1)
+            TeamWeek[slot][1] = team;
         TeamIdx = team;
         RecNo = plat::CInt(TeamWeek[static_cast<size_t>(team)][kRecNoValue]);
         GetTeamRec();

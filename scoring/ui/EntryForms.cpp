@@ -96,6 +96,22 @@ void InputScores()
     PairingDone = 0;
 }
 
+void ShowMakeupForm()
+{
+    unloadAll();
+    // Room for the forms of a night; a makeup uses form 0 only.
+    forms.assign(3, nullptr);
+    showForm(0);
+}
+
+void UnloadMakeupForm()
+{
+    const int16_t keep = RetCode;
+    unloadAll();
+    PairFormNo = 0;
+    RetCode = keep;
+}
+
 void NextForm()
 {
     LeftSlot = static_cast<int16_t>(LeftSlot + 2);
@@ -137,13 +153,6 @@ void LastForm()
 {
     // A 27 left behind would make UnloadForms read the newest week back over the posting.
     RetCode = 0;
-    if (MakeupMode == 1) {
-        // Makeup games are posted by their own road, which is not built yet: the form comes back
-        // with everything typed.
-        plat::MsgBox(QStringLiteral("Posting makeup games is not available yet."), plat::MB_ICONINFORMATION);
-        showForm(PairFormNo);
-        return;
-    }
 
     PairModels pairs;
     for (const QPointer<frmInputScores>& form : forms)

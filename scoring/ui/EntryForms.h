@@ -14,6 +14,10 @@ int InputScoresFormCount();
 // Starts score entry after the pairing's OK: the forms of the week, the key card unless the
 // league hides it, and form 0 shown.
 void InputScores();
+// Starts a makeup's entry: form 0 alone, shown for the pair MatchOrder(1), MatchOrder(2).
+void ShowMakeupForm();
+// Unloads a makeup's form, keeping RetCode; nothing is read again.
+void UnloadMakeupForm();
 // Shows form PairFormNo (already raised or lowered by the caller) after the one before or after it.
 void NextForm();
 void PreviousForm();

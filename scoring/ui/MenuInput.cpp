@@ -12,6 +12,7 @@
 #include "platform/ui/Modal.h"
 #include "scoring/RedoSnapshot.h"
 #include "scoring/WeekInput.h"
+#include "scoring/ui/MakeupGames.h"
 #include "scoring/ui/frmPairTeam.h"
 
 namespace {
@@ -97,7 +98,11 @@ void frmTenvoraNx::mnuInput_Click(int index)
     switch (index) {
     case 1: InputWeeklyScores(); break;
     case 2: ReInputWeeklyScores(); break;
-    case 3: plat::MsgBox(QStringLiteral("Makeup games are not available yet."), plat::MB_ICONINFORMATION); break;
+    case 3:
+        SavedNumSubs = NumSubs;
+        MakeupGames();
+        HideProgress();
+        break;
     default: break;
     }
     RetCode = 0;

@@ -12,6 +12,7 @@
 #include "platform/ui/Printers.h"
 #include "scoring/WeekInput.h"
 #include "scoring/ui/EntryForms.h"
+#include "scoring/ui/MakeupGames.h"
 #include "scoring/ui/frmBowlerLineup.h"
 #include "scoring/ui/frmHotKeys.h"
 
@@ -583,7 +584,7 @@ void frmInputScores::Command1_Click()
     LineupFirst = LeagueConst.AlwaysShowLineup == 1 ? -1 : 0;
     if (MakeupMode == 1) {
         hide();
-        LastForm();
+        PostMakeup();
         return;
     }
     if (LeftSlot + 1 < NumTeams) {
@@ -606,6 +607,12 @@ void frmInputScores::Command2_Click()
     AskYesNo(QStringLiteral("Abort Data Entry"), QStringLiteral("Do you really wish to abort data entry?"));
     if (MsgAnswer != plat::IDYES)
         return;
+    if (MakeupMode == 1) {
+        // A makeup puts back the week that was loaded when it started, not the newest one.
+        AbandonMakeup();
+        ShowFileSaved();
+        return;
+    }
     RetCode = 27;
     MakeupMode = 0;
     PutScheduleCopyBack();
