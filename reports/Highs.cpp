@@ -108,6 +108,43 @@ int FirstAdultClass()
     return LeagueConst.AdultMale != 0 ? 1 : 2;
 }
 
+// The two mixed layouts: bowler highs scratch with team highs with handicap (bowlers first), or
+// team highs scratch with bowler highs with handicap (teams first). The first block pairs the
+// adult bowlers with the teams, the next ones hold only bowlers: women (when men bowl too), then
+// junior boys (only they, as the sheet always printed them).
+void PrintMixedLayout(bool bowlersFirst)
+{
+    const bool bowlerHandicap = !bowlersFirst;
+    const int bowlerColumn = bowlersFirst ? 1 : 25;
+    const int teamColumn = bowlersFirst ? 25 : 1;
+    const int bowlerWidth = bowlersFirst ? 19 : 15;
+    const int teamWidth = bowlersFirst ? 18 : 15;
+    const auto bowlerEntries = [&](int sexClass) {
+        return std::pair {MixedEntry {KindList(sexClass, true, bowlerHandicap), bowlerColumn, bowlerWidth},
+            MixedEntry {KindList(sexClass, false, bowlerHandicap), bowlerColumn + 48, bowlerWidth}};
+    };
+    const MixedEntry firstTeam {KindList(0, true, !bowlerHandicap), teamColumn, teamWidth};
+    const MixedEntry secondTeam {KindList(0, false, !bowlerHandicap), teamColumn + 48, teamWidth};
+    const auto [firstAdult, secondAdult] = bowlerEntries(FirstAdultClass());
+    if (bowlersFirst)
+        PrintMixedBlock({firstAdult, firstTeam, secondAdult, secondTeam});
+    else
+        PrintMixedBlock({firstTeam, firstAdult, secondTeam, secondAdult});
+    if (LeagueConst.AdultMale != 0 && LeagueConst.AdultFemale != 0) {
+        ScreenTxt().endLine();
+        const auto [first, second] = bowlerEntries(2);
+        PrintMixedBlock({first, second});
+    }
+    if (LeagueConst.JrMale != 0 || LeagueConst.JrFemale != 0) {
+        ScreenTxt().endLine();
+        const auto [first, second] = bowlerEntries(3);
+        PrintMixedBlock({first, second});
+    }
+    ScreenTxt().endLine();
+    if (bowlersFirst)
+        ScreenTxt().endLine();
+}
+
 } // namespace
 
 HighGrids FillHighGrids(int firstList)
@@ -253,39 +290,12 @@ void PrintTeamFirstHeading()
 
 void PrintHighsBowlerFirst()
 {
-    const int adult = FirstAdultClass();
-    PrintMixedBlock({{KindList(adult, true, false), 1, 19},
-        {KindList(0, true, true), 25, 18},
-        {KindList(adult, false, false), 49, 19},
-        {KindList(0, false, true), 73, 18}});
-    if (LeagueConst.AdultMale != 0 && LeagueConst.AdultFemale != 0) {
-        ScreenTxt().endLine();
-        PrintMixedBlock({{KindList(2, true, false), 1, 19}, {KindList(2, false, false), 49, 19}});
-    }
-    // Only the junior boys' lists, as the sheet always printed them.
-    if (LeagueConst.JrMale != 0 || LeagueConst.JrFemale != 0) {
-        ScreenTxt().endLine();
-        PrintMixedBlock({{KindList(3, true, false), 1, 19}, {KindList(3, false, false), 49, 19}});
-    }
-    ScreenTxt().endLine().endLine();
+    PrintMixedLayout(true);
 }
 
 void PrintHighsTeamFirst()
 {
-    const int adult = FirstAdultClass();
-    PrintMixedBlock({{KindList(0, true, false), 1, 15},
-        {KindList(adult, true, true), 25, 15},
-        {KindList(0, false, false), 49, 15},
-        {KindList(adult, false, true), 73, 15}});
-    if (LeagueConst.AdultMale != 0 && LeagueConst.AdultFemale != 0) {
-        ScreenTxt().endLine();
-        PrintMixedBlock({{KindList(2, true, true), 25, 15}, {KindList(2, false, true), 73, 15}});
-    }
-    if (LeagueConst.JrMale != 0 || LeagueConst.JrFemale != 0) {
-        ScreenTxt().endLine();
-        PrintMixedBlock({{KindList(3, true, true), 25, 15}, {KindList(3, false, true), 73, 15}});
-    }
-    ScreenTxt().endLine();
+    PrintMixedLayout(false);
 }
 
 void PrintHighsSection()
