@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTextCursor>
 #include <QVBoxLayout>
 
@@ -60,7 +61,7 @@ frmEditor::frmEditor(QWidget* parent)
 
     Text1 = new QPlainTextEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setAccessibleName(QStringLiteral("Comments"));
+    Text1->setAccessibleName(Label1->text());
     QFont courier(QStringLiteral("Courier New"));
     courier.setPointSizeF(9.75);
     Text1->setFont(courier);
@@ -177,6 +178,9 @@ void frmEditor::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (!activated_) {
         activated_ = true;
+        // Centred on the screen, as the form always opened.
+        if (const QScreen* s = screen())
+            move(s->availableGeometry().center() - rect().center());
         Form_Activate();
     }
 }
