@@ -1,5 +1,6 @@
 #include "core/Requests.h"
 
+#include "core/State.h"
 #include "platform/Messages.h"
 
 #include <QString>
@@ -55,6 +56,14 @@ void ShowManualPointDialog()
 {
     if (installed().manualPoint)
         installed().manualPoint();
+}
+
+void ShowCommentEditor()
+{
+    if (installed().commentEditor)
+        installed().commentEditor();
+    else
+        RetCode = 0;
 }
 
 Requests InstallRequests(Requests requests)

@@ -29,6 +29,10 @@ void ShowManualWinDialog();
 // LeftTeam and RightTeam, their points in ManualTeamPoints and ManualBowlerPoints, which it
 // edits. Headless: the points stand as the rules computed them.
 void ShowManualPointDialog();
+// The comment editor before the standing sheet, modal: RetCode 0 after OK (WeekComments holds the
+// text), 27 when cancelled. Headless: the comments stay as they are and RetCode is 0, so the sheet
+// is built with them.
+void ShowCommentEditor();
 
 struct Requests {
     std::function<void()> scheduleDialog;
@@ -38,6 +42,7 @@ struct Requests {
     std::function<bool()> zeroScoresIfNoName;
     std::function<void()> manualWin;
     std::function<void()> manualPoint;
+    std::function<void()> commentEditor;
 };
 // Installs the dialogs; an empty function restores that request's headless default. Returns the
 // table in force before, so a test can put it back.

@@ -7,3 +7,8 @@
 // pairing is shown again only otherwise. Until the dialog is built it says that it is not
 // available yet and acts as closed without a split.
 void ShowSplitSeason();
+// After the last week's sheet, and from the comment editor: when the loaded week's pairing comes
+// after a week marked "Split Season" (SplitWeek -1) and the week file is not a "99" file, asks
+// "Combine Split Season" whether to combine the halves now. Until the combining dialog is built,
+// Yes says that it is not available yet.
+void AskCombineSplit();

@@ -7,6 +7,7 @@
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/Printers.h"
 #include "reports/ui/ShowReport.h"
+#include "reports/ui/frmEditor.h"
 #include "roster/RosterDialogs.h"
 #include "scoring/ui/frmManualPoint.h"
 #include "scoring/ui/frmManualWin.h"
@@ -30,6 +31,7 @@ void InstallUi()
     requests.report = [] { ShowReportInViewer(); };
     requests.manualWin = [] { ShowManualWin(); };
     requests.manualPoint = [] { ShowManualPoint(LeftTeam, RightTeam); };
+    requests.commentEditor = [] { ShowCommentEditorForm(); };
     InstallRequests(std::move(requests));
     QObject::connect(&LeagueNotifier(), &Notifier::defaultPointerRestored, QCoreApplication::instance(),
                      [] { menus::defaultPointer(); });

@@ -10,7 +10,8 @@ RequestScript::RequestScript()
                                  [this] { onRequest(QStringLiteral("OpenEditTeams")); },
                                  [this] { return zeroScoresIfNoName_; },
                                  [this] { onRequest(QStringLiteral("ShowManualWinDialog")); },
-                                 [this] { onRequest(QStringLiteral("ShowManualPointDialog")); }});
+                                 [this] { onRequest(QStringLiteral("ShowManualPointDialog")); },
+                                 [this] { onRequest(QStringLiteral("ShowCommentEditor")); }});
 }
 
 RequestScript::~RequestScript()
