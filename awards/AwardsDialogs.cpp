@@ -37,3 +37,10 @@ void ShowSorts()
 {
     notYet(RetCode == 200 ? "Bowler sorts are not available yet." : "Team sorts are not available yet.");
 }
+
+void ZeroHiScoresAllWeeks()
+{
+    notYet("Recomputing the season's high games is not available yet.");
+}
+
+void UpdateHiScoresAllWeeks() {}

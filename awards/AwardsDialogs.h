@@ -14,3 +14,9 @@ void ShowGetHiScores();
 void ShowUpdateHiGames();
 // The sorts window, modeless, on its team tab (RetCode 100) or bowler tab (200).
 void ShowSorts();
+// The season-wide recount of the high scores with the default options (from the first week, the
+// threshold counts not recounted): every week's season highs and lists zeroed, then counted again
+// week by week. Until built, the zeroing says that it is not available yet and neither changes
+// anything.
+void ZeroHiScoresAllWeeks();
+void UpdateHiScoresAllWeeks();

@@ -11,6 +11,7 @@
 #include "platform/Files.h"
 #include "platform/Messages.h"
 #include "reports/ReportDialogs.h"
+#include "reports/ui/frmConfigurePrintouts.h"
 #include "setup/SetupServices.h"
 #include "setup/ui/frmConfigNx.h"
 
