@@ -76,6 +76,7 @@ int16_t WeeksBatch = 0;
 int16_t RebuildSched = 0;
 int16_t NewLeagueFlag = 0;
 int16_t StartupFlag = 0;
+int16_t SkipEditorCancel = 0;
 QString VersionText;
 int16_t PrintoutNo = 0;
 int16_t ForceOwnEditor = 0;
@@ -178,7 +179,7 @@ void ResetSharedState()
     LeagueFolder.clear();
     WeekFile.clear();
     PrevWeekFile.clear();
-    MakeupMode = WeeksBatch = RebuildSched = NewLeagueFlag = StartupFlag = 0;
+    MakeupMode = WeeksBatch = RebuildSched = NewLeagueFlag = StartupFlag = SkipEditorCancel = 0;
     VersionText.clear();
     PrintoutNo = ForceOwnEditor = 0;
 

@@ -1,5 +1,6 @@
 #include "core/Requests.h"
 
+#include "core/State.h"
 #include "platform/Messages.h"
 
 #include <QString>
@@ -43,6 +44,14 @@ void OpenEditTeams()
 bool ZeroScoresIfNoName()
 {
     return installed().zeroScoresIfNoName && installed().zeroScoresIfNoName();
+}
+
+void ShowCommentEditor()
+{
+    if (installed().commentEditor)
+        installed().commentEditor();
+    else
+        RetCode = 0;
 }
 
 Requests InstallRequests(Requests requests)

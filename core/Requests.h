@@ -21,12 +21,18 @@ void OpenEditTeams();
 // not ticked.
 bool ZeroScoresIfNoName();
 
+// The comment editor before the standing sheet, modal: RetCode 0 after OK (WeekComments holds the
+// text), 27 when cancelled. Headless: the comments stay as they are and RetCode is 0, so the sheet
+// is built with them.
+void ShowCommentEditor();
+
 struct Requests {
     std::function<void()> scheduleDialog;
     std::function<void()> leagueTypeDialog;
     std::function<void()> report;
     std::function<void()> editTeams;
     std::function<bool()> zeroScoresIfNoName;
+    std::function<void()> commentEditor;
 };
 // Installs the dialogs; an empty function restores that request's headless default. Returns the
 // table in force before, so a test can put it back.

@@ -83,6 +83,7 @@ extern int16_t WeeksBatch;
 extern int16_t RebuildSched;
 extern int16_t NewLeagueFlag;
 extern int16_t StartupFlag;
+extern int16_t SkipEditorCancel; // -1: the next closing of the comment editor must not act as Cancel
 extern QString VersionText;
 extern int16_t PrintoutNo;       // the print settings record of the report to show (1..40)
 extern int16_t ForceOwnEditor;   // -1: the report opens in the program's own editor whatever the choice

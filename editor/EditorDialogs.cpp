@@ -9,3 +9,13 @@ void ShowNameEditor()
     // choice before every report.
     plat::MsgBox(QStringLiteral("Changing editors is not available yet."), plat::MB_ICONINFORMATION);
 }
+
+void ShowEditorSettingsInfo()
+{
+    plat::MsgBox(QStringLiteral(
+        "Every printout keeps its own settings (font size, page breaks, landscape, underline and more) until you "
+        "change them.\r\n"
+        "To change them, change to the program's own editor, print the report, configure the printout there and "
+        "exit.\r\n"
+        "The settings stay in force when you change back to another editor."));
+}

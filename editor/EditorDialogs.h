@@ -5,3 +5,6 @@
 // "Change Editors": the viewer that reports open in, modal. Until it is built it answers as OK
 // and keeps the stored choice (RetCode unchanged).
 void ShowNameEditor();
+// The note on the print settings of the other editors: every printout keeps its own settings until
+// they are changed in the program's own editor, and they stay in force with an outside editor.
+void ShowEditorSettingsInfo();

@@ -3,10 +3,13 @@
 #include "core/State.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
+#include "platform/Rtf.h"
 #include "platform/Win1252.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTextBlock>
+#include <QTextDocument>
 
 namespace {
 
@@ -28,15 +31,34 @@ bool untilDone(Step&& step)
     return true;
 }
 
+// The text of a rich-text report, a paragraph a line; a page break before a paragraph is a form feed.
+QString TextOfRtf(const QByteArray& rtf)
+{
+    QTextDocument doc;
+    plat::readRtf(rtf, doc);
+    QString text;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        if (block != doc.begin())
+            text += u'\n';
+        if (block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+            text += u'\f';
+        text += block.text();
+    }
+    return text;
+}
+
+// A sectioned report (the standing sheets: ReportIsText 0) leaves only its last section in
+// "Screen.Txt"; the whole report is the text of "Screen.Rtf".
 bool readReport(QString& text)
 {
-    QFile file(plat::findFile(QDir::currentPath(), QStringLiteral("Screen.txt")));
+    const bool rich = ReportIsText == 0;
+    QFile file(plat::findFile(QDir::currentPath(), rich ? QStringLiteral("Screen.Rtf") : QStringLiteral("Screen.txt")));
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return false;
-    text = plat::fromWin1252(bytes);
+    text = rich ? TextOfRtf(bytes) : plat::fromWin1252(bytes);
     return true;
 }
 

@@ -16,7 +16,9 @@ struct DirectPrintLine {
 };
 QList<DirectPrintLine> DirectPrintLines(const QString& reportText);
 
-// Prints "Screen.Txt" of the current folder `copies` times in the font on the printer. A step that
+// Prints the report of the current folder: "Screen.Txt", or for a rich-text report (ReportIsText 0,
+// the standing sheets, whose "Screen.Txt" holds only their last section) the text of "Screen.Rtf",
+// a paragraph a line; `copies` times in the font on the printer. A step that
 // fails (reading the file, starting the job or a page, a line, ending the job) asks "Printer
 // Error" with Retry and Cancel: Retry repeats that step (a job that could not be sent is sent again
 // whole), Cancel throws the open job away and ends. False when the user cancelled.

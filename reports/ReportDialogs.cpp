@@ -30,9 +30,3 @@ void ShowConfigureAltStandings()
     notYet("Configuring the 175 and 200 games, 600 series and the other counts is not available yet.");
     RetCode = 27;
 }
-
-void ShowCommentEditor()
-{
-    notYet("The comment editor is not available yet.");
-    RetCode = 27;
-}

@@ -10,5 +10,3 @@ void ShowPrcpOptions();
 void ShowAltStandings();
 // The score thresholds counted for the alternate standing sheet (175, 200, 600 ...), modal.
 void ShowConfigureAltStandings();
-// The comment editor, modal.
-void ShowCommentEditor();

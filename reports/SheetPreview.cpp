@@ -3,11 +3,11 @@
 #include "core/State.h"
 #include "core/UiServices.h"
 #include "reports/BowlerStandings.h"
+#include "reports/Highs.h"
 #include "reports/LaneSchedule.h"
 #include "reports/ReportBuffer.h"
 #include "reports/StandingSheet.h"
 #include "reports/SubsList.h"
-#include "reports/TeamStandings.h"
 
 namespace {
 
@@ -47,32 +47,13 @@ void partial(void (*sections)())
     RetCode = 0;
 }
 
-void buildWholeSheet()
-{
-    OpenScreenRtf();
-    WriteScreenRtf(LeagueConst.ColorStandings == 1 ? QStringLiteral("\\f2\\fs20\\cf1\\b ")
-                                                   : QStringLiteral("\\f2\\fs20\\cf0\\b "));
-    OpenScreenTxt();
-    PrintBanner();
-    AppendTxtToRtf();
-    PrintTextSection(LeagueConst.ColorStandings == 1 ? ParRed : ParBlack, PrintLeagueHeading);
-    PrintLaneSection();
-    PrintCurSeasonSection();
-    PrintStandHeadSection();
-    PrintStandSection();
-    PrintBowlerHeadSection();
-    PrintBowlerSection();
-    PrintSubsSection();
-    CloseScreenRtf();
-    RetCode = 0;
-}
-
 } // namespace
 
 void PreviewHeadingNStandings()
 {
     choosePrefixes();
-    buildWholeSheet();
+    // The comment editor is bypassed: the preview follows every click.
+    BuildStandingSheet();
     HideProgress();
 }
 
@@ -80,7 +61,15 @@ void PreviewHighs()
 {
     const int16_t byPrecedence = LeagueConst.SortHighsByPrecedence;
     LeagueConst.SortHighsByPrecedence = 1;
-    partial([] {});
+    partial([] {
+        if (LeagueConst.LastWeekHighs == 1) {
+            PrintSeasonAndLastWeekHighs();
+        } else {
+            RetCode = 0;
+            PrintHighsSection();
+        }
+        WarnNoHighs();
+    });
     LeagueConst.SortHighsByPrecedence = byPrecedence;
 }
 

@@ -2,9 +2,16 @@
 
 #include "core/Dates.h"
 #include "core/InstallSettings.h"
+#include "core/Requests.h"
 #include "core/State.h"
 #include "platform/ReportLine.h"
+#include "reports/BowlerStandings.h"
+#include "reports/Comments.h"
+#include "reports/Highs.h"
+#include "reports/LaneSchedule.h"
 #include "reports/ReportBuffer.h"
+#include "reports/SubsList.h"
+#include "reports/TeamStandings.h"
 
 #include <QDate>
 #include <QStringList>
@@ -131,4 +138,56 @@ void PrintLeagueHeading()
 
     MakeDateText();
     out.tab(dateColumn).text(u"Date Bowled: ").text(DateText).endLine();
+}
+
+void PrintBannerSection()
+{
+    PrintTextSection(LeagueConst.ColorStandings == 1 ? u"\\f2\\fs20\\cf1\\b " : u"\\f2\\fs20\\cf0\\b ", PrintBanner);
+}
+
+void PrintHeadingSection()
+{
+    OpenScreenTxt();
+    PrintBannerSection();
+    PrintTextSection(LeagueConst.ColorStandings == 1 ? ParRed : ParBlack, PrintLeagueHeading);
+}
+
+void BuildStandingSheet()
+{
+    OpenScreenRtf();
+    PrintHeadingSection();
+    PrintLaneSection();
+    PrintCurSeasonSection();
+    PrintStandHeadSection();
+    PrintStandSection();
+    if (LeagueConst.LastWeekHighs == 1) {
+        PrintSeasonAndLastWeekHighs();
+    } else {
+        RetCode = 0;
+        PrintHighsSection();
+    }
+    WarnNoHighs();
+    PrintBowlerHeadSection();
+    PrintBowlerSection();
+    PrintSubsSection();
+    OpenScreenTxt();
+    PrintCommentsSection();
+    CloseScreenRtf();
+    RetCode = 0;
+}
+
+void PrintStandingSheet()
+{
+    RetCode = 0;
+    if (LeagueConst.BypassComments == 0) {
+        ShowCommentEditor();
+        if (RetCode == 27)
+            return;
+    }
+    // The comment editor may just have changed the colour choice.
+    if (LeagueConst.ColorStandings == 1)
+        SetColorPars();
+    else
+        SetBlackPars();
+    BuildStandingSheet();
 }

@@ -47,7 +47,10 @@ name=${target#fuzz_}
 dict=()
 [ -f "fuzz/$name.dict" ] && dict=(-dict="$root/fuzz/$name.dict")
 
-export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1}
+# The readers decode every field into a fresh string: most of a run is the allocator. Recording
+# each allocation's stack and filling fresh blocks cost a third of it and find nothing of their own;
+# a failing input is replayed with the full options (ASAN_OPTIONS=abort_on_error=1) for its report.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1:malloc_context_size=0:max_malloc_fill_size=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export QT_QPA_PLATFORM=offscreen
 # With -jobs=N each job makes the given number of runs and writes fuzz-<job>.log into the logs folder.

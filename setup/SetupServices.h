@@ -11,3 +11,8 @@ void ShowSplitSeason();
 // AverageInfo and RetCode 0, Cancel RetCode 27. Until the dialog is built it says that it is not
 // available yet and acts as cancelled.
 void ShowAverageInfo();
+// After the last week's sheet, and from the comment editor: when the loaded week's pairing comes
+// after a week marked "Split Season" (SplitWeek -1) and the week file is not a "99" file, asks
+// "Combine Split Season" whether to combine the halves now. Until the combining dialog is built,
+// Yes says that it is not available yet.
+void AskCombineSplit();

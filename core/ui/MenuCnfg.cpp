@@ -6,12 +6,13 @@
 #include "core/Requests.h"
 #include "core/State.h"
 #include "core/UiServices.h"
-#include "core/WeekPreview.h"
 #include "editor/EditorDialogs.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
 #include "reports/ReportDialogs.h"
 #include "reports/ui/frmConfigurePrintouts.h"
+#include "reports/WeekPreview.h"
+#include "reports/ui/frmEditor.h"
 #include "setup/SetupServices.h"
 #include "setup/ui/frmConfigNx.h"
 
@@ -29,7 +30,7 @@ void frmTenvoraNx::mnuCnfg_Click(int index)
     case 2: ShowScheduleDialog(); break;
     case 3:
         ReportName = QStringLiteral("Configure Standing Sheets");
-        if (WeekPreview())
+        if (WeekPreview() == PreviewResult::Built)
             ShowConfigurePrintouts();
         break;
     case 4: {
@@ -40,7 +41,7 @@ void frmTenvoraNx::mnuCnfg_Click(int index)
     }
     case 5: ShowAltStandings(); break;
     case 6: ShowConfigureAltStandings(); break;
-    case 7: ShowCommentEditor(); break;
+    case 7: ShowCommentEditorForm(); break;
     case 8: ShowNameEditor(); break;
     case 9:
         // A code left by another routine must not make the user's own run silent.

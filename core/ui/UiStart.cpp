@@ -6,6 +6,7 @@
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/Printers.h"
 #include "reports/ui/ShowReport.h"
+#include "reports/ui/frmEditor.h"
 #include "roster/RosterDialogs.h"
 #include "setup/ui/frmLeagueType.h"
 #include "setup/ui/frmSchedule.h"
@@ -25,6 +26,7 @@ void InstallUi()
     requests.scheduleDialog = [] { ShowSchedule(); };
     requests.leagueTypeDialog = [] { ShowLeagueTypeForm(); };
     requests.report = [] { ShowReportInViewer(); };
+    requests.commentEditor = [] { ShowCommentEditorForm(); };
     InstallRequests(std::move(requests));
     QObject::connect(&LeagueNotifier(), &Notifier::defaultPointerRestored, QCoreApplication::instance(),
                      [] { menus::defaultPointer(); });

@@ -2,10 +2,11 @@
 
 #include "core/State.h"
 #include "core/WeekFileActions.h"
-#include "core/WeekPreview.h"
 #include "core/ui/FormSlot.h"
 #include "core/ui/frmReNameFile.h"
 #include "platform/ui/Modal.h"
+#include "reports/WeekPreview.h"
+#include "reports/ui/ShowReport.h"
 
 #include <QDialog>
 
@@ -14,12 +15,12 @@ void PreviewChosenWeek(QDialog& form, const QString& chosen)
     const QString former = WeekFile;
     WeekFile = chosen;
     HideKeepingLoop(form);
-    const bool built = WeekPreview();
-    if (built)
+    const PreviewResult result = WeekPreview();
+    if (result == PreviewResult::Built)
         ShowWeekPreviewPages();
     form.show();
     WeekFile = former;
-    if (built && !former.isEmpty())
+    if (result != PreviewResult::Cancelled && !former.isEmpty())
         ReloadWeek();
 }
 

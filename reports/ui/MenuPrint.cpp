@@ -5,6 +5,8 @@
 #include "platform/ui/Printers.h"
 #include "reports/PrintMenu.h"
 #include "reports/ReportBuffer.h"
+#include "reports/StandingSheet.h"
+#include "setup/SetupServices.h"
 #include "setup/ui/frmSchedule.h"
 
 #include <QAction>
@@ -28,6 +30,20 @@ void frmTenvoraNx::mnuPrint_Click(int index)
 
     bool keepScratch = false;
     switch (index) {
+    case 1:
+        PrintoutNo = 1;
+        PrintStandingSheet();
+        {
+            const bool cancelled = RetCode == 27;
+            // The last week of the season offers to combine the halves before the sheet shows.
+            if (LeagueConst.WeeksToBowl == WeekNo)
+                AskCombineSplit();
+            if (!cancelled) {
+                ReportName = QStringLiteral("Standing Sheet");
+                ShowReport();
+            }
+        }
+        break;
     case 14:
         // The schedule dialog prints its own grid and shows it.
         PrintScheduleFromMenu();

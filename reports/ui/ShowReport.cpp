@@ -134,3 +134,20 @@ void ShowReportInViewer()
     if (forced)
         LeagueConst.EditorChoice = remembered;
 }
+
+void ShowWeekPreviewPages()
+{
+    CloseReportFiles();
+    if (ReportBufferFailed())
+        return;
+    const QString reportName = ReportName;
+    const int16_t printoutNo = PrintoutNo;
+    ReportName = QStringLiteral("Standing Sheet");
+    PrintoutNo = 1;
+    frmReportViewer viewer(MainFormIfLoaded());
+    viewer.setObjectName(QStringLiteral("frmPrintPreview"));
+    if (viewer.openReport(QStringLiteral("Screen.Rtf"), QStringLiteral("Print Preview - ") + WeekFile))
+        plat::RunModal(viewer);
+    ReportName = reportName;
+    PrintoutNo = printoutNo;
+}

@@ -15,3 +15,8 @@ void ShowReportInViewer();
 frmReportViewer* SimpleViewerIfOpen();
 // Closes the simple viewer if it is open.
 void UnloadSimpleViewer();
+
+// The week preview's pages: the standing sheet that WeekPreview (reports/WeekPreview.h) wrote into
+// "Screen.Rtf", in the report viewer, modal, with the standing sheet's page setup. ReportName and
+// PrintoutNo are put back afterwards.
+void ShowWeekPreviewPages();

@@ -101,6 +101,7 @@ protected:
     {
         plat::installFontSubstitutions();
         ReportName = "LaneEfficiency";
+        ReportIsText = -1; // a text report: "Screen.Txt" is the whole report
     }
     tnxtest::TempLeagueFolder folder;
 };

@@ -5,8 +5,10 @@
 #include "core/InstallSettings.h"
 #include "core/State.h"
 #include "support/LeagueBuilder.h"
+#include "support/RequestScript.h"
 #include "support/TempLeagueFolder.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -138,4 +140,61 @@ TEST_F(LeagueHeadingTest, BannerLine)
     EXPECT_EQ(TextOf(PrintBanner),
         Lines({Row({{1, " www.tenvora.example"}, {42, "Tenvora (Zenth Edition)"}, {82, "Version 6.05.1"}})}));
     UseInstallationIni(QString());
+}
+
+namespace {
+
+class StandingSheetDriverTest : public LeagueHeadingTest {
+protected:
+    void SetUp() override
+    {
+        LeagueHeadingTest::SetUp();
+        LeagueConst.BypassComments = 0;
+        LeagueConst.ColorStandings = 0;
+        WeekComments = QStringLiteral("Bowling banquet on the 20th.");
+    }
+};
+
+} // namespace
+
+TEST_F(StandingSheetDriverTest, TheCommentEditorComesFirstAndItsCancelWritesNothing)
+{
+    tnxtest::RequestScript requests;
+    requests.answer("ShowCommentEditor", [] { RetCode = 27; });
+    PrintStandingSheet();
+    EXPECT_EQ(RetCode, 27);
+    EXPECT_EQ(requests.shown(), QStringList {"ShowCommentEditor"});
+    EXPECT_FALSE(QFile::exists(QDir::current().filePath("Screen.Rtf")));
+}
+
+TEST_F(StandingSheetDriverTest, TheBannerOpensTheDocumentInTheColourChosenInTheEditor)
+{
+    struct Case {
+        bool bypass;
+        int colourChosen;
+        QByteArray banner;
+        QByteArray heading;
+    };
+    const Case cases[] = {
+        {false, 1, "\\f2\\fs20\\cf1\\b  ", "\\par \\plain\\f2\\fs20\\cf2\\b "},
+        {false, 0, "\\f2\\fs20\\cf0\\b  ", "\\par \\plain\\f2\\fs20\\cf0\\b "},
+        {true, 0, "\\f2\\fs20\\cf0\\b  ", "\\par \\plain\\f2\\fs20\\cf0\\b "},
+    };
+    for (const Case& c : cases) {
+        LeagueConst.BypassComments = c.bypass ? 1 : 0;
+        LeagueConst.ColorStandings = 0;
+        tnxtest::RequestScript requests;
+        requests.answer("ShowCommentEditor", [&] { LeagueConst.ColorStandings = static_cast<int16_t>(c.colourChosen); });
+        PrintStandingSheet();
+        EXPECT_EQ(RetCode, 0);
+        EXPECT_EQ(requests.shown().size(), c.bypass ? 0 : 1);
+        const QByteArray rtf = tnxtest::ReadBufferFile("Screen.Rtf");
+        const QByteArray head = QByteArray(kScreenRtfHeader) + "\r\n";
+        ASSERT_TRUE(rtf.startsWith(head + c.banner)) << rtf.left(300).constData();
+        const qsizetype bannerEnd = rtf.indexOf("\r\n", head.size());
+        EXPECT_EQ(rtf.mid(bannerEnd + 2, c.heading.size()), c.heading);
+        EXPECT_TRUE(rtf.endsWith("Bowling banquet on the 20th.\r\n\\par \r\n\\par }\r\n"));
+        // The text file holds the last section only: the comments.
+        EXPECT_EQ(tnxtest::ReadBufferFile("Screen.Txt"), "Bowling banquet on the 20th.\r\n\r\n");
+    }
 }

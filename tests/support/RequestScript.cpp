@@ -8,7 +8,8 @@ RequestScript::RequestScript()
                                  [this] { onRequest(QStringLiteral("ShowLeagueTypeDialog")); },
                                  [this] { onRequest(QStringLiteral("ShowReport")); },
                                  [this] { onRequest(QStringLiteral("OpenEditTeams")); },
-                                 [this] { return zeroScoresIfNoName_; }});
+                                 [this] { return zeroScoresIfNoName_; },
+                                 [this] { onRequest(QStringLiteral("ShowCommentEditor")); }});
 }
 
 RequestScript::~RequestScript()

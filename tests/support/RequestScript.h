@@ -28,7 +28,7 @@ public:
     RequestScript& operator=(const RequestScript&) = delete;
 
     // What the request of this name ("ShowScheduleDialog", "ShowLeagueTypeDialog", "ShowReport",
-    // "OpenEditTeams") does each time it comes.
+    // "OpenEditTeams", "ShowCommentEditor") does each time it comes.
     RequestScript& answer(const QString& request, std::function<void()> action);
     // What ZeroScoresIfNoName reads (not recorded as a request); not ticked until set.
     RequestScript& tickZeroScoresIfNoName(bool ticked)

@@ -372,9 +372,18 @@ TEST_F(WeekDialogsTest, PreviewingAnotherWeekLeavesTheLoadedWeekInMemory)
     modal.expect("frmLoadData", [&](QDialog& d) {
         auto& load = dynamic_cast<frmLoadData&>(d);
         load.File1->setCurrentRow(1);
+        // The chosen week's standing sheet, without the comment editor (which would be an
+        // unexpected dialog here).
+        modal.expect("frmPrintPreview", [](QDialog& preview) {
+            EXPECT_EQ(preview.windowTitle(), "Print Preview - 01Sep14.Tql");
+            QFile rtf(QStringLiteral("Screen.Rtf"));
+            EXPECT_TRUE(rtf.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(rtf.readAll().contains("Date Bowled: 09/14/"));
+            preview.accept();
+        });
         load.Command5->click();
         EXPECT_TRUE(load.isVisible());
-        EXPECT_EQ(msgs.messages().size(), 1u); // the preview
+        EXPECT_EQ(msgs.messages().size(), 0u);
         EXPECT_EQ(WeekFile, "03Sep28.Tql");
         EXPECT_EQ(WeekNo, 3);
         load.Command2->click();

@@ -10,6 +10,8 @@
 #include "core/WeekFile.h"
 #include "platform/Fonts.h"
 #include "platform/ui/PageView.h"
+#include "reports/Highs.h"
+#include "reports/ReportBuffer.h"
 #include "reports/ui/frmConfigurePrintouts.h"
 #include "reports/ui/frmPreview.h"
 
@@ -211,6 +213,39 @@ TEST_F(ConfigurePrintoutsTest, RefusedRowsAreUnselectedAgain)
     EXPECT_FALSE(checked(d.List3, 0));
     EXPECT_EQ(TotalHandicaps, 0);
     EXPECT_EQ(DataChanged, -1); // TotalHandicaps lives in the week
+}
+
+TEST_F(ConfigurePrintoutsTest, AHighsChangeRewritesTheHighsAloneAndKeepsTheWeek)
+{
+    LeagueConst.BowlerHighsCode = 1;
+    LeagueConst.SortHighsByPrecedence = 0;
+    LeagueConst.ColorStandings = 1;
+    frmConfigurePrintouts& d = open();
+    WeekNo2 = 7;
+    const int16_t weekNo = WeekNo;
+    const QString weekDate = WeekDate;
+
+    toggle(d.List2, 3); // the bowlers' handicap highs too
+    EXPECT_EQ(LeagueConst.BowlerHighsCode, 3);
+    const QByteArray rebuilt = bytesOf("Screen.Rtf");
+    EXPECT_EQ(WeekNo, weekNo);
+    EXPECT_EQ(WeekDate, weekDate);
+    EXPECT_EQ(WeekNo2, 7);
+    EXPECT_EQ(LeagueConst.SortHighsByPrecedence, 0);
+    EXPECT_EQ(DataChanged, 0); // a configuration option only
+    EXPECT_FALSE(rebuilt.contains("Tenvora (Zenth Edition)"));
+
+    // The same highs as the sheet's own highs step writes them, sorted by precedence.
+    LeagueConst.SortHighsByPrecedence = 1;
+    SetColorPars();
+    OpenScreenRtf();
+    RetCode = 0;
+    PrintHighsSection();
+    WarnNoHighs();
+    CloseScreenRtf();
+    LeagueConst.SortHighsByPrecedence = 0;
+    EXPECT_EQ(rebuilt, bytesOf("Screen.Rtf"));
+    EXPECT_GT(rebuilt.size(), 1000);
 }
 
 TEST_F(ConfigurePrintoutsTest, CancelPutsBackTheConfigurationAndTheWeek)

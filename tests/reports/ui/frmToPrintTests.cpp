@@ -43,6 +43,7 @@ protected:
         plat::installFontSubstitutions();
         previous = &plat::currentPrinterBackend();
         plat::setPrinterBackend(&printer);
+        ReportIsText = -1; // a text report unless a test says otherwise
     }
     void TearDown() override { plat::setPrinterBackend(previous); }
 
@@ -134,6 +135,26 @@ TEST_F(ToPrintTest, ToPrintPrintsTheReportAsManyTimesAsAsked)
         EXPECT_EQ(job.pages[2].texts[0].font, kDefaultFont);
     }
     EXPECT_EQ(LeagueConst.EditorChoice, QStringLiteral("To Print").leftJustified(60));
+}
+
+// A sectioned report keeps only its last section in "Screen.Txt": the whole sheet is the text of
+// "Screen.Rtf", a paragraph a line.
+TEST_F(ToPrintTest, TheStandingSheetPrintsWholeFromItsRichText)
+{
+    writeReport("Comments only\r\n");
+    QFile rtf(folder.filePath(QStringLiteral("Screen.Rtf")));
+    ASSERT_TRUE(rtf.open(QIODevice::WriteOnly));
+    rtf.write("{\\rtf1\\ansi{\\fonttbl{\\f2\\fmodern Courier New;}}\r\n\\f2\\fs20\\cf1\\b  Banner\r\n"
+              "\\par \\plain\\f2\\fs20\\cf2\\b     League Name\r\n\\par \\plain\\f2\\fs20\\cf1\\b Comments only\r\n"
+              "\\par }\r\n");
+    rtf.close();
+    ReportIsText = 0;
+    ReportName = "Standing Sheet";
+    modal.expect("frmToPrint", [](QDialog& d) { static_cast<frmToPrint&>(d).Command1->click(); });
+    ShowToPrint();
+    ASSERT_EQ(printer.jobs.size(), 1u);
+    ASSERT_EQ(printer.jobs[0].pages.size(), 1u);
+    EXPECT_EQ(printer.jobs[0].pages[0].lines(), (QStringList{" Banner", "    League Name", "Comments only"}));
 }
 
 TEST_F(ToPrintTest, CancelInPrinterErrorEndsThePrintingAndClosesTheDialog)

@@ -1,12 +1,12 @@
-#include "core/WeekPreview.h"
+#include "reports/WeekPreview.h"
 
 #include "core/Constants.h"
 #include "core/State.h"
 #include "core/UiServices.h"
 #include "core/WeekFile.h"
-#include "platform/Messages.h"
+#include "reports/StandingSheet.h"
 
-bool WeekPreview()
+PreviewResult WeekPreview()
 {
     const int16_t weekNo = WeekNo;
     const QString weekDate = WeekDate;
@@ -17,25 +17,21 @@ bool WeekPreview()
         RetCode = 0;
         AskSaveData();
         if (RetCode == 27)
-            return false;
+            return PreviewResult::Cancelled;
     }
     LoadConstants();
     LoadWeekFile();
+    const bool loaded = RetCode != 27 && RetCode != 2733;
     if (RetCode == 2733)
         ShowBadWeekFile();
 
-    // The standing sheet is written with the comment editor bypassed; the report pipeline that
-    // writes it and the preview form that shows it are not built yet.
     LeagueConst.BypassComments = 1;
+    if (loaded)
+        PrintStandingSheet();
 
     WeekNo = weekNo;
     WeekDate = weekDate;
     WeekNo2 = weekNo2;
     LeagueConst.BypassComments = bypassComments;
-    return true;
-}
-
-void ShowWeekPreviewPages()
-{
-    plat::MsgBox(QStringLiteral("The preview of a week's standing sheet is not available yet in this version of TenvoraNx."));
+    return loaded ? PreviewResult::Built : PreviewResult::NotLoaded;
 }
