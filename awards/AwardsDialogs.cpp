@@ -49,3 +49,10 @@ void PrintSpecialAwards()
     notYet("The earned awards of the week are not available yet.");
     RetCode = 0;
 }
+
+void ZeroHiScoresAllWeeks()
+{
+    notYet("Recomputing the season's high games is not available yet.");
+}
+
+void UpdateHiScoresAllWeeks() {}

@@ -24,3 +24,9 @@ void StuffSpecial();
 void SpecialAwardsWeek();
 void PrintAwardsList();
 void PrintSpecialAwards();
+// The season-wide recount of the high scores with the default options (from the first week, the
+// threshold counts not recounted): every week's season highs and lists zeroed, then counted again
+// week by week. Until built, the zeroing says that it is not available yet and neither changes
+// anything.
+void ZeroHiScoresAllWeeks();
+void UpdateHiScoresAllWeeks();

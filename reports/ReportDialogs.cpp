@@ -13,11 +13,6 @@ void notYet(const char* sentence)
 
 } // namespace
 
-void ShowConfigurePrintouts()
-{
-    notYet("Configuring the standing sheet is not available yet.");
-}
-
 void ShowPrcpOptions()
 {
     notYet("Configuring the recap sheets is not available yet.");

@@ -11,6 +11,7 @@
 #include "platform/Messages.h"
 #include "reports/ReportDialogs.h"
 #include "reports/WeekPreview.h"
+#include "reports/ui/frmConfigurePrintouts.h"
 #include "reports/ui/frmEditor.h"
 #include "setup/SetupServices.h"
 #include "setup/ui/frmConfigNx.h"
