@@ -22,13 +22,19 @@
 #include "setup/ui/frmNewLeagueOptions.h"
 #include "setup/ui/frmNewStart.h"
 #include "setup/ui/frmSchedule.h"
+#include "scoring/ui/EntryForms.h"
+#include "scoring/ui/frmBowlerLineup.h"
+#include "scoring/ui/frmInputScores.h"
 #include "scoring/ui/frmPairTeam.h"
+#include "platform/ui/GridView.h"
+#include "core/ui/frmSaveTqlFiles.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QLineEdit>
@@ -40,10 +46,34 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 using tnxtest::MessageScript;
 using tnxtest::ModalScript;
+
+namespace {
+
+// The dialogs of the first night after the pairing: the key card, four lineups and the save.
+constexpr int kRoadDialogs = 6;
+
+// Keys as typed into a score grid (Enter, Esc and digits).
+void typeInto(QWidget* grid, const QString& text)
+{
+    for (QChar c : text) {
+        int key = c.unicode();
+        QString typed(c);
+        if (c == u'\r' || c == u'\x1b') {
+            key = c == u'\r' ? Qt::Key_Return : Qt::Key_Escape;
+            typed.clear();
+        }
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, typed);
+        QCoreApplication::sendEvent(grid, &press);
+    }
+    QCoreApplication::processEvents();
+}
+
+} // namespace
 
 TEST(NewLeagueRoad, FromAnEmptyDataPathToTheStartWeekAndTheFirstSchedule)
 {
@@ -157,6 +187,50 @@ TEST(NewLeagueRoad, FromAnEmptyDataPathToTheStartWeekAndTheFirstSchedule)
     });
     MainFormIfLoaded()->mnuInput[1]->trigger();
     EXPECT_EQ(modal.pending(), 0);
+
+    // The first night entered and posted: every bowler of every pair bowls 150, 160 and 170 and
+    // the save writes week 1 beside the start week.
+    auto drive = [](QDialog& d) {
+        const QString name = d.objectName();
+        if (name == "frmHotKeys")
+            QTest::keyClick(&d, Qt::Key_Escape);
+        else if (name == "frmBowlerLineup")
+            static_cast<frmBowlerLineup&>(d).Command1->click();
+        else if (name == "frmSaveTqlFiles")
+            static_cast<frmSaveTqlFiles&>(d).cmdSaveDataOK->click();
+        else
+            ADD_FAILURE() << "unexpected dialog " << name.toStdString();
+    };
+    modal.expect("frmPairTeam", [](QDialog& d) { static_cast<frmPairTeam&>(d).Command1->click(); });
+    for (int i = 0; i < kRoadDialogs; ++i)
+        modal.expectAny(drive);
+    MainFormIfLoaded()->mnuInput[1]->trigger();
+    // A new league commits a game by the turbo key as soon as its third digit is typed.
+    EXPECT_EQ(LeagueConst.TurboKey, 1);
+    const QStringList games = {"150", "160", "170"};
+    for (int pair = 0; pair < 4; ++pair) {
+        frmInputScores* form = InputScoresFormIfLoaded(pair);
+        ASSERT_NE(form, nullptr) << pair;
+        for (int side = 0; side < 2; ++side) {
+            form->MSFlexGrid1_GotFocus(side);
+            form->Pair.scores(side).setRow(1);
+            form->Pair.scores(side).setCol(3);
+            typeInto(form->MSFlexGrid1[static_cast<size_t>(side)],
+                     games.join("").repeated(3) + (side == 1 ? "\x1b" : ""));
+        }
+        form->Command1->click();
+    }
+    EXPECT_EQ(modal.pending(), 0) << modal.shown().join(", ").toStdString();
+    EXPECT_EQ(WeekNo, 1);
+    EXPECT_TRUE(WeekFile.startsWith("01")) << WeekFile.toStdString();
+    EXPECT_TRUE(QFile::exists(WeekFile));
+    for (int team = 1; team <= 8; ++team)
+        for (int k = 1; k <= 3; ++k) {
+            const WeekRow& row = BowlerWeek[static_cast<size_t>(k)][static_cast<size_t>(team)];
+            EXPECT_EQ((std::array<float, 5>{row[3], row[4], row[5], row[9], row[11]}),
+                      (std::array<float, 5>{150, 160, 170, 480, 3}))
+                << team << "/" << k;
+        }
 
     // Read back as the program opens the league.
     EXPECT_TRUE(QFile::exists("00Start.Tql"));
