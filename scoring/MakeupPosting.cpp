@@ -80,22 +80,6 @@ void addSeason(const scoring::PairEntry& form, int side)
     team[kTeamGamesBowled] += static_cast<float>(games());
 }
 
-void payBoxes(bool left, bool right, float points, float& leftWon, float& leftLost, float& rightWon, float& rightLost)
-{
-    if (left && right) {
-        leftWon += points / 2;
-        leftLost += points / 2;
-        rightWon += points / 2;
-        rightLost += points / 2;
-    } else if (left) {
-        leftWon += points;
-        rightLost += points;
-    } else if (right) {
-        rightWon += points;
-        leftLost += points;
-    }
-}
-
 // The pair's points from the W boxes and the league's point routines, into the teams' won and
 // lost, season and current; the members credited in the loaded week.
 void scorePair(const scoring::PairEntry& form)
@@ -103,9 +87,9 @@ void scorePair(const scoring::PairEntry& form)
     const int16_t left = pairTeam(1), right = pairTeam(2);
     float lw = 0, ll = 0, rw = 0, rl = 0;
     for (int g = 0; g < games(); ++g)
-        payBoxes(form.Check1[static_cast<size_t>(g)].Value != 0, form.Check2[static_cast<size_t>(g)].Value != 0,
+        PayBoxDecision(form.Check1[static_cast<size_t>(g)].Value != 0, form.Check2[static_cast<size_t>(g)].Value != 0,
                  LeagueConst.GamePoints, lw, ll, rw, rl);
-    payBoxes(form.Check1[scoring::kSeriesBox].Value != 0, form.Check2[scoring::kSeriesBox].Value != 0,
+    PayBoxDecision(form.Check1[scoring::kSeriesBox].Value != 0, form.Check2[scoring::kSeriesBox].Value != 0,
              LeagueConst.SeriesPoints, lw, ll, rw, rl);
 
     float leftBonus = 0, rightBonus = 0;

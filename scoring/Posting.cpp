@@ -102,21 +102,9 @@ bool Ticked(const scoring::PairEntry* pair, int side, int box)
 
 QString RedoPath() { return plat::findFile(QDir::currentPath(), kRedoFile); }
 
-// One W-box decision: the left side, the right side, both (a tie) or neither (no points).
 void PayBoxes(bool left, bool right, float points)
 {
-    if (left && right) {
-        LeftWon += points / 2;
-        LeftLost += points / 2;
-        RightWon += points / 2;
-        RightLost += points / 2;
-    } else if (left) {
-        LeftWon += points;
-        RightLost += points;
-    } else if (right) {
-        RightWon += points;
-        LeftLost += points;
-    }
+    PayBoxDecision(left, right, points, LeftWon, LeftLost, RightWon, RightLost);
 }
 
 // The higher of two values wins `points`; equal values share them.
@@ -541,4 +529,21 @@ int PostedLineupLength(int team)
 {
     const int n = LineupSize + plat::TruncInteger(TeamWeek[static_cast<size_t>(team)][kExtraLineup]);
     return std::clamp(n, 0, scoring::kLastLineupRow);
+}
+
+void PayBoxDecision(bool left, bool right, float points, float& leftWon, float& leftLost, float& rightWon,
+                    float& rightLost)
+{
+    if (left && right) {
+        leftWon += points / 2;
+        leftLost += points / 2;
+        rightWon += points / 2;
+        rightLost += points / 2;
+    } else if (left) {
+        leftWon += points;
+        rightLost += points;
+    } else if (right) {
+        rightWon += points;
+        leftLost += points;
+    }
 }

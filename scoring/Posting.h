@@ -36,6 +36,11 @@ bool WriteRedoSnapshot();
 // re-input reads the snapshot back by the same count.
 int PostedLineupLength(int team);
 
+// One W-box decision into a pair's won and lost: the left side, the right side, both (a tie, half
+// each) or neither (no points).
+void PayBoxDecision(bool left, bool right, float points, float& leftWon, float& leftLost, float& rightWon,
+                    float& rightLost);
+
 // ---- The posting steps ----
 // Every lineup member's games from the pair models into his row (bowler, borrowed bowler or sub),
 // the pacer and pre-bowl marks, series, pins, games bowled and the established average; in a
