@@ -118,6 +118,34 @@ int16_t ProgramVersionNumber()
     return static_cast<int16_t>(kProgramVersion);
 }
 
+struct MasterRecordsInMemory::Files {
+    struct One {
+        QString path;
+        std::unique_ptr<plat::RecordBatch> batch;
+    };
+    One teams, bowlers;
+};
+
+MasterRecordsInMemory::MasterRecordsInMemory() : files_(std::make_unique<Files>())
+{
+    for (auto [one, name] : {std::pair{&files_->teams, kTeamFile}, std::pair{&files_->bowlers, kBowlerFile}}) {
+        one->path = leagueFile(name);
+        one->batch = std::make_unique<plat::RecordBatch>(one->path);
+        QByteArray image;
+        // A file that cannot be read now is read record by record as before, with its errors.
+        plat::readRecords(one->path, image);
+    }
+}
+
+MasterRecordsInMemory::~MasterRecordsInMemory()
+{
+    for (Files::One* one : {&files_->teams, &files_->bowlers}) {
+        QString why;
+        if (!one->batch->commit(&why))
+            ShowNotSaved(one->path, why);
+    }
+}
+
 bool GetTeamRec()
 {
     bool ok = true;

@@ -7,12 +7,29 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
 // ---- Display names of the bowler read last (GetBowlerRec) ----
 extern QString BowlerName;          // first, middle initial, last, suffix
 extern QString BowlerNameLastFirst; // last, first, middle initial, suffix
 extern QString BowlerNickName;      // nickname, last, suffix (or BowlerName without a nickname)
 extern QString BowlerNickLastFirst; // last, nickname, suffix (or BowlerNameLastFirst)
+
+// For a routine that reads many master records (a report over every bowler): "TeamRec.Tqk" and
+// "BowlrRec.Tqk" are each read once, and GetTeamRec and GetBowlerRec take their records from
+// memory while the object lives. A record written meanwhile is seen by the reads that follow, and
+// reaches the file when the object ends; a failed write is then told as any other.
+class MasterRecordsInMemory {
+public:
+    MasterRecordsInMemory();
+    ~MasterRecordsInMemory();
+    MasterRecordsInMemory(const MasterRecordsInMemory&) = delete;
+    MasterRecordsInMemory& operator=(const MasterRecordsInMemory&) = delete;
+
+private:
+    struct Files;
+    std::unique_ptr<Files> files_;
+};
 
 // Reads team record RecNo into TeamRecBuf when RecNo is above 0; then, in every case, TempStr
 // holds the buffer's team name trimmed and TeamName is set back to it, blank-filled. A record

@@ -1,5 +1,6 @@
 #include "reports/SheetPreview.h"
 
+#include "core/MasterRecords.h"
 #include "core/State.h"
 #include "core/UiServices.h"
 #include "reports/BowlerStandings.h"
@@ -40,6 +41,7 @@ private:
 void partial(void (*sections)())
 {
     const KeepWeek keep;
+    const MasterRecordsInMemory records;
     choosePrefixes();
     OpenScreenRtf();
     sections();

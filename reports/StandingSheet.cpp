@@ -2,6 +2,7 @@
 
 #include "core/Dates.h"
 #include "core/InstallSettings.h"
+#include "core/MasterRecords.h"
 #include "core/Requests.h"
 #include "core/State.h"
 #include "platform/ReportLine.h"
@@ -154,6 +155,8 @@ void PrintHeadingSection()
 
 void BuildStandingSheet()
 {
+    // Every section reads the master records again: one read of each file serves them all.
+    const MasterRecordsInMemory records;
     OpenScreenRtf();
     PrintHeadingSection();
     PrintLaneSection();

@@ -277,6 +277,37 @@ TEST_F(MasterRecordsTest, WritingBowler250IntoTenRecordsGrowsWithZeroRecords)
     EXPECT_EQ(b.mid(249 * 384 + 17, 4), QByteArray("Late"));
 }
 
+// A report reads the master files once: reads come from that read, a record written meanwhile is
+// read back at once and reaches the file when the report ends.
+TEST_F(MasterRecordsTest, InMemoryReadsOnceAndWritesWhenItEnds)
+{
+    for (int16_t rec = 1; rec <= 3; ++rec) {
+        RecNo = rec;
+        ClearBowlerRec();
+        BowlerRecBuf.LastName = QStringLiteral("Was%1").arg(rec);
+        ASSERT_TRUE(PutBowlerRec());
+    }
+    const QByteArray before = fileBytes(path(kBowlers));
+    {
+        const MasterRecordsInMemory records;
+        writeFileBytes(path(kBowlers), QByteArray()); // taken away behind the report's back
+        RecNo = 2;
+        ASSERT_TRUE(GetBowlerRec());
+        EXPECT_EQ(BowlerRecBuf.LastName.trimmed(), "Was2");
+        BowlerRecBuf.LastName = QStringLiteral("Now2");
+        ASSERT_TRUE(PutBowlerRec());
+        ClearBowlerRec();
+        ASSERT_TRUE(GetBowlerRec());
+        EXPECT_EQ(BowlerRecBuf.LastName.trimmed(), "Now2");
+        EXPECT_EQ(fileBytes(path(kBowlers)), QByteArray());
+    }
+    const QByteArray after = fileBytes(path(kBowlers));
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(after.left(384), before.left(384));
+    EXPECT_EQ(after.mid(384 + 17, 4), QByteArray("Now2"));
+    EXPECT_EQ(after.mid(768), before.mid(768));
+}
+
 TEST_F(MasterRecordsTest, FailedOrRefusedWritesAreReported)
 {
     ClearBowlerRec();
