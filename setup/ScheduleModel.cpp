@@ -339,7 +339,9 @@ bool ScheduleModel::FirstTimeSchedule(const QString& from)
     const std::vector<QByteArray> lines = TableLines(table.readAll());
     table.close();
 
-    const int weeks = std::clamp(static_cast<int>(plat::Val(WeeksBox)), 0, 9999);
+    // A typed "1E+30" must not reach the cast: a number too large for an int has no int value.
+    const double typedWeeks = plat::Val(WeeksBox);
+    const int weeks = typedWeeks >= 1 ? static_cast<int>(std::min(typedWeeks, 9999.0)) : 0;
     const int days = WholeNumber(DaysBox);
     Grid.SetRows(weeks + 1);
     const int cols = Grid.Cols();
