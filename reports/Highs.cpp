@@ -417,3 +417,14 @@ void WarnNoHighs()
         EndScreenRtfLine();
     }
 }
+
+void PrintSheetHighs()
+{
+    if (LeagueConst.LastWeekHighs == 1) {
+        PrintSeasonAndLastWeekHighs();
+    } else {
+        RetCode = 0;
+        PrintHighsSection();
+    }
+    WarnNoHighs();
+}

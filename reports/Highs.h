@@ -57,3 +57,7 @@ void RestoreWeekHis();
 // Section 8: when the week is not 0, places are to be printed, and the highs text last written
 // ("Screen.Txt") is under 90 bytes, five lines of advice continue the rich text's last paragraph.
 void WarnNoHighs();
+
+// The sheet's highs: the season's and last week's when LeagueConst.LastWeekHighs is 1, else the
+// season's alone; then the warning when they came out empty.
+void PrintSheetHighs();

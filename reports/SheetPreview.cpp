@@ -63,15 +63,7 @@ void PreviewHighs()
 {
     const int16_t byPrecedence = LeagueConst.SortHighsByPrecedence;
     LeagueConst.SortHighsByPrecedence = 1;
-    partial([] {
-        if (LeagueConst.LastWeekHighs == 1) {
-            PrintSeasonAndLastWeekHighs();
-        } else {
-            RetCode = 0;
-            PrintHighsSection();
-        }
-        WarnNoHighs();
-    });
+    partial(PrintSheetHighs);
     LeagueConst.SortHighsByPrecedence = byPrecedence;
 }
 

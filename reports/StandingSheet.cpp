@@ -163,13 +163,7 @@ void BuildStandingSheet()
     PrintCurSeasonSection();
     PrintStandHeadSection();
     PrintStandSection();
-    if (LeagueConst.LastWeekHighs == 1) {
-        PrintSeasonAndLastWeekHighs();
-    } else {
-        RetCode = 0;
-        PrintHighsSection();
-    }
-    WarnNoHighs();
+    PrintSheetHighs();
     PrintBowlerHeadSection();
     PrintBowlerSection();
     PrintSubsSection();
