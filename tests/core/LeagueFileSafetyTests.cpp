@@ -6,9 +6,11 @@
 
 #include "core/Constants.h"
 #include "core/OpenLeague.h"
+#include "core/Schedule.h"
 #include "core/Standings.h"
 #include "core/State.h"
 #include "core/WeekFile.h"
+#include "core/WeekFileActions.h"
 
 #include "platform/Files.h"
 #include "platform/OldRuntime.h"
@@ -144,6 +146,65 @@ TEST_F(LeagueFileSafety, DamagedLeagueFilesAreReportedAndLeftAlone)
         // The newest week still loads; its repairs write no configuration of zeros.
         MessageScript quiet;
         LoadNewestWeek();
+        EXPECT_EQ(folderBytes(), damaged);
+    }
+}
+
+// Damaged files as they arrive from elsewhere, each put into a good league: every one gives its
+// message, or loads without taking more than it holds, and no file of the folder changes. (The
+// bad-week message has always run the file name into its first words.)
+TEST_F(LeagueFileSafety, DamagedFixturesGiveTheirMessageAndChangeNoFile)
+{
+    enum Step { Open, LoadWeek, PairWeek1 };
+    const struct {
+        const char* fixture; // nullptr: the file is taken away
+        const char* as;
+        Step step;
+        const char* message; // nullptr: the week loads and nothing is said
+    } cases[] = {
+        {nullptr, "Constant.Tqk", Open, "Constant.Tqk is missing: the league's settings are lost."},
+        {"Constant-cut-at-1000-bytes.Tqk", "Constant.Tqk", Open, "Constant.Tqk is damaged: it is shorter than its record."},
+        {"TeamRec-cut-inside-its-second-record.Tqk", "TeamRec.Tqk", Open, "TeamRec.Tqk is damaged: its last record is cut short."},
+        {"BowlrRec-cut-inside-its-second-record.Tqk", "BowlrRec.Tqk", Open, "BowlrRec.Tqk is damaged: its last record is cut short."},
+        {"week-record-number-30000.Tql", "02Sep21.Tql", LoadWeek, nullptr},
+        {"week-record-number-minus-5.Tql", "02Sep21.Tql", LoadWeek, nullptr},
+        {"week-record-number-1E+10.Tql", "02Sep21.Tql", LoadWeek, "02Sep21.Tqlwill not load properly"},
+        {"week-date-empty-quotes.Tql", "02Sep21.Tql", LoadWeek, nullptr},
+        {"Lanes-4teams-week-1-naming-team-32.tqk", "Lanes.tqk", PairWeek1, "There was an error with the schedule"},
+    };
+    const auto original = folderBytes();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture ? c.fixture : c.as);
+        for (const auto& [name, bytes] : original)
+            writeBytes(name, bytes);
+        QFile::remove("Lanes.tqk");
+        if (c.fixture)
+            writeBytes(c.as, readBytes(QStringLiteral(TNX_FIXTURES_DIR "/damaged/") + c.fixture));
+        else
+            QFile::remove(c.as);
+        const auto damaged = folderBytes();
+
+        MessageScript msgs;
+        RetCode = 0;
+        switch (c.step) {
+        case Open:
+            EXPECT_FALSE(CheckLeagueFiles());
+            break;
+        case LoadWeek:
+            WeekFile = QString::fromLatin1(c.as);
+            EXPECT_EQ(LoadWeekWithConfig(), c.message == nullptr);
+            break;
+        case PairWeek1:
+            WeekNo = 1;
+            EXPECT_FALSE(LoadWeekPairing());
+            break;
+        }
+        if (c.message) {
+            ASSERT_EQ(msgs.prompts().size(), 1) << msgs.prompts().join(" | ").toStdString();
+            EXPECT_TRUE(msgs.lastPrompt().startsWith(QLatin1String(c.message))) << msgs.lastPrompt().toStdString();
+        } else {
+            EXPECT_TRUE(msgs.prompts().isEmpty()) << msgs.prompts().join(" | ").toStdString();
+        }
         EXPECT_EQ(folderBytes(), damaged);
     }
 }
