@@ -270,21 +270,36 @@ bool ScheduleModel::SaveTheSchedule()
         laneNos.Lanes[k] = LaneByteOf(Grid.CellValue(0, k + 2));
     bytes += encodeLaneRec(laneNos);
 
-    if (ReplaceOnSave) {
-        PutScheduleAside();
-        ReplaceOnSave = false;
-    }
     const QString path = SchedulePath();
-    QString error;
-    if (!plat::replaceFile(path, bytes, &error)) {
-        ShowNotSaved(path, error);
-        return false;
-    }
-    // The lane-number record is always where the configuration says it is.
-    WrittenSinceOpening = true;
+    // The lane-number record is always where the configuration says it is: the schedule and the
+    // configuration that sizes it are replaced together, and a failure leaves both old files.
+    const int16_t oldRows = LeagueConst.SchedRows;
+    const int16_t oldCols = LeagueConst.SchedCols;
     LeagueConst.SchedRows = static_cast<int16_t>(rows);
     LeagueConst.SchedCols = static_cast<int16_t>(cols);
-    SaveConstants();
+    QString configPath;
+    QByteArray configBytes;
+    bool saved = ConstantsFileBytes(configPath, configBytes);
+    if (saved) {
+        QList<plat::FileReplacement> files{{path, bytes}, {configPath, configBytes}};
+        // The schedule being replaced is kept as "Lanes.bak" in the same commit: until the new
+        // one is on disk the old one stays in its place.
+        QFile old(path);
+        if (ReplaceOnSave && old.open(QIODevice::ReadOnly))
+            files.append({plat::findFile(QFileInfo(path).path(), QStringLiteral("Lanes.bak")), old.readAll()});
+        QString error;
+        QString failed;
+        saved = plat::replaceFiles(files, &error, &failed);
+        if (!saved)
+            ShowNotSaved(failed, error);
+    }
+    if (!saved) {
+        LeagueConst.SchedRows = oldRows;
+        LeagueConst.SchedCols = oldCols;
+        return false;
+    }
+    ReplaceOnSave = false;
+    WrittenSinceOpening = true;
     return true;
 }
 

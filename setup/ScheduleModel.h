@@ -83,10 +83,10 @@ public:
     // read); false then.
     bool LoadLaneNos();
     // The grid into "Lanes.tqk": exactly one record per row and the lane-number record, replaced
-    // whole. False (after "Lanes.tqk could not be saved" and the reason) when it could not be
-    // written; the old file is then untouched. A write stores the grid's size in SchedRows and
-    // SchedCols and writes the configuration record, so that the lane-number record is always
-    // where the configuration says.
+    // whole, together with the configuration record that holds the grid's size (SchedRows and
+    // SchedCols), so that the lane-number record is always where the configuration says. False
+    // (after "<file> could not be saved" and the reason) when either could not be written; both
+    // old files and the sizes in memory are then untouched.
     bool SaveTheSchedule();
     bool SaveLaneNos() { return SaveTheSchedule(); }
 

@@ -5,6 +5,7 @@
 #include "support/TempLeagueFolder.h"
 
 #include "core/Constants.h"
+#include "core/MasterRecords.h"
 #include "core/OpenLeague.h"
 #include "core/Schedule.h"
 #include "core/Standings.h"
@@ -15,12 +16,15 @@
 #include "platform/Files.h"
 #include "platform/OldRuntime.h"
 
+#include "setup/ScheduleModel.h"
+
 #include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -110,6 +114,118 @@ TEST_F(LeagueFileSafety, AWeekAndItsConfigurationAreSavedTogetherOrNotAtAll)
     ASSERT_TRUE(SaveWeekFile());
     EXPECT_NE(readBytes("Constant.Tqk"), before.at("Constant.Tqk"));
     EXPECT_NE(readBytes("02Sep21.Tql"), before.at("02Sep21.Tql"));
+}
+
+// Every save of every league file kind, failing or killed part-way: each file stays as it was, the
+// user is told the file and the system's reason once, and the week stays unsaved.
+TEST_F(LeagueFileSafety, EveryLeagueFileSaveLeavesTheOldFilesWhenItFails)
+{
+    weeks = LeagueBuilder().teams(4).positions(3).subs(2).weeks(2).schedule(10).build();
+    DataPath = QDir::currentPath();
+    ASSERT_TRUE(SaveProgramIni());
+    const auto saveSchedule = [](bool replacing) {
+        ScheduleModel schedule;
+        ASSERT_TRUE(schedule.LoadLaneNos());
+        schedule.Grid.SetTextMatrix(2, kNoteCol, QStringLiteral("Renamed"));
+        schedule.ReplaceOnSave = replacing;
+        schedule.SaveTheSchedule();
+    };
+    writeBytes("Lanes.bak", "an older schedule");
+    const struct {
+        const char* what;
+        const char* file; // the file that fails
+        std::function<void()> save;
+    } saves[] = {
+        {"configuration", "Constant.Tqk",
+         [] {
+             LeagueConst.LeagueName = QStringLiteral("Renamed League").leftJustified(30);
+             SaveConstants();
+         }},
+        {"a team", "TeamRec.Tqk",
+         [] {
+             RecNo = 2;
+             GetTeamRec();
+             TeamRecBuf.TeamName = QStringLiteral("Renamed").leftJustified(30);
+             PutTeamRec();
+         }},
+        {"a bowler", "BowlrRec.Tqk",
+         [] {
+             RecNo = 5;
+             GetBowlerRec();
+             BowlerRecBuf.Age = 77;
+             PutBowlerRec();
+         }},
+        {"every bowler in one routine", "BowlrRec.Tqk",
+         [] {
+             MasterRecordsInMemory inMemory;
+             for (RecNo = 1; RecNo <= 14; ++RecNo) {
+                 GetBowlerRec();
+                 BowlerRecBuf.Age = 77;
+                 PutBowlerRec();
+             }
+         }},
+        {"program settings", "QmInfoNx.Ini",
+         [] {
+             ProgramIni.ShowAboutBypass = 1;
+             SaveProgramIni();
+         }},
+        {"schedule", "Lanes.tqk", [&] { saveSchedule(false); }},
+        {"the schedule's configuration", "Constant.Tqk", [&] { saveSchedule(false); }},
+        {"a new schedule, the old one kept aside", "Lanes.tqk", [&] { saveSchedule(true); }},
+        {"the new schedule's backup", "Lanes.bak", [&] { saveSchedule(true); }},
+    };
+    const struct {
+        const char* name;
+        plat::WriteFault::Kind kind;
+        qint64 afterBytes;
+        bool beforeRename;
+    } faults[] = {
+        {"fail at once", plat::WriteFault::Fail, 0, false},
+        {"fail after 40 bytes", plat::WriteFault::Fail, 40, false},
+        {"killed after 40 bytes", plat::WriteFault::Kill, 40, false},
+        {"killed before the rename", plat::WriteFault::Kill, 0, true},
+    };
+    const auto before = folderBytes();
+    for (const auto& save : saves) {
+        for (const auto& fault : faults) {
+            SCOPED_TRACE(testing::Message() << save.what << ", " << fault.name);
+            DataChanged = -1;
+            plat::setWriteFault({fault.kind, fault.afterBytes, QLatin1String(save.file), fault.beforeRename});
+            if (fault.kind == plat::WriteFault::Kill) {
+                const pid_t child = fork();
+                if (child == 0) {
+                    MessageScript msgs;
+                    save.save();
+                    std::_Exit(0);
+                }
+                int status = 0;
+                waitpid(child, &status, 0);
+                plat::clearWriteFault();
+                ASSERT_TRUE(WIFEXITED(status));
+                EXPECT_EQ(WEXITSTATUS(status), plat::kKilledExitCode);
+                CheckLeagueFiles();
+            } else {
+                MessageScript msgs;
+                save.save();
+                plat::clearWriteFault();
+                ASSERT_EQ(msgs.prompts().size(), 1);
+                EXPECT_EQ(msgs.lastPrompt(), QLatin1String(save.file) + " could not be saved\n\nNo space left on device");
+            }
+            EXPECT_EQ(DataChanged, -1);
+            EXPECT_EQ(folderBytes(), before);
+            LoadConstants();
+        }
+    }
+    // Without a fault each of them writes.
+    std::set<QString> written;
+    for (const auto& save : saves) {
+        if (!written.insert(QLatin1String(save.file)).second)
+            continue;
+        SCOPED_TRACE(save.what);
+        const QByteArray old = readBytes(save.file);
+        save.save();
+        EXPECT_NE(readBytes(save.file), old);
+    }
 }
 
 // Damaged folders are reported by name when the league opens, and nothing is written over them.
