@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <sys/wait.h>
@@ -54,6 +55,24 @@ std::map<QString, QByteArray> folderBytes()
     for (const QString& name : QDir::current().entryList(QDir::Files | QDir::Hidden))
         all[name] = readBytes(name);
     return all;
+}
+
+// Runs `save` in a child process that the armed Kill fault ends part-way, then opens the league
+// again, which clears what the killed save left.
+void killedPartWay(const std::function<void()>& save)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        MessageScript msgs;
+        save();
+        std::_Exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    plat::clearWriteFault();
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), plat::kKilledExitCode);
+    CheckLeagueFiles();
 }
 
 class LeagueFileSafety : public ::testing::Test {
@@ -90,16 +109,7 @@ TEST_F(LeagueFileSafety, AWeekAndItsConfigurationAreSavedTogetherOrNotAtAll)
         DataChanged = -1;
         plat::setWriteFault({c.kind, c.afterBytes, QLatin1String(c.file), c.beforeRename});
         if (c.kind == plat::WriteFault::Kill) {
-            const pid_t child = fork();
-            if (child == 0)
-                std::_Exit(SaveWeekFile() ? 0 : 1);
-            int status = 0;
-            waitpid(child, &status, 0);
-            plat::clearWriteFault();
-            ASSERT_TRUE(WIFEXITED(status));
-            EXPECT_EQ(WEXITSTATUS(status), plat::kKilledExitCode);
-            // Opening the league again clears what the killed save left.
-            CheckLeagueFiles();
+            killedPartWay([] { SaveWeekFile(); });
         } else {
             MessageScript msgs;
             EXPECT_FALSE(SaveWeekFile());
@@ -192,18 +202,7 @@ TEST_F(LeagueFileSafety, EveryLeagueFileSaveLeavesTheOldFilesWhenItFails)
             DataChanged = -1;
             plat::setWriteFault({fault.kind, fault.afterBytes, QLatin1String(save.file), fault.beforeRename});
             if (fault.kind == plat::WriteFault::Kill) {
-                const pid_t child = fork();
-                if (child == 0) {
-                    MessageScript msgs;
-                    save.save();
-                    std::_Exit(0);
-                }
-                int status = 0;
-                waitpid(child, &status, 0);
-                plat::clearWriteFault();
-                ASSERT_TRUE(WIFEXITED(status));
-                EXPECT_EQ(WEXITSTATUS(status), plat::kKilledExitCode);
-                CheckLeagueFiles();
+                killedPartWay(save.save);
             } else {
                 MessageScript msgs;
                 save.save();
