@@ -4,6 +4,7 @@
 #include "support/MessageScript.h"
 #include "support/TempLeagueFolder.h"
 #include "support/ui/ModalScript.h"
+#include "support/ui/TypeKeys.h"
 
 #include "../setup/ui/ConfigDialogDriver.h"
 
@@ -56,22 +57,6 @@ namespace {
 
 // The dialogs of the first night after the pairing: the key card, four lineups and the save.
 constexpr int kRoadDialogs = 6;
-
-// Keys as typed into a score grid (Enter, Esc and digits).
-void typeInto(QWidget* grid, const QString& text)
-{
-    for (QChar c : text) {
-        int key = c.unicode();
-        QString typed(c);
-        if (c == u'\r' || c == u'\x1b') {
-            key = c == u'\r' ? Qt::Key_Return : Qt::Key_Escape;
-            typed.clear();
-        }
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, typed);
-        QCoreApplication::sendEvent(grid, &press);
-    }
-    QCoreApplication::processEvents();
-}
 
 } // namespace
 
@@ -215,7 +200,7 @@ TEST(NewLeagueRoad, FromAnEmptyDataPathToTheStartWeekAndTheFirstSchedule)
             form->MSFlexGrid1_GotFocus(side);
             form->Pair.scores(side).setRow(1);
             form->Pair.scores(side).setCol(3);
-            typeInto(form->MSFlexGrid1[static_cast<size_t>(side)],
+            tnxtest::typeKeys(form->MSFlexGrid1[static_cast<size_t>(side)],
                      games.join("").repeated(3) + (side == 1 ? "\x1b" : ""));
         }
         form->Command1->click();

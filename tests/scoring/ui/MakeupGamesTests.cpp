@@ -19,6 +19,7 @@
 #include "support/QtPrint.h"
 #include "support/TempLeagueFolder.h"
 #include "support/ui/ModalScript.h"
+#include "support/ui/TypeKeys.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -322,18 +323,7 @@ protected:
 
     static void keys(frmInputScores& form, int side, const QString& text)
     {
-        QWidget* grid = form.MSFlexGrid1[static_cast<size_t>(side)];
-        for (QChar c : text) {
-            int key = c.unicode();
-            QString typed(c);
-            if (c == u'\r' || c == u'\x1b') {
-                key = c == u'\r' ? Qt::Key_Return : Qt::Key_Escape;
-                typed.clear();
-            }
-            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, typed);
-            QCoreApplication::sendEvent(grid, &press);
-        }
-        QCoreApplication::processEvents();
+        tnxtest::typeKeys(form.MSFlexGrid1[static_cast<size_t>(side)], text);
     }
 
     void expectCurrentWeekBack(const char* step)

@@ -21,6 +21,7 @@
 #include "support/ScheduleFile.h"
 #include "support/TempLeagueFolder.h"
 #include "support/ui/ModalScript.h"
+#include "support/ui/TypeKeys.h"
 
 #include <QAction>
 #include <QApplication>
@@ -104,18 +105,7 @@ protected:
 
     static void keys(frmInputScores& form, int side, const QString& text)
     {
-        QWidget* grid = form.MSFlexGrid1[static_cast<size_t>(side)];
-        for (QChar c : text) {
-            int key = c.unicode();
-            QString typed(c);
-            if (c == u'\r' || c == u'\b' || c == u'\x1b') {
-                key = c == u'\r' ? Qt::Key_Return : c == u'\b' ? Qt::Key_Backspace : Qt::Key_Escape;
-                typed.clear();
-            }
-            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, typed);
-            QCoreApplication::sendEvent(grid, &press);
-        }
-        QCoreApplication::processEvents();
+        tnxtest::typeKeys(form.MSFlexGrid1[static_cast<size_t>(side)], text);
     }
     static void cursor(frmInputScores& form, int side, int row, int col)
     {
