@@ -9,6 +9,7 @@
 #include <QDir>
 
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -16,8 +17,25 @@ const QString kTeamFile = QStringLiteral("TeamRec.Tqk");
 const QString kBowlerFile = QStringLiteral("BowlrRec.Tqk");
 const QString kProgramIniFile = QStringLiteral("QmInfoNx.Ini");
 
+// The files as each MasterRecordsInMemory alive found them, innermost last: while one lives,
+// a record's read or write does not look its file up in the folder again.
+struct FoundFiles {
+    QString teams, bowlers;
+};
+std::vector<FoundFiles>& filesInMemory()
+{
+    static std::vector<FoundFiles> found;
+    return found;
+}
+
 QString leagueFile(const QString& name)
 {
+    if (const auto& found = filesInMemory(); !found.empty()) {
+        if (name == kTeamFile)
+            return found.back().teams;
+        if (name == kBowlerFile)
+            return found.back().bowlers;
+    }
     return plat::findFile(QDir::currentPath(), name);
 }
 
@@ -124,6 +142,7 @@ struct MasterRecordsInMemory::Files {
         std::unique_ptr<plat::RecordBatch> batch;
     };
     One teams, bowlers;
+    bool settled = false;
 };
 
 MasterRecordsInMemory::MasterRecordsInMemory() : files_(std::make_unique<Files>())
@@ -135,15 +154,36 @@ MasterRecordsInMemory::MasterRecordsInMemory() : files_(std::make_unique<Files>(
         // A file that cannot be read now is read record by record as before, with its errors.
         plat::readRecords(one->path, image);
     }
+    filesInMemory().push_back({files_->teams.path, files_->bowlers.path});
 }
 
 MasterRecordsInMemory::~MasterRecordsInMemory()
 {
+    if (!files_->settled)
+        commit();
+    filesInMemory().pop_back();
+}
+
+bool MasterRecordsInMemory::commit()
+{
+    files_->settled = true;
+    bool written = true;
     for (Files::One* one : {&files_->teams, &files_->bowlers}) {
         QString why;
-        if (!one->batch->commit(&why))
+        if (!one->batch->commit(&why)) {
             ShowNotSaved(one->path, why);
+            written = false;
+        }
     }
+    return written;
+}
+
+void MasterRecordsInMemory::drop()
+{
+    // A batch that ends without its commit leaves its file alone.
+    files_->settled = true;
+    for (Files::One* one : {&files_->teams, &files_->bowlers})
+        one->batch.reset();
 }
 
 bool GetTeamRec()

@@ -26,6 +26,13 @@ public:
     MasterRecordsInMemory(const MasterRecordsInMemory&) = delete;
     MasterRecordsInMemory& operator=(const MasterRecordsInMemory&) = delete;
 
+    // For a routine that must know whether its records reached the files before it goes on:
+    // writes them now (each file replaced once) and false when one could not be written, the
+    // user told. Reads keep coming from memory until the object ends, which writes nothing more.
+    bool commit();
+    // Forgets the records written meanwhile: the files stay as they were.
+    void drop();
+
 private:
     struct Files;
     std::unique_ptr<Files> files_;

@@ -1,5 +1,7 @@
 #include "platform/OldRuntime.h"
 
+#include "platform/Currency.h"
+
 #include <QLatin1StringView>
 
 #include <array>
@@ -210,12 +212,12 @@ void roundDecimal(const Decimal& dec, int places, std::string& whole, std::strin
 
 bool isPlaceholder(char16_t c) { return c == u'0' || c == u'#'; }
 
-QString formatDecimal(const Decimal& dec, QAnyStringView maskView, bool isSingle)
+QString formatDecimal(const Decimal& dec, QAnyStringView maskView, int significant)
 {
     const QString mask = maskView.toString();
     if (mask.isEmpty()) {
         char buf[kNumberTextMax];
-        const int len = layOut(buf, dec, isSingle ? 7 : 15);
+        const int len = layOut(buf, dec, significant);
         return buf[0] == ' ' ? QLatin1StringView(buf + 1, len - 1) : QLatin1StringView(buf, len);
     }
     const qsizetype point = mask.indexOf(u'.');
@@ -328,6 +330,31 @@ QString formatDecimal(const Decimal& dec, QAnyStringView maskView, bool isSingle
     return out;
 }
 
+// The exact decimal of a Currency: every digit of its count, the last at 10^-4.
+Decimal currencyDecimal(Currency value)
+{
+    const int64_t count = value.count();
+    uint64_t q = count < 0 ? 0 - static_cast<uint64_t>(count) : static_cast<uint64_t>(count);
+    if (q == 0)
+        return Decimal{};
+    char digits[24];
+    int n = 0;
+    for (; q > 0; q /= 10)
+        digits[n++] = static_cast<char>('0' + q % 10);
+    Decimal out;
+    out.negative = count < 0;
+    out.exp = n - 1 - 4;
+    for (int i = 0; i < n; ++i)
+        out.d[static_cast<std::size_t>(i)] = digits[n - 1 - i];
+    out.n = n;
+    while (out.n > 0 && out.d[static_cast<std::size_t>(out.n - 1)] == '0')
+        --out.n;
+    return out;
+}
+
+// A Currency never takes the exponent form.
+constexpr int kCurrencyDigits = 24;
+
 } // namespace
 
 int strSingleTo(char* out, float value)
@@ -380,12 +407,23 @@ QString PrintFormD(double value)
 
 QString Format(float value, QAnyStringView mask)
 {
-    return formatDecimal(singleDecimal(value), mask, true);
+    return formatDecimal(singleDecimal(value), mask, 7);
 }
 
 QString Format(double value, QAnyStringView mask)
 {
-    return formatDecimal(toDecimal(value, 15), mask, false);
+    return formatDecimal(toDecimal(value, 15), mask, 15);
+}
+
+QString Str(Currency value)
+{
+    char buf[kNumberTextMax];
+    return fromBuffer(buf, layOut(buf, currencyDecimal(value), kCurrencyDigits), false);
+}
+
+QString Format(Currency value, QAnyStringView mask)
+{
+    return formatDecimal(currencyDecimal(value), mask, kCurrencyDigits);
 }
 
 double Val(QStringView text)

@@ -3,6 +3,7 @@
 
 #include "BuildConfig.h"
 #include "core/MasterRecords.h"
+#include "platform/Files.h"
 
 #include <QFileInfo>
 
@@ -306,6 +307,48 @@ TEST_F(MasterRecordsTest, InMemoryReadsOnceAndWritesWhenItEnds)
     EXPECT_EQ(after.left(384), before.left(384));
     EXPECT_EQ(after.mid(384 + 17, 4), QByteArray("Now2"));
     EXPECT_EQ(after.mid(768), before.mid(768));
+}
+
+// A routine that must know its records were written commits them itself; one that gives up
+// drops them, and the file stays as it was.
+TEST_F(MasterRecordsTest, InMemoryCommitSaysWhetherTheRecordsWereWritten)
+{
+    RecNo = 1;
+    ClearBowlerRec();
+    BowlerRecBuf.LastName = QStringLiteral("Was");
+    ASSERT_TRUE(PutBowlerRec());
+    const QByteArray before = fileBytes(path(kBowlers));
+    const auto rename = [](const char* name) {
+        RecNo = 1;
+        GetBowlerRec();
+        BowlerRecBuf.LastName = QString::fromLatin1(name);
+        PutBowlerRec();
+    };
+    {
+        MasterRecordsInMemory records;
+        rename("Dropped");
+        records.drop();
+    }
+    EXPECT_EQ(fileBytes(path(kBowlers)), before);
+    {
+        MasterRecordsInMemory records;
+        rename("Failed");
+        plat::setWriteFault({plat::WriteFault::Fail, 0, kBowlers});
+        EXPECT_FALSE(records.commit());
+        plat::clearWriteFault();
+    }
+    EXPECT_EQ(fileBytes(path(kBowlers)), before);
+    {
+        MasterRecordsInMemory records;
+        rename("Now");
+        EXPECT_TRUE(records.commit());
+        EXPECT_EQ(fileBytes(path(kBowlers)).mid(17, 3), QByteArray("Now"));
+        writeFileBytes(path(kBowlers), QByteArray()); // reads still come from memory
+        RecNo = 1;
+        GetBowlerRec();
+        EXPECT_EQ(BowlerRecBuf.LastName.trimmed(), "Now");
+    }
+    EXPECT_EQ(fileBytes(path(kBowlers)), QByteArray()); // nothing written a second time
 }
 
 TEST_F(MasterRecordsTest, FailedOrRefusedWritesAreReported)
