@@ -364,8 +364,15 @@ TEST_F(Charges, InitialisingSetsEveryBowlerPaidUpToTheWeek)
                     b.CardPaidDate = QStringLiteral("09/14/2004");
                 });
             }
-        for (int s = 1; s <= 2; ++s)
+        for (int s = 1; s <= 2; ++s) {
             setMoney(SubWeek[static_cast<size_t>(s)], 5, 6, 7, 8);
+            RecNo = static_cast<int16_t>(SubWeek[static_cast<size_t>(s)][0]);
+            GetBowlerRec();
+            BowlerRecBuf.WeeksExempt = 4;
+            BowlerRecBuf.FeesPaidWhere = 3;
+            BowlerRecBuf.CardPaidDate = QStringLiteral("09/14/2004");
+            ASSERT_TRUE(PutBowlerRec());
+        }
         ChargesInitialized = -1;
         TeamIdx = 2;
 
@@ -395,11 +402,13 @@ TEST_F(Charges, InitialisingSetsEveryBowlerPaidUpToTheWeek)
                 EXPECT_EQ(b.FeesPaidWhere, retain ? 2 : 0);
                 EXPECT_EQ(b.CardPaidDate, retain ? "09/14/2004" : "00/00/0000");
             }
+        // The subs' master records alike.
+        SubIdx = 2;
+        model.GetJustSub();
+        EXPECT_EQ(model.WeeksExempt, 0);
+        EXPECT_EQ(model.FeesPaidWhere, retain ? 3 : 0);
+        EXPECT_EQ(model.CardPaidDate, retain ? "09/14/2004" : "00/00/0000");
     }
-    // The subs' master records are reset too.
-    RecNo = static_cast<int16_t>(SubWeek[1][0]);
-    GetBowlerRec();
-    EXPECT_EQ(BowlerRecBuf.WeeksExempt, 0);
     EXPECT_TRUE(messages.prompts().isEmpty());
 }
 
