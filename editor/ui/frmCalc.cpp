@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -50,6 +51,8 @@ frmCalc::frmCalc(QWidget* parent) : QDialog(parent)
     Readout->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Readout->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Readout->setMinimumWidth(180);
+    // A long number keeps the dialog's width; the readout shows its last digits.
+    Readout->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     QFont readoutFont = Readout->font();
     readoutFont.setPointSize(readoutFont.pointSize() + 4);
     Readout->setFont(readoutFont);
@@ -108,7 +111,6 @@ frmCalc::frmCalc(QWidget* parent) : QDialog(parent)
         label->setBuddy(box);
         // Digits, "-", "." and Backspace; any other character beeps and is dropped.
         AcceptOnly(box, QStringLiteral("0-9.\\-"));
-        SelectAllOnEntry(box);
         box->installEventFilter(this);
         connect(box, &QLineEdit::textChanged, this, [this] { Text1_Change(); });
         Text1[static_cast<size_t>(i)] = box;
@@ -311,7 +313,7 @@ void frmCalc::Command3_Click()
 
 void frmCalc::Command4_Click()
 {
-    Text1[0]->setFocus(Qt::OtherFocusReason);
+    Text1[0]->setFocus(Qt::TabFocusReason);
 }
 
 void frmCalc::Command5_Click()
@@ -379,6 +381,24 @@ bool frmCalc::eventFilter(QObject* watched, QEvent* event)
         for (QPushButton* digit : Number)
             if (w == digit)
                 Calc.PressOnDigitKey();
+        return QDialog::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::FocusIn) {
+        if (auto* box = qobject_cast<QLineEdit*>(w)) {
+            // A box selects its whole text when it gets the focus: at once from the keyboard (so
+            // keys typed right after Enter replace it), after the click has placed the cursor
+            // from the mouse. Coming back from another window is no new entry.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::MouseFocusReason) {
+                QPointer<QLineEdit> target(box);
+                QTimer::singleShot(0, box, [target] {
+                    if (target && target->hasFocus())
+                        target->selectAll();
+                });
+            } else if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+                box->selectAll();
+            }
+        }
         return QDialog::eventFilter(watched, event);
     }
     if (event->type() == QEvent::FocusOut) {
