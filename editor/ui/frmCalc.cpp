@@ -44,7 +44,6 @@ frmCalc::frmCalc(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmCalc"));
     setWindowTitle(QStringLiteral("Calculator"));
 
-    // The widgets are made in the order Tab walks them: the keypad row by row, then the handicap.
     Readout = new QLabel(Calc.Readout, this);
     Readout->setObjectName(QStringLiteral("Readout"));
     Readout->setAccessibleName(QStringLiteral("Readout"));
@@ -88,11 +87,11 @@ frmCalc::frmCalc(QWidget* parent) : QDialog(parent)
     pad->addWidget(Decimal, 5, 1);
     pad->addWidget(Operator[4], 5, 2, 1, 2);
     // Tab walks the keypad as it is laid out: 7 8 9 X, 4 5 6 -, 1 2 3 +, 0 . =.
-    const std::array<QWidget*, 20> padOrder = {Cancel,     CancelEntry, Percent,     Operator[0], Number[7],
-                                               Number[8],  Number[9],   Operator[2], Number[4],   Number[5],
-                                               Number[6],  Operator[3], Number[1],   Number[2],   Number[3],
-                                               Operator[1], Number[0],  Decimal,     Operator[4], nullptr};
-    for (size_t i = 0; i + 2 < padOrder.size(); ++i)
+    const std::array<QWidget*, 19> padOrder = {Cancel,    CancelEntry, Percent,     Operator[0], Number[7],
+                                               Number[8], Number[9],   Operator[2], Number[4],   Number[5],
+                                               Number[6], Operator[3], Number[1],   Number[2],   Number[3],
+                                               Operator[1], Number[0], Decimal,     Operator[4]};
+    for (size_t i = 0; i + 1 < padOrder.size(); ++i)
         setTabOrder(padOrder[i], padOrder[i + 1]);
 
     auto* handicap = new QFrame(this);
