@@ -1,6 +1,7 @@
 #include "core/Requests.h"
 
 #include "core/State.h"
+#include "core/UiServices.h"
 #include "platform/Messages.h"
 
 #include <QString>
@@ -64,6 +65,18 @@ void ShowCommentEditor()
         installed().commentEditor();
     else
         RetCode = 0;
+}
+
+void ShowCalculator()
+{
+    if (installed().calculator)
+        installed().calculator();
+}
+
+void ShowCalculatorModeless()
+{
+    if (installed().calculatorModeless)
+        installed().calculatorModeless();
 }
 
 Requests InstallRequests(Requests requests)

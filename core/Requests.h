@@ -43,6 +43,10 @@ struct Requests {
     std::function<void()> manualWin;
     std::function<void()> manualPoint;
     std::function<void()> commentEditor;
+    // The calculator (ShowCalculator and ShowCalculatorModeless, core/UiServices.h). Headless:
+    // nothing, there is no window to show it in.
+    std::function<void()> calculator;
+    std::function<void()> calculatorModeless;
 };
 // Installs the dialogs; an empty function restores that request's headless default. Returns the
 // table in force before, so a test can put it back.

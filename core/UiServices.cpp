@@ -112,17 +112,6 @@ void BeepUser()
 
 // ---- Dialogs of other functions ----
 
-void ShowCalculator()
-{
-    plat::MsgBox(QStringLiteral("The calculator is not available yet."), plat::MB_ICONINFORMATION);
-}
-
-void ShowCalculatorModeless()
-{
-    // Until the calculator exists the note is all there is to show; it asks nothing back.
-    ShowCalculator();
-}
-
 void ShowArrangeTeam()
 {
     plat::MsgBox(QStringLiteral("Arranging the team order is not available yet."), plat::MB_ICONINFORMATION);

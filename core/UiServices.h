@@ -18,10 +18,12 @@ void WarnReInputDisabled();
 void BeepUser();
 
 // ---- Dialogs of other functions ----
-// The calculator frmCalc, modal.
+// The calculator frmCalc, modal; while the calculator shown without waiting is open, that one
+// comes to the front instead. Both are requests that the UI installs (core/Requests.h, defined
+// there); headless they do nothing.
 void ShowCalculator();
 // The calculator without waiting for it (the score entry form's F3 and calculator button); the
-// caller reads nothing back.
+// caller reads nothing back. One at a time: an open one comes to the front.
 void ShowCalculatorModeless();
 void ShowArrangeTeam();
 

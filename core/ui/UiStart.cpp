@@ -4,6 +4,7 @@
 #include "core/Requests.h"
 #include "core/State.h"
 #include "core/ui/MenuSupport.h"
+#include "editor/ui/frmCalc.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/Printers.h"
 #include "reports/ui/ShowReport.h"
@@ -32,6 +33,8 @@ void InstallUi()
     requests.manualWin = [] { ShowManualWin(); };
     requests.manualPoint = [] { ShowManualPoint(LeftTeam, RightTeam); };
     requests.commentEditor = [] { ShowCommentEditorForm(); };
+    requests.calculator = [] { ShowCalculatorForm(); };
+    requests.calculatorModeless = [] { ShowCalculatorFormModeless(); };
     InstallRequests(std::move(requests));
     QObject::connect(&LeagueNotifier(), &Notifier::defaultPointerRestored, QCoreApplication::instance(),
                      [] { menus::defaultPointer(); });

@@ -109,10 +109,13 @@ TEST_F(NotifierTest, DataMenuTellsKeepTheSaveItemsStateForTheSavePrompt)
 
 TEST_F(NotifierTest, RequestsMidFlowGoToTheInstalledDialogsOrDoTheLeast)
 {
-    // Headless: the report says it cannot be shown; the set-up dialogs return at once.
+    // Headless: the report says it cannot be shown; the set-up dialogs return at once, the
+    // calculator shows nothing.
     ShowScheduleDialog();
     ShowLeagueTypeDialog();
     ShowReport();
+    ShowCalculator();
+    ShowCalculatorModeless();
     EXPECT_EQ(msgs.prompts(), QStringList{"Showing reports is not available yet."});
 
     tnxtest::LeagueBuilder().weeks(1).build();
@@ -130,4 +133,7 @@ TEST_F(NotifierTest, RequestsMidFlowGoToTheInstalledDialogsOrDoTheLeast)
     EXPECT_EQ(RetCode, 0);
     EXPECT_EQ(replaced.size(), 1);
     EXPECT_EQ(requests.shown(), (QStringList{"ShowLeagueTypeDialog", "ShowScheduleDialog"}));
+    ShowCalculatorModeless();
+    ShowCalculator();
+    EXPECT_EQ(requests.shown().mid(2), (QStringList{"ShowCalculatorModeless", "ShowCalculator"}));
 }

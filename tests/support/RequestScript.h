@@ -28,7 +28,8 @@ public:
     RequestScript& operator=(const RequestScript&) = delete;
 
     // What the request of this name ("ShowScheduleDialog", "ShowLeagueTypeDialog", "ShowReport",
-    // "OpenEditTeams", "ShowManualWinDialog", "ShowManualPointDialog", "ShowCommentEditor") does each time it comes.
+    // "OpenEditTeams", "ShowManualWinDialog", "ShowManualPointDialog", "ShowCommentEditor", "ShowCalculator",
+    // "ShowCalculatorModeless") does each time it comes.
     RequestScript& answer(const QString& request, std::function<void()> action);
     // What ZeroScoresIfNoName reads (not recorded as a request); not ticked until set.
     RequestScript& tickZeroScoresIfNoName(bool ticked)

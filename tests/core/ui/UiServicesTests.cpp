@@ -214,11 +214,8 @@ TEST_F(UiServicesTest, BeepAndDialogsNotYetAvailable)
 {
     BeepUser();
     EXPECT_EQ(msgs.beeps(), 1);
-    ShowCalculator();
-    ShowCalculatorModeless();
     ShowArrangeTeam();
-    EXPECT_EQ(msgs.prompts(), (QStringList{"The calculator is not available yet.", "The calculator is not available yet.",
-                                           "Arranging the team order is not available yet."}));
+    EXPECT_EQ(msgs.prompts(), (QStringList{"Arranging the team order is not available yet."}));
 }
 
 TEST_F(UiServicesTest, SelectActiveTextSelectsTheFocusedField)

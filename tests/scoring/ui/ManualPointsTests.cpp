@@ -4,6 +4,7 @@
 #include "scoring/ui/frmManualWin.h"
 
 #include "core/PointTables.h"
+#include "editor/ui/frmCalc.h"
 #include "core/State.h"
 #include "scoring/PairEntry.h"
 #include "scoring/Points.h"
@@ -12,6 +13,7 @@
 #include "support/MessageScript.h"
 #include "support/TempLeagueFolder.h"
 #include "support/ui/ModalScript.h"
+#include "support/ui/TypeKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +101,39 @@ TEST_F(ManualPoints, ManualWinZeroBoxAndEscAsOk)
     EXPECT_FLOAT_EQ(LeftWon, 0);
     EXPECT_FLOAT_EQ(RightWon, 6);
     EXPECT_FLOAT_EQ(RightLost, 0);
+}
+
+// The "Calculator" button of both dialogs opens the calculator modally above them; they go on
+// with their points once it is closed.
+TEST_F(ManualPoints, CalculatorButtonOpensTheCalculatorModally)
+{
+    LeftWon = 5;
+    auto useCalculator = [](QDialog& c) {
+        auto& calc = static_cast<frmCalc&>(c);
+        EXPECT_EQ(calc.windowTitle(), "Calculator");
+        tnxtest::typeKeys(calc.Number[0], "2.5+2.5=");
+        EXPECT_EQ(calc.Readout->text(), "5");
+        tnxtest::typeKeys(calc.Number[0], "\x1b");
+    };
+    modal.expect(QStringLiteral("frmManualWin"), [](QDialog& d) {
+        auto& f = static_cast<frmManualWin&>(d);
+        f.Picture1->click();
+        EXPECT_EQ(f.Text1[0]->text(), "5");
+        f.Command1->click();
+    });
+    modal.expect(QStringLiteral("frmCalc"), useCalculator);
+    ShowManualWin();
+    modal.expect(QStringLiteral("frmManualPoint"), [](QDialog& d) {
+        auto& f = static_cast<frmManualPoint&>(d);
+        f.Picture1->click();
+        f.Command1->click();
+    });
+    modal.expect(QStringLiteral("frmCalc"), useCalculator);
+    ShowManualPoint(1, 2);
+    EXPECT_EQ(modal.shown(), (QStringList{"frmManualWin", "frmCalc", "frmManualPoint", "frmCalc"}));
+    EXPECT_EQ(modal.pending(), 0);
+    EXPECT_FLOAT_EQ(LeftWon, 5);
+    EXPECT_TRUE(msgs.prompts().isEmpty());
 }
 
 // A lineup of 5 on each side, the fifth left bowler without a name.

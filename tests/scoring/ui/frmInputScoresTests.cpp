@@ -8,6 +8,7 @@
 #include "core/WeekFile.h"
 #include "core/ui/frmSaveTqlFiles.h"
 #include "core/ui/frmTenvoraNx.h"
+#include "editor/ui/frmCalc.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/Printers.h"
 #include "scoring/ui/EntryForms.h"
@@ -29,10 +30,12 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -481,7 +484,9 @@ TEST_F(EntryForms, PlaceholdersHintsAndMenus)
     RetCode = 5;
     QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
     QCoreApplication::sendEvent(form.MSFlexGrid1[0], &f3);
-    EXPECT_EQ(msgs.prompts(), QStringList{"The calculator is not available yet."});
+    ASSERT_NE(ModelessCalculator(), nullptr);
+    ModelessCalculator()->Command1_Click();
+    EXPECT_TRUE(msgs.prompts().isEmpty());
     EXPECT_EQ(RetCode, 0);
 
     QEvent enter(QEvent::Enter);
@@ -498,6 +503,45 @@ TEST_F(EntryForms, PlaceholdersHintsAndMenus)
         form.mnuOptions[3]->trigger();
         EXPECT_EQ(msgs.prompts(), QStringList{"There is no printer to print the form on."});
     }
+}
+
+// F3 opens the calculator beside the form without waiting: the form still takes scores while it
+// is open, and F3 or the "Calculator" button again bring the same one back.
+TEST_F(EntryForms, CalculatorBesideTheForm)
+{
+    tnxtest::MessageScript msgs;
+    frmInputScores& form = startEntry();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    RetCode = 5;
+    QTest::keyClick(form.MSFlexGrid1[0], Qt::Key_F3);
+    EXPECT_EQ(RetCode, 0);
+    frmCalc* calc = ModelessCalculator();
+    ASSERT_NE(calc, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([calc] { return QGuiApplication::focusWindow() == calc->windowHandle(); }));
+    EXPECT_EQ(calc->Text1[0]->text(), ".9"); // the league's male percentage and base
+    EXPECT_EQ(calc->Text1[1]->text(), "200");
+    tnxtest::typeKeys(calc->Number[0], "150+160=");
+    EXPECT_EQ(calc->Readout->text(), "310");
+
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    cursor(form, 0, 1, 3);
+    keys(form, 0, "150\r160\r");
+    EXPECT_EQ(cell(form, 0, 1, 3), "150");
+    EXPECT_EQ(cell(form, 0, 1, 4), "160");
+    EXPECT_TRUE(calc->isVisible());
+
+    RetCode = 5;
+    form.Calculator->click();
+    EXPECT_EQ(RetCode, 0);
+    QTest::keyClick(form.MSFlexGrid1[0], Qt::Key_F3);
+    EXPECT_EQ(ModelessCalculator(), calc);
+    EXPECT_EQ(calc->Readout->text(), "310");
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    EXPECT_EQ(std::count_if(windows.begin(), windows.end(), [](const QWidget* w) { return qobject_cast<const frmCalc*>(w); }), 1);
+    EXPECT_TRUE(msgs.prompts().isEmpty());
+    calc->Command1_Click();
 }
 
 // The night posted from the forms: a sub and a borrowed bowler bowl, the save is accepted and the
