@@ -18,7 +18,7 @@
 namespace {
 
 constexpr int kLineWidth = 82;
-// Below this many games to date a man's or woman's book average stands for the average.
+// Up to this many games to date a man's or woman's book average stands for the average.
 constexpr float kBookGames = 21;
 constexpr int kSeniorAge = 54; // tested when older
 
