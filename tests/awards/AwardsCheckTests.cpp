@@ -277,6 +277,17 @@ TEST_F(AwardsCheck, AWomanHoldingTheMensCardAlsoEarnsTheMensAwards)
     EXPECT_EQ(Awards(Check()), QStringList({"101:225", "104:225"}));
 }
 
+// The listing orders by the codes, so the ones that do not step by three stay as they are.
+TEST_F(AwardsCheck, TheWomensTriplicateAndFirstSpecialAndTheJuniors600SeriesKeepTheirCodes)
+{
+    LeagueConst.FemaleHiGameSpecial = 200;
+    Set(BowlerWeek[2][1], {{200, 200, 200}, 30, 0, 170}); // Mary Jones
+    Set(BowlerWeek[1][2], {{200, 200, 210}, 30, 0, 180}); // Tim Young
+    const QStringList lines = Check();
+    EXPECT_EQ(Awards(lines), QStringList({"222:600", "243:200", "245:200", "421:610"}));
+    EXPECT_TRUE(lines.contains("==================[Female High Game Special (200 And Over) ]===================244"));
+}
+
 // Only the senior list is included; every person rolls 75 pins over average.
 TEST_F(AwardsCheck, SeniorsAreThoseAgedOver54OnTheDayOfTheCheck)
 {
