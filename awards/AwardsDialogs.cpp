@@ -40,8 +40,6 @@ void ShowSorts()
 
 void StuffSpecial() {}
 
-void SpecialAwardsWeek() {}
-
 void PrintAwardsList() {}
 
 void PrintSpecialAwards()

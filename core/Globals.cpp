@@ -90,6 +90,7 @@ QString ReportName;
 int16_t ConfigStartTab = 0;
 
 QString LeagueToRemove;
+QString TempStr2;
 
 int16_t AvgOption = 0;
 QString DateText;
@@ -239,4 +240,5 @@ void ResetSharedState()
     for (QString* prefix : {&ParBlack, &ParBlue, &ParRed, &ParHeading, &ParDarkRed, &ParGreen})
         prefix->clear();
     LeagueToRemove.clear();
+    TempStr2.clear();
 }

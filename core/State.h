@@ -211,6 +211,9 @@ extern int16_t ScheduleCopyCols;
 // ---- Removing a league ----
 extern QString LeagueToRemove; // the league folder chosen in the removal dialog (frmRemoveLeague)
 
+// ---- The earned-awards check ----
+extern QString TempStr2; // "Bowler" or "Sub": the kind of row the check tested last
+
 // Puts every shared value back to its start value (program start; tests).
 void ResetSharedState();
 

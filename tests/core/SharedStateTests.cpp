@@ -80,6 +80,7 @@ TEST(ResetSharedState, PutsEveryValueBackToItsStart)
     AverageInfo = {2, 9, 21};
     OperationCode = ConfigStartTab = 7;
     ReportName = "Save As";
+    TempStr2 = "Sub";
 
     ResetSharedState();
 
@@ -110,6 +111,7 @@ TEST(ResetSharedState, PutsEveryValueBackToItsStart)
     for (const QString& v : {WeekDate, WeekComments, MsgTitle, MsgPrompt, TempStr, ShellTarget, DataPath, StartDir,
                              LeagueFolder, WeekFile, PrevWeekFile, VersionText, DateText, BirthDateText, ReportName})
         EXPECT_TRUE(v.isNull()) << v.toStdString();
+    EXPECT_TRUE(TempStr2.isNull());
     EXPECT_EQ(AverageInfo.Option, -1);
     EXPECT_EQ(AverageInfo.KeepGames, 0);
     EXPECT_EQ(AverageInfo.EnteringAvgGames, 0);
