@@ -4,6 +4,7 @@
 #include "core/Requests.h"
 #include "core/State.h"
 #include "core/ui/MenuSupport.h"
+#include "editor/ui/frmNameEditor.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/Printers.h"
 #include "reports/ui/ShowReport.h"
@@ -29,6 +30,7 @@ void InstallUi()
     requests.scheduleDialog = [] { ShowSchedule(); };
     requests.leagueTypeDialog = [] { ShowLeagueTypeForm(); };
     requests.report = [] { ShowReportInViewer(); };
+    requests.nameEditor = [] { ShowNameEditorForm(); };
     requests.manualWin = [] { ShowManualWin(); };
     requests.manualPoint = [] { ShowManualPoint(LeftTeam, RightTeam); };
     requests.commentEditor = [] { ShowCommentEditorForm(); };
