@@ -68,8 +68,20 @@ void UnloadNameEditor()
     slot.unload();
 }
 
+namespace {
+
+QString OpenLeague()
+{
+    return QDir(DataPath).filePath(LeagueFolder);
+}
+
+} // namespace
+
 void ShowNameEditorForm()
 {
+    // Left loaded by its OK, the dialog holds one league's choice: another league reads its own.
+    if (const frmNameEditor* loaded = NameEditorFormIfLoaded(); loaded && loaded->league() != OpenLeague())
+        UnloadNameEditor();
     plat::RunModal(NameEditorForm());
 }
 
@@ -134,6 +146,7 @@ frmNameEditor::frmNameEditor()
 
 void frmNameEditor::Form_Load()
 {
+    league_ = OpenLeague();
     found_ = FindWordProcessors();
     const LoadedEditorChoice loaded = LoadEditorChoice(LeagueConst.EditorChoice, found_);
     Option1[loaded.option]->setChecked(true);

@@ -5,8 +5,9 @@
 // editors skip the formatting pass. The choice is read and stored by editor/EditorChoice.h.
 //
 // "&OK" saves and hides the dialog: it stays loaded, and a showing before ShowReport unloads it
-// (after handing on its report) finds it as the user left it. "E&xit", Esc and the close box save
-// too, set RetCode 27 (the report about to be shown is not) and unload it.
+// (after handing on its report) finds it as the user left it, unless another league was opened
+// meanwhile. "E&xit", Esc and the close box save too, set RetCode 27 (the report about to be
+// shown is not) and unload it.
 #include "editor/EditorChoice.h"
 
 #include <QDialog>
@@ -37,6 +38,8 @@ public:
 
     // The word processors found when the dialog loaded.
     const FoundEditors& found() const { return found_; }
+    // The league folder whose choice it loaded.
+    const QString& league() const { return league_; }
 
     std::array<QRadioButton*, kEditorOptions> Option1{};
     QLabel* Label1 = nullptr;     // "Name of Editor"
@@ -63,6 +66,7 @@ private:
     void moveFocus(QWidget* from, bool forward);
 
     FoundEditors found_;
+    QString league_;
     bool centred_ = false;
 };
 
@@ -70,5 +74,6 @@ private:
 frmNameEditor& NameEditorForm();
 frmNameEditor* NameEditorFormIfLoaded();
 void UnloadNameEditor();
-// Shows the dialog modally, loading it first unless it is still loaded (ShowNameEditor's request).
+// Shows the dialog modally, loading it first unless it is still loaded for the open league
+// (ShowNameEditor's request).
 void ShowNameEditorForm();

@@ -333,6 +333,34 @@ TEST_F(NameEditorTest, OkKeepsTheDialogAsLeftUntilShowReportHandsOnTheReport)
     EXPECT_EQ(onDisk().EditorChoice, choice("RICHEDIT"));
 }
 
+TEST_F(NameEditorTest, AnotherLeagueReadsItsOwnChoice)
+{
+    QPointer<frmNameEditor> first;
+    modal.expect("frmNameEditor", [&](QDialog& d) {
+        first = &Form(d);
+        press(Form(d).Option1[6]);
+        Form(d).Command1->click();
+    });
+    ShowNameEditor();
+    ASSERT_NE(first, nullptr);
+
+    // Another league opened while the dialog stays loaded: its own choice is shown and kept.
+    ASSERT_TRUE(QDir(DataPath).mkdir("Other"));
+    LeagueFolder = "Other";
+    ASSERT_TRUE(QDir::setCurrent(QDir(DataPath).filePath("Other")));
+    tnxtest::LeagueBuilder().teams(4).positions(4).weeks(1).build();
+    LeagueConst.EditorChoice = choice("ASSOCIATED");
+    modal.expect("frmNameEditor", [&](QDialog& d) {
+        EXPECT_NE(&d, first.data());
+        EXPECT_EQ(Form(d).Text2->text(), "ASSOCIATED");
+        EXPECT_TRUE(Form(d).Option1[7]->isChecked());
+        Form(d).Command1->click();
+    });
+    ShowNameEditor();
+    EXPECT_EQ(modal.pending(), 0);
+    EXPECT_EQ(onDisk().EditorChoice, choice("ASSOCIATED"));
+}
+
 TEST_F(NameEditorTest, ExitEscOrTheCloseBoxSaveTheChoiceAndCancelTheReport)
 {
     const struct {
