@@ -36,6 +36,12 @@ void ShowReport()
         plat::MsgBox(QStringLiteral("Showing reports is not available yet."), plat::MB_ICONINFORMATION);
 }
 
+void RequestNameEditor()
+{
+    if (installed().nameEditor)
+        installed().nameEditor();
+}
+
 void OpenEditTeams()
 {
     if (installed().editTeams)

@@ -13,6 +13,10 @@ void ShowLeagueTypeDialog();
 // Hands the finished report (the report buffer, ReportName, PrintoutNo, ReportIsText) to the
 // viewer of the league's configuration. Headless: says that reports cannot be shown.
 void ShowReport();
+// "Change Editors" (frmNameEditor), modal, as ShowNameEditor (editor/EditorDialogs.h) asks for it:
+// the viewer of the reports chosen and stored, RetCode 27 after "E&xit". Headless: answers as OK
+// with the stored choice, silently.
+void RequestNameEditor();
 // The team editor ("Edit Teams Bowlers and Subs"), modeless, after a repair renamed a team.
 // Headless: nothing, there is no window to open it in.
 void OpenEditTeams();
@@ -38,6 +42,7 @@ struct Requests {
     std::function<void()> scheduleDialog;
     std::function<void()> leagueTypeDialog;
     std::function<void()> report;
+    std::function<void()> nameEditor;
     std::function<void()> editTeams;
     std::function<bool()> zeroScoresIfNoName;
     std::function<void()> manualWin;

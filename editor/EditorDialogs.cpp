@@ -1,21 +1,24 @@
-// Placeholders of the editor dialogs until they are built.
 #include "editor/EditorDialogs.h"
 
+#include "core/Requests.h"
 #include "platform/Messages.h"
+
+#include <QStringList>
 
 void ShowNameEditor()
 {
-    // Answers as OK with the stored choice: reports still open when the league asks for the
-    // choice before every report.
-    plat::MsgBox(QStringLiteral("Changing editors is not available yet."), plat::MB_ICONINFORMATION);
+    RequestNameEditor();
 }
 
 void ShowEditorSettingsInfo()
 {
-    plat::MsgBox(QStringLiteral(
-        "Every printout keeps its own settings (font size, page breaks, landscape, underline and more) until you "
-        "change them.\r\n"
-        "To change them, change to the program's own editor, print the report, configure the printout there and "
-        "exit.\r\n"
-        "The settings stay in force when you change back to another editor."));
+    const QStringList lines = {
+        QStringLiteral("Tenvora can now configure the settings of the other word processors such as Word."),
+        QStringLiteral("Simply change to Tenvora's Editor and configure your printouts your way and exit."),
+        QStringLiteral("Now change to your editor and the settings you have made will be retained."),
+        QString(),
+        QStringLiteral("These settings can be font size, page breaks, landscape, underline and more."),
+        QStringLiteral("Each printout can have it's own settings and will be retained until changed."),
+    };
+    plat::MsgBox(lines.join(QStringLiteral("\r\n")));
 }

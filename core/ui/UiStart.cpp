@@ -5,6 +5,7 @@
 #include "core/State.h"
 #include "core/ui/MenuSupport.h"
 #include "editor/ui/frmCalc.h"
+#include "editor/ui/frmNameEditor.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/Printers.h"
 #include "reports/ui/ShowReport.h"
@@ -30,6 +31,7 @@ void InstallUi()
     requests.scheduleDialog = [] { ShowSchedule(); };
     requests.leagueTypeDialog = [] { ShowLeagueTypeForm(); };
     requests.report = [] { ShowReportInViewer(); };
+    requests.nameEditor = [] { ShowNameEditorForm(); };
     requests.manualWin = [] { ShowManualWin(); };
     requests.manualPoint = [] { ShowManualPoint(LeftTeam, RightTeam); };
     requests.commentEditor = [] { ShowCommentEditorForm(); };

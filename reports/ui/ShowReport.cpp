@@ -4,6 +4,7 @@
 #include "core/UiServices.h"
 #include "core/ui/frmTenvoraNx.h"
 #include "editor/EditorDialogs.h"
+#include "editor/ui/frmNameEditor.h"
 #include "platform/Messages.h"
 #include "platform/ui/Modal.h"
 #include "platform/Shell.h"
@@ -82,6 +83,9 @@ void runOutsideEditor()
                                 "Returning to Richedit for editor"));
     LeagueConst.EditorChoice = stored("RICHEDIT");
     ReportIsText = -1;
+    // "Change Editors" is asked afresh: left loaded, it would still hold the program that failed,
+    // and its OK would store it again and fail again, round and round.
+    UnloadNameEditor();
     ShowReportInViewer();
 }
 
@@ -133,6 +137,8 @@ void ShowReportInViewer()
 
     if (forced)
         LeagueConst.EditorChoice = remembered;
+    // The choice stayed loaded after its OK until the report was handed on.
+    UnloadNameEditor();
 }
 
 void ShowWeekPreviewPages()

@@ -8,7 +8,8 @@ class frmReportViewer;
 // stored as "RICHEDIT"; "RICHEDIT" opens the viewer modally, "SIMPLE E" modeless (returning at
 // once), "ASSOCIAT" hands the buffer file to the desktop, "TO PRINT" prints "Screen.Txt" straight
 // away (frmToPrint); any other choice names a word processor that is started on a formatted copy.
-// Nothing is shown when the buffer failed.
+// Nothing is shown when the buffer failed. "Change Editors", left loaded by its OK, is unloaded
+// once the report is handed on.
 void ShowReportInViewer();
 
 // The modeless simple viewer while it is open, else null.

@@ -7,6 +7,7 @@ RequestScript::RequestScript()
     previous_ = InstallRequests({[this] { onRequest(QStringLiteral("ShowScheduleDialog")); },
                                  [this] { onRequest(QStringLiteral("ShowLeagueTypeDialog")); },
                                  [this] { onRequest(QStringLiteral("ShowReport")); },
+                                 [this] { onRequest(QStringLiteral("ShowNameEditor")); },
                                  [this] { onRequest(QStringLiteral("OpenEditTeams")); },
                                  [this] { return zeroScoresIfNoName_; },
                                  [this] { onRequest(QStringLiteral("ShowManualWinDialog")); },

@@ -193,7 +193,6 @@ TEST_F(MenuTest, ItemsSetTheirOperationCodeAndFunctionsNotBuiltChangeNothing)
         {"Configure 5", &F::mnuCnfg_Click, 5, {}, 95, {"Configuring the alternate standing sheet is not available yet."}},
         {"Configure 6", &F::mnuCnfg_Click, 6, {}, 96,
          {"Configuring the 175 and 200 games, 600 series and the other counts is not available yet."}},
-        {"Configure 8", &F::mnuCnfg_Click, 8, {}, 98, {"Changing editors is not available yet."}},
     };
     const auto filesBefore = folderFiles();
     const WeekRow team1 = TeamWeek[1];

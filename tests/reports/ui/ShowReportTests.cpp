@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QUrl>
@@ -189,9 +190,11 @@ TEST_F(ShowReportTest, AskingTheEditorFirstStillShowsTheReport)
     LeagueConst.EditorChoice = choice("RICHEDIT");
     ReportIsText = -1;
     tnxtest::MessageScript msgs;
+    modal.expect("frmNameEditor", [](QDialog& d) { d.findChild<QPushButton*>("Command1")->click(); });
     modal.expect("frmReportViewer", [](QDialog& d) { d.accept(); });
     ShowReport();
-    EXPECT_EQ(msgs.prompts(), QStringList{"Changing editors is not available yet."});
+    EXPECT_EQ(modal.pending(), 0);
+    EXPECT_EQ(msgs.prompts(), QStringList());
     EXPECT_EQ(LeagueConst.EditorChoice, choice("RICHEDIT"));
 }
 
@@ -412,6 +415,15 @@ TEST_F(OutsideEditorTest, AChoiceThatDoesNotStartFallsBackToTheOwnViewer)
         LeagueConst.AskEditor = 1;
         ReportIsText = 0;
         QString shownFile;
+        QString askedAgain;
+        const auto ok = [](QDialog& d) { d.findChild<QPushButton*>("Command1")->click(); };
+        modal.expect("frmNameEditor", ok);
+        // The choice is asked again, since the report is shown again from the start: afresh, with
+        // the own editor in place of the program that failed.
+        modal.expect("frmNameEditor", [&](QDialog& d) {
+            askedAgain = d.findChild<QLineEdit*>("Text2")->text();
+            ok(d);
+        });
         modal.expect("frmReportViewer", [&](QDialog& d) {
             shownFile = OwnViewerFile();
             d.accept();
@@ -423,9 +435,8 @@ TEST_F(OutsideEditorTest, AChoiceThatDoesNotStartFallsBackToTheOwnViewer)
         const QString notFound = choice(stored) +
                                  "\r\nNot FoundMake sure you use the proper extension.COM OR .EXE\r\nReturning to "
                                  "Richedit for editor";
-        // The choice is asked again, since the report is shown again from the start.
-        EXPECT_EQ(msgs.prompts(), (QStringList{"Changing editors is not available yet.", notFound,
-                                               "Changing editors is not available yet."}));
+        EXPECT_EQ(msgs.prompts(), QStringList{notFound});
+        EXPECT_EQ(askedAgain, "RICHEDIT");
         EXPECT_EQ(LeagueConst.EditorChoice, choice("RICHEDIT"));
         EXPECT_EQ(shownFile, "Screen.Txt");
         EXPECT_EQ(ReportIsText, -1);

@@ -7,6 +7,7 @@
 
 #include "core/State.h"
 #include "core/ui/frmTenvoraNx.h"
+#include "editor/ui/frmNameEditor.h"
 #include "reports/StandingSheet.h"
 #include "reports/ui/frmEditor.h"
 
@@ -158,8 +159,34 @@ TEST_F(EditorTest, OtherEditorsButtonChoosesTheOwnEditorAndExplains)
     });
     ShowCommentEditorForm();
     EXPECT_EQ(LeagueConst.EditorChoice.trimmed(), "RICHEDIT");
-    ASSERT_EQ(msgs.messages().size(), 1u);
-    EXPECT_TRUE(msgs.lastPrompt().startsWith("Every printout keeps its own settings"));
+    EXPECT_EQ(msgs.prompts(),
+              QStringList{"Tenvora can now configure the settings of the other word processors such as Word.\r\n"
+                          "Simply change to Tenvora's Editor and configure your printouts your way and exit.\r\n"
+                          "Now change to your editor and the settings you have made will be retained.\r\n"
+                          "\r\n"
+                          "These settings can be font size, page breaks, landscape, underline and more.\r\n"
+                          "Each printout can have it's own settings and will be retained until changed."});
+}
+
+TEST_F(EditorTest, ChangeEditorsButtonAsksTheChoiceAndNamesIt)
+{
+    modal.expect("frmEditor", [this](QDialog& d) {
+        modal.expect("frmNameEditor", [](QDialog& names) {
+            auto* simple = names.findChild<QRadioButton*>("Option1(1)");
+            QTest::mouseClick(simple, Qt::LeftButton, {}, QPoint(6, simple->height() / 2));
+            names.findChild<QPushButton*>("Command1")->click();
+        });
+        Editor(d).Command6->click();
+        EXPECT_EQ(Editor(d).Command6->text(), "Change Editors (Simple Editor)");
+        Editor(d).Command1_Click();
+    });
+    ShowCommentEditorForm();
+    EXPECT_EQ(modal.pending(), 0);
+    EXPECT_EQ(LeagueConst.EditorChoice, "SIMPLE EDITOR");
+    EXPECT_EQ(RetCode, 0);
+    // Left loaded by its OK until a report is handed on.
+    EXPECT_NE(NameEditorFormIfLoaded(), nullptr);
+    UnloadNameEditor();
 }
 
 TEST_F(EditorTest, ConfigureMenuOpensTheEditor)
