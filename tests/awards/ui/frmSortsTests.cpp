@@ -421,4 +421,32 @@ TEST_F(WomenOnlySortsTest, OnlyMaleBowlersLeavesOneEmptyRowAndIsKept)
     EXPECT_EQ(again.BowlerGrid.TextMatrix(16, 18), "Sub");
 }
 
+
+// From the keyboard alone: the arrows pick the column, Alt+D sorts on it, Alt+A the other way.
+TEST_F(SortsWindowTest, KeyboardPicksAColumnAndSorts)
+{
+    frmSorts& w = open(100);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.MSFlexGrid1->setFocus();
+    w.MSFlexGrid1->flush();
+    w.MSFlexGrid1->setCurrentCell(0, 2);
+    QTest::keyClick(w.MSFlexGrid1, Qt::Key_Right);
+    QTest::keyClick(w.MSFlexGrid1, Qt::Key_Right);
+    ASSERT_EQ(w.TeamGrid.Col(), 4);
+    EXPECT_EQ(w.StatusBar1->currentMessage(), "Highest scratch series bowled this week");
+    // The button's Alt key clicks it as a press shown for a moment.
+    QTest::keyClick(&w, Qt::Key_D, Qt::AltModifier);
+    QTest::qWait(250);
+    QStringList series = column(w.TeamGrid, 4);
+    QStringList sorted = series;
+    std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) { return a.toInt() > b.toInt(); });
+    EXPECT_EQ(series, sorted);
+    QTest::keyClick(&w, Qt::Key_A, Qt::AltModifier);
+    QTest::qWait(250);
+    std::reverse(sorted.begin(), sorted.end());
+    EXPECT_EQ(column(w.TeamGrid, 4), sorted);
+}
+
 } // namespace
