@@ -33,11 +33,6 @@ void ShowUpdateHiGames()
     RetCode = 27;
 }
 
-void ShowSorts()
-{
-    notYet(RetCode == 200 ? "Bowler sorts are not available yet." : "Team sorts are not available yet.");
-}
-
 void StuffSpecial() {}
 
 void PrintAwardsList() {}

@@ -12,8 +12,6 @@ void ShowGetHiScores();
 // "Update High Games": the season-wide recount of the highs, modal; RetCode 27 when cancelled,
 // else "Screen.Txt" holds the recount's report.
 void ShowUpdateHiGames();
-// The sorts window, modeless, on its team tab (RetCode 100) or bowler tab (200).
-void ShowSorts();
 
 // The earned-awards check that follows a posted week when the league asks for it (LastForm):
 // StuffSpecial copies the awards dialog's settings into the configuration, SpecialAwardsWeek

@@ -1,6 +1,10 @@
 #include "platform/Grid.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <numeric>
+#include <string>
 
 namespace plat {
 
@@ -64,6 +68,8 @@ void Grid::setSize(int rows, int cols)
     cols_ = cols;
     widths_.resize(static_cast<size_t>(cols), kDefaultWidth);
     heights_.resize(static_cast<size_t>(rows), kDefaultHeight);
+    mergeRows_.resize(static_cast<size_t>(rows), 0);
+    mergeCols_.resize(static_cast<size_t>(cols), 0);
     fixedRows_ = std::min(fixedRows_, rows_);
     fixedCols_ = std::min(fixedCols_, cols_);
     row_ = std::clamp(row_, 0, std::max(rows_ - 1, 0));
@@ -181,6 +187,150 @@ void Grid::setEnabled(bool enabled)
     if (enabled_ == enabled)
         return;
     enabled_ = enabled;
+    changed(-1, -1);
+}
+
+bool Grid::MergeRow(int row) const
+{
+    return row >= 0 && row < rows_ && mergeRows_[static_cast<size_t>(row)] != 0;
+}
+
+void Grid::setMergeRow(int row, bool merge)
+{
+    if (row < 0 || row >= rows_ || MergeRow(row) == merge)
+        return;
+    mergeRows_[static_cast<size_t>(row)] = merge ? 1 : 0;
+    changed(-1, -1);
+}
+
+bool Grid::MergeCol(int col) const
+{
+    return col >= 0 && col < cols_ && mergeCols_[static_cast<size_t>(col)] != 0;
+}
+
+void Grid::setMergeCol(int col, bool merge)
+{
+    if (col < 0 || col >= cols_ || MergeCol(col) == merge)
+        return;
+    mergeCols_[static_cast<size_t>(col)] = merge ? 1 : 0;
+    changed(-1, -1);
+}
+
+bool Grid::mergesWith(int row, int col, int otherRow, int otherCol) const
+{
+    if (row >= fixedRows_ || otherRow >= fixedRows_ || !inside(row, col) || !inside(otherRow, otherCol))
+        return false;
+    const QString& text = cells_[static_cast<size_t>(row * cols_ + col)].text;
+    return !text.isEmpty() && text == cells_[static_cast<size_t>(otherRow * cols_ + otherCol)].text;
+}
+
+namespace {
+
+// Whether cell (row, col) is part of a block merged down its column.
+bool mergedDown(const Grid& grid, int row, int col)
+{
+    if (!grid.MergeCol(col) || row >= grid.FixedRows())
+        return false;
+    const QString text = grid.TextMatrix(row, col);
+    if (text.isEmpty())
+        return false;
+    return (row > 0 && grid.TextMatrix(row - 1, col) == text) ||
+           (row + 1 < grid.FixedRows() && grid.TextMatrix(row + 1, col) == text);
+}
+
+} // namespace
+
+void Grid::spanAcross(int row, int col, int& first, int& last) const
+{
+    // Neighbours merge across when the row merges, their texts are equal, neither is merged
+    // down, and (below a merging row) the cells above them are merged too: a caption of the
+    // second heading row never reaches over into the next group of the first.
+    auto linked = [this](int r, int a) {
+        for (; r >= 0; --r) {
+            if (!MergeRow(r) || !mergesWith(r, a, r, a + 1) || mergedDown(*this, r, a) || mergedDown(*this, r, a + 1))
+                return false;
+            if (r == 0 || !MergeRow(r - 1))
+                return true;
+        }
+        return true;
+    };
+    first = col;
+    last = col;
+    while (first > 0 && linked(row, first - 1))
+        --first;
+    while (last + 1 < cols_ && linked(row, last))
+        ++last;
+}
+
+GridSpan Grid::MergedCell(int row, int col) const
+{
+    GridSpan span{row, col, 1, 1};
+    if (!inside(row, col) || row >= fixedRows_)
+        return span;
+    if (mergedDown(*this, row, col)) {
+        int top = row;
+        int bottom = row;
+        while (top > 0 && mergesWith(top - 1, col, row, col))
+            --top;
+        while (bottom + 1 < fixedRows_ && mergesWith(bottom + 1, col, row, col))
+            ++bottom;
+        return GridSpan{top, col, bottom - top + 1, 1};
+    }
+    if (MergeRow(row)) {
+        int first = col;
+        int last = col;
+        spanAcross(row, col, first, last);
+        return GridSpan{row, first, 1, last - first + 1};
+    }
+    return span;
+}
+
+double Grid::SortNumber(const QString& text)
+{
+    QString t = text.trimmed();
+    if (t.startsWith(u'+'))
+        t.remove(0, 1);
+    const std::string s = t.toStdString();
+    double value = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::general);
+    if (s.empty() || ec != std::errc() || end != s.data() + s.size() || !std::isfinite(value))
+        return 0;
+    return value;
+}
+
+void Grid::Sort(int col, GridSort order)
+{
+    const int first = fixedRows_;
+    const int count = rows_ - first;
+    if (col < 0 || col >= cols_ || count < 2)
+        return;
+    std::vector<int> rows(static_cast<size_t>(count));
+    std::iota(rows.begin(), rows.end(), first);
+    const auto cell = [this, col](int row) -> const QString& { return cells_[static_cast<size_t>(row * cols_ + col)].text; };
+    if (order == GridSort::NumericAscending || order == GridSort::NumericDescending) {
+        std::vector<double> keys(static_cast<size_t>(rows_));
+        for (int r = first; r < rows_; ++r)
+            keys[static_cast<size_t>(r)] = SortNumber(cell(r));
+        const auto key = [&keys](int r) { return keys[static_cast<size_t>(r)]; };
+        if (order == GridSort::NumericAscending)
+            std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) { return key(a) < key(b); });
+        else
+            std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) { return key(a) > key(b); });
+    } else {
+        const int sign = order == GridSort::TextAscending ? 1 : -1;
+        std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
+            return sign * QString::compare(cell(a), cell(b), Qt::CaseInsensitive) < 0;
+        });
+    }
+    std::vector<Cell> cells(cells_.begin() + static_cast<std::ptrdiff_t>(first) * cols_, cells_.end());
+    std::vector<int> heights(heights_.begin() + first, heights_.end());
+    for (int i = 0; i < count; ++i) {
+        const int from = rows[static_cast<size_t>(i)] - first;
+        std::move(cells.begin() + static_cast<std::ptrdiff_t>(from) * cols_,
+                  cells.begin() + static_cast<std::ptrdiff_t>(from + 1) * cols_,
+                  cells_.begin() + static_cast<std::ptrdiff_t>(first + i) * cols_);
+        heights_[static_cast<size_t>(first + i)] = heights[static_cast<size_t>(from)];
+    }
     changed(-1, -1);
 }
 

@@ -10,6 +10,10 @@
 // - Each cell has a background colour; an invalid QColor means the view's default.
 // - Reading outside the grid gives an empty text (or an invalid colour, or 0); writing outside
 //   it is ignored. The old control raised an error there that every caller passed over.
+// - Heading cells may be merged: equal neighbours across in a row marked MergeRow, equal
+//   neighbours down in a column marked MergeCol, both within the fixed rows only (data rows never
+//   merge, so two bowlers of the same name stay two cells).
+// - Sort orders the data rows (below the fixed rows) on one column, each row moved whole.
 //
 // Whoever shows the grid registers an observer, told of each changed cell (row, col) and of any
 // change of shape, cursor, size or enabling as (-1, -1).
@@ -23,6 +27,19 @@
 #include <vector>
 
 namespace plat {
+
+// How Sort compares the cells of its column. A numeric sort reads the cell as a number (blanks
+// around it allowed); text that is no number counts as 0. A text sort ignores case.
+enum class GridSort { NumericAscending, NumericDescending, TextAscending, TextDescending };
+
+// A block of merged cells: its top-left cell and its extent.
+struct GridSpan {
+    int row = 0;
+    int col = 0;
+    int rows = 1;
+    int cols = 1;
+    bool operator==(const GridSpan&) const = default;
+};
 
 class Grid {
 public:
@@ -71,6 +88,20 @@ public:
     bool Enabled() const { return enabled_; }
     void setEnabled(bool enabled);
 
+    // Merging of heading cells (see above). The merged block that holds cell (row, col): itself
+    // alone when nothing merges there (any data cell). Empty cells never merge.
+    bool MergeRow(int row) const;
+    void setMergeRow(int row, bool merge);
+    bool MergeCol(int col) const;
+    void setMergeCol(int col, bool merge);
+    GridSpan MergedCell(int row, int col) const;
+
+    // Orders the data rows on column `col`; rows whose keys are equal keep their order. The
+    // cursor stays on its row and column numbers.
+    void Sort(int col, GridSort order);
+    // The number a numeric sort reads from a cell's text.
+    static double SortNumber(const QString& text);
+
     using Observer = std::function<void(int row, int col)>;
     void setObserver(Observer observer) { observer_ = std::move(observer); }
 
@@ -95,9 +126,14 @@ private:
         cells_ = std::forward<G>(other).cells_;
         widths_ = std::forward<G>(other).widths_;
         heights_ = std::forward<G>(other).heights_;
+        mergeRows_ = std::forward<G>(other).mergeRows_;
+        mergeCols_ = std::forward<G>(other).mergeCols_;
     }
     bool inside(int row, int col) const { return row >= 0 && row < rows_ && col >= 0 && col < cols_; }
     void changed(int row, int col) const;
+    // The cells of fixed row `row` merged across with `col`, from `first` to `last`.
+    void spanAcross(int row, int col, int& first, int& last) const;
+    bool mergesWith(int row, int col, int otherRow, int otherCol) const;
 
     int rows_ = 0;
     int cols_ = 0;
@@ -109,6 +145,8 @@ private:
     std::vector<Cell> cells_; // row by row
     std::vector<int> widths_;
     std::vector<int> heights_;
+    std::vector<char> mergeRows_;
+    std::vector<char> mergeCols_;
     Observer observer_;
 };
 

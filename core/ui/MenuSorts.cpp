@@ -1,7 +1,7 @@
 // The Sorts menu of the main window.
 #include "core/ui/frmTenvoraNx.h"
 
-#include "awards/AwardsDialogs.h"
+#include "awards/ui/frmSorts.h"
 #include "core/State.h"
 
 void frmTenvoraNx::mnuSortsSubMain_Click(int index)

@@ -6,14 +6,100 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStringList>
+#include <QStyleOptionHeader>
 #include <QTableView>
 #include <QTimer>
 
+#include <algorithm>
+#include <vector>
+
 namespace plat {
+
+namespace {
+
+// The pixel heights of the heading rows, the last one taking what rounding leaves of `total`.
+std::vector<int> headingTops(const Grid& grid, int rows, int dpiY, int total)
+{
+    std::vector<int> tops(static_cast<size_t>(rows) + 1, 0);
+    for (int r = 0; r < rows; ++r)
+        tops[static_cast<size_t>(r) + 1] = tops[static_cast<size_t>(r)] + twipsToPixels(grid.RowHeight(r), dpiY);
+    tops[static_cast<size_t>(rows)] = std::max(tops[static_cast<size_t>(rows)], total);
+    return tops;
+}
+
+// The rectangle of a merged heading block in `header`'s viewport.
+QRect spanRect(const QHeaderView* header, const Grid& grid, int rows, const GridSpan& span)
+{
+    int left = -1;
+    int right = -1;
+    for (int c = span.col; c < span.col + span.cols; ++c) {
+        if (header->isSectionHidden(c))
+            continue;
+        const int x = header->sectionViewportPosition(c);
+        if (left < 0 || x < left)
+            left = x;
+        right = std::max(right, x + header->sectionSize(c));
+    }
+    if (left < 0 || span.row >= rows)
+        return {};
+    const std::vector<int> tops = headingTops(grid, rows, header->logicalDpiY(), header->height());
+    const int bottomRow = std::min(span.row + span.rows, rows);
+    return QRect(left, tops[static_cast<size_t>(span.row)], right - left,
+                 tops[static_cast<size_t>(bottomRow)] - tops[static_cast<size_t>(span.row)]);
+}
+
+// The heading of a grid view: one row as the table's own header draws it, several rows drawn
+// cell by cell, each merged block across all of its columns (every column paints its part).
+class HeadingView final : public QHeaderView {
+public:
+    HeadingView(const GridView* owner, QWidget* parent) : QHeaderView(Qt::Horizontal, parent), owner_(owner)
+    {
+        setSectionsClickable(true);
+    }
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override
+    {
+        const Grid* grid = owner_->grid();
+        const int rows = owner_->headingRows();
+        if (!grid || rows <= 1) {
+            QHeaderView::paintSection(painter, rect, logicalIndex);
+            return;
+        }
+        for (int r = 0; r < rows; ++r) {
+            const GridSpan span = grid->MergedCell(r, logicalIndex);
+            if (span.row != r)
+                continue; // drawn with the top row of its block
+            const QRect cell = spanRect(this, *grid, rows, span);
+            if (cell.isEmpty())
+                continue;
+            painter->save();
+            painter->setClipRect(rect.intersected(cell));
+            QStyleOptionHeader option;
+            initStyleOption(&option);
+            option.rect = cell;
+            option.section = logicalIndex;
+            option.text = grid->TextMatrix(span.row, span.col);
+            option.textAlignment = grid->CellAlignment(span.row, span.col);
+            option.position = QStyleOptionHeader::OnlyOneSection;
+            option.orientation = Qt::Horizontal;
+            style()->drawControl(QStyle::CE_Header, &option, painter, this);
+            painter->restore();
+        }
+    }
+
+private:
+    const GridView* owner_;
+};
+
+} // namespace
 
 GridView::GridView(QWidget* parent) : QTableWidget(parent)
 {
+    setHorizontalHeader(new HeadingView(this, this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -30,6 +116,7 @@ GridView::GridView(QWidget* parent) : QTableWidget(parent)
     // grid kept them while the other columns scroll.
     frozen_ = new QTableView(this);
     frozen_->setObjectName(QStringLiteral("FrozenColumns"));
+    frozen_->setHorizontalHeader(new HeadingView(this, frozen_));
     frozen_->setModel(model());
     frozen_->setSelectionModel(selectionModel());
     frozen_->setFocusPolicy(Qt::NoFocus);
@@ -79,6 +166,13 @@ void GridView::setGrid(Grid* grid)
     if (grid_)
         grid_->setObserver([this](int row, int col) { cellChanged(row, col); });
     refresh();
+}
+
+QRect GridView::headingCellRect(int row, int col) const
+{
+    if (!grid_ || row < 0 || row >= offset_ || col < 0 || col >= columnCount())
+        return {};
+    return spanRect(horizontalHeader(), *grid_, offset_, grid_->MergedCell(row, col));
 }
 
 int GridView::viewRow(int gridRow) const
@@ -141,6 +235,20 @@ void GridView::showCell(int row, int col)
             item = new QTableWidgetItem;
             setHorizontalHeaderItem(col, item);
         }
+        if (offset_ > 1) {
+            // Several heading rows: the item holds the column's name for screen readers (its
+            // texts top to bottom); the heading draws the rows from the grid itself.
+            QStringList parts;
+            for (int r = 0; r < offset_; ++r) {
+                const QString part = grid_->TextMatrix(r, col).simplified();
+                if (!part.isEmpty() && (parts.isEmpty() || parts.last() != part))
+                    parts << part;
+            }
+            item->setText(parts.join(u' '));
+            horizontalHeader()->viewport()->update();
+            frozen_->horizontalHeader()->viewport()->update();
+            return;
+        }
     } else {
         const int r = viewRow(row);
         if (r >= rowCount() || col >= columnCount())
@@ -172,13 +280,13 @@ void GridView::refresh()
         return;
     }
     setUpdatesEnabled(false);
-    offset_ = grid_->FixedRows() >= 1 ? 1 : 0;
+    offset_ = grid_->FixedRows();
     const int rows = std::max(grid_->Rows() - offset_, 0);
     const int cols = grid_->Cols();
     setColumnCount(cols);
     setRowCount(rows);
-    horizontalHeader()->setVisible(offset_ == 1);
-    frozen_->horizontalHeader()->setVisible(offset_ == 1);
+    horizontalHeader()->setVisible(offset_ >= 1);
+    frozen_->horizontalHeader()->setVisible(offset_ >= 1);
     const int dpiX = logicalDpiX();
     const int dpiY = logicalDpiY();
     for (int c = 0; c < cols; ++c) {
@@ -187,8 +295,11 @@ void GridView::refresh()
         if (width > 0)
             setColumnWidth(c, twipsToPixels(width, dpiX));
     }
-    if (offset_ == 1 && grid_->RowHeight(0) > 0)
-        horizontalHeader()->setFixedHeight(twipsToPixels(grid_->RowHeight(0), dpiY) + 4);
+    int headingHeight = 0;
+    for (int r = 0; r < offset_; ++r)
+        headingHeight += twipsToPixels(grid_->RowHeight(r), dpiY);
+    if (headingHeight > 0)
+        horizontalHeader()->setFixedHeight(headingHeight + 4);
     for (int r = 0; r < rows; ++r) {
         const int height = grid_->RowHeight(r + offset_);
         setRowHidden(r, height == 0);

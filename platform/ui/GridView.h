@@ -1,8 +1,10 @@
 #pragma once
 // The view of a plat::Grid (platform/Grid.h): shows the grid's texts, colours, widths (twips) and
-// cursor, and follows every change of it. The first fixed row is the heading, which stays in view
-// while the rows scroll; the fixed columns stay in view while the others scroll sideways. Cells
-// are not edited in place here: a dialog lays its own editor over a cell where it needs one.
+// cursor, and follows every change of it. The fixed rows are the heading, which stays in view
+// while the rows scroll; the fixed columns stay in view while the others scroll sideways. A
+// heading of several rows is drawn row under row with the grid's merged cells spanning their
+// columns and rows; each column's heading texts together name the column to screen readers.
+// Cells are not edited in place here: a dialog lays its own editor over a cell where it needs one.
 //
 // Pointer positions are handed on in twips from the grid's left edge, as the old grid gave them,
 // so that a dialog's zones (given in twips) hold on any screen.
@@ -28,6 +30,12 @@ public:
     // Brings the view up to date now (a change of shape is otherwise drawn once control is back
     // in the event loop).
     void flush();
+
+    // How many grid rows the heading shows (the fixed rows).
+    int headingRows() const { return offset_; }
+    // Where heading cell (row, col) is drawn, with the cells merged with it, in the coordinates of
+    // the heading's viewport; empty when it is not shown (a hidden column, not a heading row).
+    QRect headingCellRect(int row, int col) const;
 
     // The table row and column showing grid cell (row, col); -1 when none does.
     int viewRow(int gridRow) const;

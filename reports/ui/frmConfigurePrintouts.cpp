@@ -1,6 +1,7 @@
 #include "reports/ui/frmConfigurePrintouts.h"
 
 #include "awards/AwardsDialogs.h"
+#include "awards/ui/frmSorts.h"
 #include "core/Constants.h"
 #include "core/State.h"
 #include "core/UiServices.h"
@@ -808,6 +809,8 @@ void frmConfigurePrintouts::finish()
     HideProgress();
     hide();
     deleteLater();
+    // The sorts window closes with the standing-sheet options.
+    UnloadSorts();
 }
 
 void frmConfigurePrintouts::reject()

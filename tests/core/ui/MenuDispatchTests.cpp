@@ -7,6 +7,7 @@
 #include "support/QtPrint.h"
 #include "support/TempLeagueFolder.h"
 
+#include "awards/ui/frmSorts.h"
 #include "core/Constants.h"
 #include "core/InstallSettings.h"
 #include "core/Places.h"
@@ -36,8 +37,11 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 
@@ -239,14 +243,25 @@ TEST_F(MenuTest, EditDateAndScheduleAndConfigureScheduleOpenTheScheduleDialog)
 TEST_F(MenuTest, SortsOpenOnTheirTabAndLeaveRetCodeZero)
 {
     buildLeague();
-    const std::pair<int, QString> cases[] = {{1, "Team sorts are not available yet."},
-                                             {2, "Bowler sorts are not available yet."}};
-    for (const auto& [index, prompt] : cases) {
-        tnxtest::MessageScript msgs;
+    // The window opens maximised in the main window; a second use shows the same window again.
+    frmSorts* first = nullptr;
+    for (const auto& [index, tab] : {std::pair{1, 0}, std::pair{2, 1}, std::pair{1, 0}}) {
         window->mnuSortsSubMain_Click(index);
-        EXPECT_EQ(msgs.prompts(), QStringList{prompt});
+        frmSorts* sorts = SortsIfOpen();
+        ASSERT_NE(sorts, nullptr);
+        if (!first)
+            first = sorts;
+        EXPECT_EQ(sorts, first);
+        EXPECT_EQ(sorts->SSTab1->currentIndex(), tab) << index;
         EXPECT_EQ(RetCode, 0);
+        ASSERT_EQ(window->MDIArea->subWindowList().size(), 1);
+        EXPECT_EQ(window->MDIArea->subWindowList().front()->widget(), sorts);
+        EXPECT_TRUE(window->MDIArea->subWindowList().front()->isMaximized());
     }
+    first->Exit_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(SortsIfOpen(), nullptr);
+    EXPECT_TRUE(window->MDIArea->subWindowList().isEmpty());
 }
 
 // ---- File menu ----
