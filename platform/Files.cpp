@@ -217,8 +217,10 @@ bool writeCommitList(const QString& folder, const QList<FileMove>& moves, QStrin
     const QDir dir(folder);
     QByteArray text = QByteArray(kListHeader) + '\n';
     for (const FileMove& m : moves) {
-        const QString from = m.from.isEmpty() ? QString() : dir.relativeFilePath(m.from);
-        const QString to = dir.relativeFilePath(m.to);
+        // Relative to the folder, so that a league folder moved or renamed before its next
+        // opening still finishes the save.
+        const QString from = m.from.isEmpty() ? QString() : dir.relativeFilePath(QFileInfo(m.from).absoluteFilePath());
+        const QString to = dir.relativeFilePath(QFileInfo(m.to).absoluteFilePath());
         if (from.contains(u'\t') || from.contains(u'\n') || to.contains(u'\t') || to.contains(u'\n') || to.isEmpty()) {
             if (error)
                 *error = systemError(EINVAL);
