@@ -200,7 +200,10 @@ void RecomputeAllHandicaps()
     if (RetCode == 27)
         return;
 
-    // The high-score lists are read with each week, so every week keeps its own.
+    // The high-score lists are read with each week, so every week keeps its own. The master
+    // records are read once for the whole walk: each week's load refreshes its rows from them,
+    // which would otherwise read the bowler file again for every week.
+    const MasterRecordsInMemory records;
     bool newestFailed = false;
     bool saved = true;
     for (const QString& name : WeekFileList()) {

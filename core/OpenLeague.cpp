@@ -42,9 +42,14 @@ void LeagueNameFromPath()
 bool CheckLeagueFiles()
 {
     const QString folder = QDir::currentPath();
+    QStringList problems;
+    // A joint save cut short by a kill is finished first, so nothing below (nor any week read
+    // after) sees its old and new files side by side; its temporaries are the new files.
+    QString why;
+    if (!plat::finishJointSave(folder, &why))
+        problems << QStringLiteral("A save that was cut short could not be finished: ") + why + u'.';
     plat::removeTempFiles(folder);
     const QString& crlf = kCrLf;
-    QStringList problems;
     const QString config = plat::findFile(folder, QStringLiteral("Constant.Tqk"));
     if (!QFileInfo::exists(config)) {
         if (!plat::listFiles(folder, QStringLiteral("*.tql")).isEmpty())

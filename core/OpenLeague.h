@@ -12,7 +12,8 @@ QString UpdateSiteAddress();
 // The lines of the duplicate-week warning for two files of one week number.
 QString DuplicateWeekMessage(const QString& first, const QString& second);
 
-// Before a league's files are read: removes what saves that never finished left behind, and
+// Before a league's files are read: finishes a joint save that a kill cut short between its
+// renames (silently), removes what saves that never finished left behind, and
 // tells the user, by name, of a configuration file that is missing beside week files and of a
 // configuration, team or bowler file shorter than its records. True when nothing was found.
 bool CheckLeagueFiles();

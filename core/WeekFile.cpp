@@ -26,6 +26,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <array>
@@ -107,6 +108,37 @@ bool holdsExactly(const QString& path, const QByteArray& bytes)
     return f.readAll() == bytes && f.error() == QFileDevice::NoError;
 }
 
+// After a week file was replaced: the prize fund's unsaved grid belongs to the week replaced.
+void weekReplaced()
+{
+    if (plat::fileExists(currentFolder(), QStringLiteral("Prize.$$$")))
+        QFile::remove(plat::findFile(currentFolder(), QStringLiteral("Prize.$$$")));
+}
+
+// ---- Weeks saved together (JointWeekSave) ----
+
+// The files an open JointWeekSave holds, by path, in the order first saved.
+struct PendingFiles {
+    QList<plat::FileReplacement> files;
+    void put(const QString& path, const QByteArray& bytes)
+    {
+        for (plat::FileReplacement& f : files)
+            if (f.path == path) {
+                f.bytes = bytes;
+                return;
+            }
+        files.append({path, bytes});
+    }
+    const QByteArray* find(const QString& path) const
+    {
+        for (const plat::FileReplacement& f : files)
+            if (f.path == path)
+                return &f.bytes;
+        return nullptr;
+    }
+};
+PendingFiles* g_joint = nullptr;
+
 // ---- The shared state as one week ----
 
 const auto kStep = [] { StepProgress(); };
@@ -133,6 +165,8 @@ WeekText weekOfState()
 
 WeekTextRead readWeek(const QString& path, WeekText& week)
 {
+    if (const QByteArray* kept = g_joint ? g_joint->find(path) : nullptr)
+        return DecodeWeekText(*kept, week, kStep);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return WeekTextRead::Failed;
@@ -295,24 +329,63 @@ bool SaveWeekFile()
         ShowNotSaved(path, QString());
         return false;
     }
-    QString error;
-    QString failed;
-    QList<plat::FileReplacement> files;
-    if (!holdsExactly(configPath, configBytes))
-        files.append({configPath, configBytes});
-    files.append({path, bytes});
-    if (!plat::replaceFiles(files, &error, &failed)) {
-        ShowNotSaved(failed == path ? WeekFile : failed, error);
-        return false;
+    if (g_joint) {
+        g_joint->put(configPath, configBytes);
+        g_joint->put(path, bytes);
+    } else {
+        QString error;
+        QString failed;
+        QList<plat::FileReplacement> files;
+        if (!holdsExactly(configPath, configBytes))
+            files.append({configPath, configBytes});
+        files.append({path, bytes});
+        if (!plat::replaceFiles(files, &error, &failed)) {
+            ShowNotSaved(failed == path ? WeekFile : failed, error);
+            return false;
+        }
+        weekReplaced();
     }
 
     DataChanged = 0;
     EnableDataMenus();
     if (WeekNo == 0)
         WeekNo2 = 0;
-    // The prize fund's unsaved grid belongs to the week just replaced.
-    if (plat::fileExists(currentFolder(), QStringLiteral("Prize.$$$")))
-        QFile::remove(plat::findFile(currentFolder(), QStringLiteral("Prize.$$$")));
+    return true;
+}
+
+JointWeekSave::JointWeekSave()
+    : outer_(g_joint == nullptr)
+{
+    if (outer_)
+        g_joint = new PendingFiles;
+}
+
+JointWeekSave::~JointWeekSave()
+{
+    if (outer_) {
+        delete g_joint;
+        g_joint = nullptr;
+    }
+}
+
+bool JointWeekSave::commit()
+{
+    if (!outer_ || !g_joint)
+        return true;
+    PendingFiles pending = std::move(*g_joint);
+    g_joint->files.clear();
+    QList<plat::FileReplacement> files;
+    for (const plat::FileReplacement& f : pending.files)
+        if (!holdsExactly(f.path, f.bytes))
+            files.append(f);
+    QString error;
+    QString failed;
+    if (!plat::replaceFiles(files, &error, &failed)) {
+        ShowNotSaved(QFileInfo(failed).fileName(), error);
+        DataChanged = -1;
+        return false;
+    }
+    weekReplaced();
     return true;
 }
 

@@ -9,6 +9,24 @@
 // False when the week could not be written: the user was told, the old file is untouched and
 // DataChanged keeps its value.
 bool SaveWeekFile();
+// Several weeks saved as one: while a JointWeekSave is open, SaveWeekFile keeps each week it
+// saves (and the configuration) in memory instead of writing it, LoadWeekFile reads a week so kept
+// in place of its file, and commit() writes them all in one joint save, so a failure or a kill
+// leaves every one of them as it was. A JointWeekSave opened while another is open joins it: only
+// the outer one writes. Closed without commit(), nothing is written.
+class JointWeekSave {
+public:
+    JointWeekSave();
+    ~JointWeekSave();
+    JointWeekSave(const JointWeekSave&) = delete;
+    JointWeekSave& operator=(const JointWeekSave&) = delete;
+    // Writes what was saved; false when it could not be written (the user was told the file and
+    // the reason, DataChanged is -1 and no file changed).
+    bool commit();
+
+private:
+    bool outer_ = false;
+};
 // The bytes SaveWeekFile writes for the loaded week, for a routine that commits the week together
 // with other files (the configuration bytes are to be taken first, as SaveWeekFile does).
 QByteArray WeekFileBytes();

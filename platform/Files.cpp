@@ -75,7 +75,7 @@ QString systemError(int err)
 
 bool faultMatches(const QString& path)
 {
-    return g_fault
+    return g_fault && g_fault->afterMoves < 0
            && (g_fault->fileName.isEmpty()
                || QFileInfo(path).fileName().compare(g_fault->fileName, Qt::CaseInsensitive) == 0);
 }
@@ -188,6 +188,172 @@ bool renameTemp(const QString& path, QString* error)
     return true;
 }
 
+// ---- The commit list ----
+
+const char kListHeader[] = "TenvoraNx commit list 1";
+const char kListEnd[] = "end";
+
+QString commitListPath(const QString& folder)
+{
+    return QDir(folder).filePath(QLatin1String(kCommitListName));
+}
+
+// A kill armed for a step of a joint save that holds one of `paths`.
+void killAtMove(int done, const QStringList& paths)
+{
+    if (!g_fault || g_fault->kind != WriteFault::Kill || g_fault->afterMoves != done)
+        return;
+    const bool matches = g_fault->fileName.isEmpty() || std::any_of(paths.begin(), paths.end(), [](const QString& p) {
+        return QFileInfo(p).fileName().compare(g_fault->fileName, Qt::CaseInsensitive) == 0;
+    });
+    if (matches)
+        std::_Exit(kKilledExitCode);
+}
+
+// The list's own file is written whole beside it, synced and renamed into place, and the folder
+// synced: a list is either wholly there or not there. The fault seam never touches it.
+bool writeCommitList(const QString& folder, const QList<FileMove>& moves, QString* error)
+{
+    const QDir dir(folder);
+    QByteArray text = QByteArray(kListHeader) + '\n';
+    for (const FileMove& m : moves) {
+        // Relative to the folder, so that a league folder moved or renamed before its next
+        // opening still finishes the save.
+        const QString from = m.from.isEmpty() ? QString() : dir.relativeFilePath(QFileInfo(m.from).absoluteFilePath());
+        const QString to = dir.relativeFilePath(QFileInfo(m.to).absoluteFilePath());
+        if (from.contains(u'\t') || from.contains(u'\n') || to.contains(u'\t') || to.contains(u'\n') || to.isEmpty()) {
+            if (error)
+                *error = systemError(EINVAL);
+            return false;
+        }
+        text += (m.from.isEmpty() ? QByteArray("R\t") : "M\t" + from.toUtf8() + '\t') + to.toUtf8() + '\n';
+    }
+    text += QByteArray(kListEnd) + '\n';
+    const QString path = commitListPath(folder);
+    const QByteArray temp = QFile::encodeName(tempPathFor(path));
+    ::unlink(temp.constData());
+    const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        if (error)
+            *error = systemError(errno);
+        return false;
+    }
+    int err = 0;
+    bool ok = true;
+    const char* p = text.constData();
+    qint64 left = text.size();
+    while (ok && left > 0) {
+        const ssize_t n = ::write(fd, p, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            err = errno;
+            ok = false;
+            break;
+        }
+        p += n;
+        left -= n;
+    }
+    if (ok && ::fsync(fd) != 0) {
+        err = errno;
+        ok = false;
+    }
+    if (::close(fd) != 0 && ok) {
+        err = errno;
+        ok = false;
+    }
+    if (ok && ::rename(temp.constData(), QFile::encodeName(path).constData()) != 0) {
+        err = errno;
+        ok = false;
+    }
+    if (!ok) {
+        ::unlink(temp.constData());
+        if (error)
+            *error = systemError(err);
+        return false;
+    }
+    syncFolder(folder);
+    return true;
+}
+
+// The moves of the list in `folder`; false when it cannot be read or is not whole.
+bool readCommitList(const QString& folder, QList<FileMove>& moves)
+{
+    QFile f(commitListPath(folder));
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    if (f.error() != QFileDevice::NoError || lines.size() < 3 || lines.front() != kListHeader)
+        return false;
+    const QDir dir(folder);
+    bool ended = false;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QByteArray& line = lines[i];
+        if (ended) {
+            if (!line.isEmpty())
+                return false;
+            continue;
+        }
+        if (line == kListEnd) {
+            ended = true;
+            continue;
+        }
+        const QList<QByteArray> parts = line.split('\t');
+        if (parts.size() == 3 && parts[0] == "M")
+            moves.append({dir.filePath(QString::fromUtf8(parts[1])), dir.filePath(QString::fromUtf8(parts[2]))});
+        else if (parts.size() == 2 && parts[0] == "R")
+            moves.append({QString(), dir.filePath(QString::fromUtf8(parts[1]))});
+        else
+            return false;
+    }
+    return ended;
+}
+
+void removeCommitList(const QString& folder)
+{
+    QFile::remove(commitListPath(folder));
+    syncFolder(folder);
+}
+
+// Makes the moves still to be made: a move whose source is gone was made before. The kill points
+// of the fault seam are passed only by a save in progress (`withFaults`), never by a replay.
+bool makeMoves(const QList<FileMove>& moves, bool withFaults, QString* error)
+{
+    QStringList paths;
+    for (const FileMove& m : moves)
+        paths << m.to;
+    QStringList folders;
+    for (qsizetype i = 0; i < moves.size(); ++i) {
+        if (withFaults)
+            killAtMove(int(i), paths);
+        const FileMove& m = moves[i];
+        const QByteArray to = QFile::encodeName(m.to);
+        if (m.from.isEmpty()) {
+            if (::unlink(to.constData()) != 0 && errno != ENOENT) {
+                if (error)
+                    *error = systemError(errno);
+                return false;
+            }
+        } else {
+            const QByteArray from = QFile::encodeName(m.from);
+            struct stat st {};
+            if (::lstat(from.constData(), &st) == 0 && ::rename(from.constData(), to.constData()) != 0) {
+                if (error)
+                    *error = systemError(errno);
+                return false;
+            }
+        }
+        const QString folder = QFileInfo(m.to).absolutePath();
+        if (!folders.contains(folder))
+            folders << folder;
+    }
+    for (const QString& folder : folders)
+        syncFolder(folder);
+    if (withFaults)
+        killAtMove(int(moves.size()), paths);
+    return true;
+}
+
 } // namespace
 
 void setWriteFault(const WriteFault& fault)
@@ -208,6 +374,8 @@ bool isTempFileName(const QString& name)
 int removeTempFiles(const QString& folder)
 {
     int removed = 0;
+    if (hasUnfinishedJointSave(folder))
+        return removed;
     const QDir dir(folder);
     for (const QString& e : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
         if (isTempFileName(e) && QFile::remove(dir.filePath(e)))
@@ -241,8 +409,30 @@ bool replaceFiles(const QList<FileReplacement>& files, QString* error, QString* 
         old.append(in.open(QIODevice::ReadOnly) ? std::optional<QByteArray>(in.readAll()) : std::nullopt);
         oldTimes.append(QFileInfo(files[i].path).lastModified());
     }
+    // Two files or more are renamed under a commit list in the folder of the first: a kill between
+    // the renames is finished at the next opening instead of leaving old and new files side by side.
+    const bool joint = files.size() > 1;
+    const QString listFolder = joint ? QFileInfo(files.front().path).absolutePath() : QString();
+    QStringList paths;
+    QList<FileMove> moves;
+    for (const FileReplacement& f : files) {
+        paths << f.path;
+        moves.append({tempPathFor(f.path), f.path});
+    }
+    if (joint && !writeCommitList(listFolder, moves, error)) {
+        for (const FileReplacement& f : files)
+            QFile::remove(tempPathFor(f.path));
+        if (failedPath)
+            *failedPath = files.front().path;
+        return false;
+    }
     for (qsizetype i = 0; i < files.size(); ++i) {
+        if (joint)
+            killAtMove(int(i), paths);
         if (!renameTemp(files[i].path, error)) {
+            // The renames made are undone below: the list must not finish them at the next opening.
+            if (joint)
+                removeCommitList(listFolder);
             for (qsizetype j = i; j < files.size(); ++j)
                 QFile::remove(tempPathFor(files[j].path));
             for (qsizetype j = 0; j < i; ++j) {
@@ -267,6 +457,41 @@ bool replaceFiles(const QList<FileReplacement>& files, QString* error, QString* 
     }
     for (const QString& folder : folders)
         syncFolder(folder);
+    if (joint) {
+        killAtMove(int(files.size()), paths);
+        removeCommitList(listFolder);
+    }
+    return true;
+}
+
+bool commitMoves(const QString& folder, const QList<FileMove>& moves, QString* error)
+{
+    if (!writeCommitList(folder, moves, error))
+        return false;
+    if (!makeMoves(moves, true, error))
+        return false;
+    removeCommitList(folder);
+    return true;
+}
+
+bool hasUnfinishedJointSave(const QString& folder)
+{
+    return QFileInfo::exists(commitListPath(folder));
+}
+
+bool finishJointSave(const QString& folder, QString* error)
+{
+    if (!hasUnfinishedJointSave(folder))
+        return true;
+    QList<FileMove> moves;
+    if (!readCommitList(folder, moves)) {
+        if (error)
+            *error = QStringLiteral("%1 cannot be read").arg(QLatin1String(kCommitListName));
+        return false;
+    }
+    if (!makeMoves(moves, false, error))
+        return false;
+    removeCommitList(folder);
     return true;
 }
 

@@ -24,7 +24,9 @@ QStringList listFiles(const QString& folder, const QString& pattern);
 // during a save can leave one behind, and nothing else ever has the ending.
 inline constexpr char kTempSuffix[] = ".tnxtmp";
 bool isTempFileName(const QString& name);
-// Removes the leftovers of saves that never finished from `folder`; the number removed.
+// Removes the leftovers of saves that never finished from `folder`; the number removed. While the
+// folder holds an unfinished commit list (below) nothing is removed: its temporaries are the new
+// files that the list still has to put in place.
 int removeTempFiles(const QString& folder);
 
 // Replaces the whole file: writes a temporary file in the same folder, syncs it and renames it
@@ -40,7 +42,31 @@ struct FileReplacement {
     QString path;
     QByteArray bytes;
 };
+// Two or more files are renamed under a commit list (below), so a kill between the renames is
+// finished when the folder is next opened: all old files or all new ones, never a mix.
 bool replaceFiles(const QList<FileReplacement>& files, QString* error = nullptr, QString* failedPath = nullptr);
+
+// ---- Joint saves that survive a kill: the commit list (a roll-forward journal) ----
+// A joint save first makes every new file whole under another name. Then it writes the list of
+// its moves (from, to) into the folder as one file and syncs it; then it makes the moves; the
+// list is removed last. A kill between the moves leaves the list, and finishJointSave, run when
+// the folder is opened and before anything in it is read, makes every move whose source is still
+// there. A move is a rename within one file system; a move without a source removes its target.
+// The list changes no league file's format and is hidden from listFiles.
+inline constexpr char kCommitListName[] = "TnxCommit.tnxtmp";
+struct FileMove {
+    QString from; // empty: `to` is removed
+    QString to;
+};
+// Writes the list, the moves and the removal of the list. False when the list could not be
+// written (nothing moved) or a move failed: the list then stays, and the next finishJointSave
+// makes the moves still to be made. `error` says why in the system's words.
+bool commitMoves(const QString& folder, const QList<FileMove>& moves, QString* error = nullptr);
+// Whether `folder` holds the list of a joint save that was cut short.
+bool hasUnfinishedJointSave(const QString& folder);
+// Finishes the joint save whose list `folder` holds, if any, and removes the list. True when no
+// list is left; false (with the reason) when a move could not be made, the list kept.
+bool finishJointSave(const QString& folder, QString* error = nullptr);
 
 // Moves a file to the desktop's trash. False when it could not be moved (it is then still there).
 bool moveToTrash(const QString& path, QString* error = nullptr);
@@ -56,6 +82,10 @@ struct WriteFault {
     qint64 afterBytes = 0;  // bytes of the temporary file written before the fault
     QString fileName;       // only saves of this file name (ignoring case); empty: every save
     bool beforeRename = false; // Kill only: once the temporary file is whole, before the rename
+    // Kill only, in a joint save (fileName empty, or one of its files): once its commit list is
+    // written and this many of its moves are made (0: before the first; all: before the list is
+    // removed). -1: not a joint-save step.
+    int afterMoves = -1;
 };
 // Arms the fault for the next save that matches it; it fires once. An empty optional disarms.
 void setWriteFault(const WriteFault& fault);

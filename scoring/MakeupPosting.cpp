@@ -206,6 +206,9 @@ void postMembers(const scoring::PairEntry& form, bool missedWeek)
 
 bool StuffMakeupTeam(const scoring::PairEntry& form)
 {
+    // The missed week and the current week are written together at the end: a failure or a kill
+    // leaves both as they were. Until then each save is kept in memory and read back from there.
+    JointWeekSave joint;
     NumTeams = SavedNumTeams;
     PutBackMakeupConfig();
     for (int side = 0; side < 2; ++side) {
@@ -231,11 +234,12 @@ bool StuffMakeupTeam(const scoring::PairEntry& form)
         if (!saveWeek())
             return false;
     }
-    return StuffMakeupBowler(form);
+    return StuffMakeupBowler(form) && joint.commit();
 }
 
 bool StuffMakeupBowler(const scoring::PairEntry& form)
 {
+    JointWeekSave joint; // joins the one of StuffMakeupTeam
     if (!sameWeek() && !readStoredWeek(MakeupSaved.MissedWeekFile))
         return false;
     NumTeams = SavedNumTeams;
@@ -251,8 +255,8 @@ bool StuffMakeupBowler(const scoring::PairEntry& form)
     if (RetCode == 27 || RetCode == 2733)
         return false;
     if (sameWeek())
-        return true;
+        return joint.commit();
     postMembers(form, false);
     clearIdleSlots();
-    return saveWeek();
+    return saveWeek() && joint.commit();
 }

@@ -15,10 +15,12 @@ class PairEntry;
 }
 
 // The team values and points of the pair in the loaded (missed) week, saved; then the current
-// week's team totals and points, saved; then StuffMakeupBowler. False when a week could not be
-// saved (the user was told); the posting stops there.
+// week's team totals and points; then StuffMakeupBowler. Both weeks (and the configuration) are
+// written in one joint save at the end. False when they could not be saved (the user was told):
+// both week files are then as they were before the makeup.
 bool StuffMakeupTeam(const scoring::PairEntry& form);
 // The making-up members' games, series and averages in the missed week and their pins, games and
-// averages in the current week, each week saved; a member missing from a week is reported and
-// skipped. The current week is loaded at the end. False when a week could not be saved.
+// averages in the current week; a member missing from a week is reported and skipped. The current
+// week is loaded at the end. Called alone, it saves both weeks in one joint save; called from
+// StuffMakeupTeam, within that one. False when the weeks could not be saved.
 bool StuffMakeupBowler(const scoring::PairEntry& form);

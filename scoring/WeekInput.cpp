@@ -168,6 +168,22 @@ void SaveScheduleCopy()
     ScheduleCopyCols = LeagueConst.SchedCols;
 }
 
+void TakeConfirmedSchedule()
+{
+    if (ScheduleCopyMade != -1)
+        return;
+    QFile schedule(SchedulePath());
+    if (!schedule.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray bytes = schedule.readAll();
+    // A copy that cannot be brought up to date stays as it was: Cancel then puts back the older
+    // schedule rather than none.
+    if (schedule.error() != QFileDevice::NoError || !plat::replaceFile(ScheduleCopyPath(), bytes))
+        return;
+    ScheduleCopyRows = LeagueConst.SchedRows;
+    ScheduleCopyCols = LeagueConst.SchedCols;
+}
+
 void PutScheduleCopyBack()
 {
     if (ScheduleCopyMade != -1)

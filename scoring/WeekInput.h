@@ -36,6 +36,11 @@ void SaveScheduleCopy();
 // (the configuration record written and the newest week read again with the schedule it fits).
 // Otherwise nothing: a re-input or a makeup never brings back an older schedule.
 void PutScheduleCopyBack();
+// A change of the schedule confirmed in a dialog opened from the pairing dialog (the schedule
+// dialog's OK, a manual pairing's OK) stays when the input is abandoned: when the input under way
+// made "Lanes.$$$", the copy takes "Lanes.tqk" and the configuration's schedule size as they are
+// now. Abandoning then puts back only what the input changed itself since.
+void TakeConfirmedSchedule();
 // A posted week keeps its schedule: "Lanes.$$$" is deleted and forgotten.
 void DropScheduleCopy();
 // Abandons the input of a week (also the split-season dialog's Cancel): the newest saved week

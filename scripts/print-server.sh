@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # A private print server for the printing tests: `print-server.sh start DIR` starts cupsd with its
 # configuration, spool and socket in DIR (no service manager, no change to the system's own CUPS)
-# and adds the queue "TnxPdf" on the cups-pdf backend; `print-server.sh stop DIR` stops it.
+# and adds the queue "TnxPdf" on the cups-pdf backend; `print-server.sh start DIR empty` starts one
+# with no queue at all (a computer without a printer); `print-server.sh stop DIR` stops it.
 # Clients reach it with CUPS_SERVER=DIR/cups.sock. cupsd runs its backends as root, so this needs
 # root, as in the container and CI; cups and printer-driver-cups-pdf come from scripts/deps.sh.
 set -euo pipefail
 cmd=${1:?start or stop}
 dir=${2:?folder of the print server}
 queue=TnxPdf
+empty=${3:-}
 
 stop() {
   if [ -f "$dir/cupsd.pid" ]; then
@@ -65,6 +67,9 @@ CONF
   for _ in $(seq 100); do [ -S "$dir/cups.sock" ] && break; sleep 0.1; done
   [ -S "$dir/cups.sock" ] || { echo "cupsd did not start:"; cat "$dir/log/"*; exit 1; }
   export CUPS_SERVER="$dir/cups.sock"
+  if [ "$empty" = empty ]; then
+    exit 0
+  fi
   ppd=$(ls /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd 2>/dev/null || ls /usr/share/ppd/cups-pdf/*.ppd | head -n 1)
   lpadmin -p "$queue" -E -v cups-pdf:/ -P "$ppd"
   lpstat -p "$queue"

@@ -19,7 +19,9 @@
 
 namespace {
 
-const QString kCopyName = QStringLiteral("Lanes.$$$");
+// The dialog's own copy for its Cancel. The weekly input keeps its copy as "Lanes.$$$"; a dialog
+// opened from the pairing dialog must never write over it (docs/schedule.md).
+const QString kCopyName = QStringLiteral("LanesSch.$$$");
 
 QString LeagueFile(const QString& name)
 {

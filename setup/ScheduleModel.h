@@ -61,7 +61,7 @@ public:
     // one is written.
     bool ReplaceOnSave = false;
 
-    // Whether "Lanes.tqk" was there when the dialog opened (a copy "Lanes.$$$" was made then),
+    // Whether "Lanes.tqk" was there when the dialog opened (a copy "LanesSch.$$$" was made then),
     // and whether the schedule file has been written since: Cancel then writes the configuration
     // record again with the values of the opening.
     bool LanesAtOpening = false;

@@ -5,6 +5,35 @@
 #include <QDialog>
 #include <QPointer>
 
+#include <type_traits>
+
+// Ends the modal loop of a dialog that HideKeepingLoop hid. QDialog ends its loop when it is
+// hidden, and a dialog hidden already is not hidden again: accept(), reject() or an unload of the
+// hidden dialog would leave the loop (and RunModal) waiting forever. The dialog is marked shown
+// again, without being drawn, so that its own hide runs and ends the loop.
+inline constexpr char kHidesKeepingLoop[] = "tnxHidesKeepingLoop";
+inline void EndHiddenLoop(QDialog& dialog)
+{
+    if (!dialog.isHidden() || !dialog.property(kHidesKeepingLoop).toBool())
+        return;
+    dialog.setAttribute(Qt::WA_WState_Hidden, false);
+    dialog.hide();
+}
+
+// Hides a dialog without ending its modal loop: the old forms hid themselves while a dialog of
+// their own ran on top and showed themselves again afterwards, still waiting for the user, or
+// closed while hidden once their work was done. Both roads return from RunModal.
+inline void HideKeepingLoop(QDialog& dialog)
+{
+    dialog.QWidget::setVisible(false);
+    if (dialog.property(kHidesKeepingLoop).toBool())
+        return;
+    dialog.setProperty(kHidesKeepingLoop, true);
+    // done() (accept, reject) hides the dialog, which a hidden dialog ignores, and then tells
+    // that it finished; FormSlot::unload ends the loop of a hidden dialog itself.
+    QObject::connect(&dialog, &QDialog::finished, &dialog, [d = &dialog] { EndHiddenLoop(*d); });
+}
+
 template <class Form>
 class FormSlot {
 public:
@@ -30,16 +59,11 @@ public:
         Form* form = form_.data();
         form_.clear();
         form->hide();
+        if constexpr (std::is_base_of_v<QDialog, Form>)
+            EndHiddenLoop(*form); // a dialog hidden while it works ends its loop too
         form->deleteLater();
     }
 
 private:
     QPointer<Form> form_;
 };
-
-// Hides a dialog without ending its modal loop: the old forms hid themselves while a dialog of
-// their own ran on top and showed themselves again afterwards, still waiting for the user.
-inline void HideKeepingLoop(QDialog& dialog)
-{
-    dialog.QWidget::setVisible(false);
-}

@@ -13,6 +13,7 @@
 #include "roster/RosterDialogs.h"
 #include "scoring/ui/frmManualPoint.h"
 #include "scoring/ui/frmManualWin.h"
+#include "scoring/ui/frmPairTeam.h"
 #include "setup/ui/frmLeagueType.h"
 #include "setup/ui/frmSchedule.h"
 #include "setup/ui/frmStartingLanes.h"
@@ -26,6 +27,8 @@ void InstallUi()
     // The schedule opens "Set Starting and Split Lanes" and "Manually Pair Teams" itself.
     InstallStartingLanesDialog();
     InstallManualPairingDialog();
+    // A configuration opened over the pairing dialog hands back to it when it closes.
+    InstallPairTeamHandBack();
     Requests requests;
     requests.editTeams = [] { ShowEditTeams(); };
     requests.scheduleDialog = [] { ShowSchedule(); };

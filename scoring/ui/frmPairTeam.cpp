@@ -13,8 +13,10 @@
 #include "scoring/WeekInput.h"
 #include "scoring/ui/EntryForms.h"
 #include "setup/SetupServices.h"
+#include "setup/ui/frmConfigNx.h"
 #include "setup/ui/frmSchedule.h"
 
+#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -228,6 +230,14 @@ void frmPairTeam::PositionRound()
 
 void frmPairTeam::CheckBlindTeamNo() {}
 
+void frmPairTeam::ComeBack()
+{
+    if (Form_Activate())
+        show();
+    else
+        closeFor(Next);
+}
+
 void frmPairTeam::closeFor(Road road)
 {
     Next = road;
@@ -290,6 +300,17 @@ void frmPairTeam::Command7_Click()
     closeFor(Road::PositionRound);
 }
 
+namespace {
+
+// The schedule file as it is now (empty when there is none).
+QByteArray ScheduleBytes()
+{
+    QFile file(SchedulePath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
 void RunPairTeam()
 {
     for (;;) {
@@ -300,6 +321,13 @@ void RunPairTeam()
         else
             lastRoad = form.Next;
         const frmPairTeam::Road road = lastRoad;
+        // What a dialog opened from here changed in the schedule and did not cancel is the user's
+        // confirmed choice: the input's own copy takes it, so abandoning the input keeps it.
+        const QByteArray scheduleBefore = ScheduleBytes();
+        const auto keepConfirmed = [&scheduleBefore] {
+            if (ScheduleBytes() != scheduleBefore)
+                TakeConfirmedSchedule();
+        };
         switch (road) {
         case frmPairTeam::Road::Ok:
             // OK always goes on, whatever the dialogs opened from the pairing left behind.
@@ -314,12 +342,15 @@ void RunPairTeam()
                                         "select Position Round"),
                          plat::MB_OK);
             ShowScheduleDialog();
+            keepConfirmed();
             break;
         case frmPairTeam::Road::ManualPairing:
             RunScheduleMoveCommand(kManualPairCommand);
+            keepConfirmed();
             break;
         case frmPairTeam::Road::Schedule:
             ShowScheduleDialog();
+            keepConfirmed();
             break;
         case frmPairTeam::Road::SplitSeason:
             RetCode = 0;
@@ -338,4 +369,13 @@ void RunPairTeam()
         }
         RetCode = 0;
     }
+}
+
+void InstallPairTeamHandBack()
+{
+    SetPairTeamHandBack([] {
+        frmPairTeam* form = PairTeamFormIfLoaded();
+        if (form && !form->isVisible())
+            form->ComeBack();
+    });
 }

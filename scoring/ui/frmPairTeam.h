@@ -76,6 +76,11 @@ public:
 
     void reject() override;
 
+    // Back from a configuration opened over it (the hand-back of "Schedule Only"): the pairing is
+    // read afresh and the dialog shows itself again in the modal loop it never left, or closes
+    // for the split season when that question is answered Yes.
+    void ComeBack();
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -91,3 +96,7 @@ void UnloadPairTeam();
 // season that comes back to it, until it is left with OK (score entry started: PairingDone was
 // -1) or the input is abandoned (RetCode 27, the newest week read again).
 void RunPairTeam();
+
+// Installs the configuration dialog's hand-back: closing it with ReportName "Schedule Only"
+// brings back the pairing dialog when that is still loaded (it never makes a fresh one).
+void InstallPairTeamHandBack();

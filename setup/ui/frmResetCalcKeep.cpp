@@ -3,6 +3,7 @@
 #include "core/Constants.h"
 #include "core/State.h"
 #include "core/ui/EntryBoxes.h"
+#include "core/ui/FormSlot.h"
 #include "core/ui/frmLoadData.h"
 #include "platform/Messages.h"
 #include "platform/OldRuntime.h"
@@ -81,6 +82,8 @@ void frmResetCalcKeep::Command1_Click()
 {
     LeagueConst.KeepAvgGames = plat::CInt(plat::Val(Text1->text()));
     SaveConstants();
+    // Out of the way while every week is rewritten; the dialog closes from hidden at the end.
+    HideKeepingLoop(*this);
     if (SetCalcKeepAllWeeks())
         plat::MsgBox(QStringLiteral("All bowlers and subs Calculate/Keep Variables have been set"));
     accept();

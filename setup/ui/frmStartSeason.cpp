@@ -5,6 +5,7 @@
 #include "core/State.h"
 #include "core/UiServices.h"
 #include "core/ui/EntryBoxes.h"
+#include "core/ui/FormSlot.h"
 #include "core/ui/WindowServices.h"
 #include "platform/Messages.h"
 #include "platform/OldRuntime.h"
@@ -169,6 +170,8 @@ void frmStartSeason::Command1_Click()
     RetCode = 333;
     RepairLeagueRecords();
     RetCode = 0;
+    // Out of the way while the season is started; the dialog closes from hidden at the end.
+    HideKeepingLoop(*this);
     if (Check3->isChecked()) {
         ShowArrangeTeam();
         RepairLeagueRecords();

@@ -26,6 +26,8 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <utility>
+#include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -227,6 +229,88 @@ TEST_F(LeagueFileSafety, EveryLeagueFileSaveLeavesTheOldFilesWhenItFails)
     }
 }
 
+// A joint save of league files killed at every step, in a child process: writing each file, each
+// file whole before the renames, the commit list written, between every two renames and before
+// the list is removed. After the next opening the folder is the one before the save or the one
+// after it, byte for byte, never a mix, with nothing left over.
+TEST_F(LeagueFileSafety, AJointSaveKilledAtEveryStepIsAllOldOrAllNewAfterTheNextOpening)
+{
+    weeks = LeagueBuilder().teams(4).positions(3).subs(2).weeks(2).schedule(10).build();
+    writeBytes("Lanes.bak", "an older schedule");
+    const auto saveSchedule = [](bool replacing) {
+        ScheduleModel schedule;
+        ASSERT_TRUE(schedule.LoadLaneNos());
+        schedule.Grid.SetTextMatrix(2, kNoteCol, QStringLiteral("Renamed"));
+        schedule.ReplaceOnSave = replacing;
+        LeagueConst.LeagueName = QStringLiteral("Renamed League").leftJustified(30);
+        ASSERT_TRUE(schedule.SaveTheSchedule());
+    };
+    const struct {
+        const char* what;
+        QStringList files; // in the order they are saved
+        std::function<void()> save;
+    } saves[] = {
+        {"week and configuration", {"Constant.Tqk", "02Sep21.Tql"},
+         [] {
+             LeagueConst.LeagueName = QStringLiteral("Renamed League").leftJustified(30);
+             TeamWeek[1][5] += 1;
+             ASSERT_TRUE(SaveWeekFile());
+         }},
+        {"schedule and configuration", {"Lanes.tqk", "Constant.Tqk"}, [&] { saveSchedule(false); }},
+        {"schedule, configuration and the old schedule kept aside", {"Lanes.tqk", "Constant.Tqk", "Lanes.bak"},
+         [&] { saveSchedule(true); }},
+    };
+    const auto runInChild = [](const std::function<void()>& save) {
+        const pid_t child = fork();
+        if (child == 0) {
+            MessageScript msgs;
+            save();
+            std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        plat::clearWriteFault();
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    const auto putBack = [](const std::map<QString, QByteArray>& files) {
+        for (const QString& name : QDir::current().entryList(QDir::Files | QDir::Hidden))
+            if (!files.count(name))
+                QFile::remove(name);
+        for (const auto& [name, bytes] : files)
+            writeBytes(name, bytes);
+    };
+    for (const auto& save : saves) {
+        SCOPED_TRACE(save.what);
+        const auto before = folderBytes();
+        ASSERT_EQ(runInChild(save.save), 0);
+        const auto after = folderBytes();
+        for (const QString& name : save.files)
+            EXPECT_NE(after.at(name), before.at(name)) << name.toStdString();
+        EXPECT_EQ(after.size(), before.size());
+        putBack(before);
+
+        std::vector<std::pair<plat::WriteFault, bool>> steps; // the fault, and whether the save is finished
+        for (const QString& name : save.files) {
+            steps.push_back({{plat::WriteFault::Kill, 40, name, false}, false});
+            steps.push_back({{plat::WriteFault::Kill, 0, name, true}, false});
+        }
+        for (int moved = 0; moved <= save.files.size(); ++moved)
+            steps.push_back({{plat::WriteFault::Kill, 0, QString(), false, moved}, true});
+        for (const auto& [fault, finished] : steps) {
+            SCOPED_TRACE(testing::Message() << fault.fileName.toStdString() << " after " << fault.afterBytes
+                                            << (fault.beforeRename ? " before its rename" : "") << " after moves "
+                                            << fault.afterMoves);
+            plat::setWriteFault(fault);
+            EXPECT_EQ(runInChild(save.save), plat::kKilledExitCode);
+            MessageScript msgs;
+            EXPECT_TRUE(CheckLeagueFiles());
+            EXPECT_TRUE(msgs.prompts().isEmpty());
+            EXPECT_TRUE(folderBytes() == (finished ? after : before));
+            putBack(before);
+        }
+    }
+}
+
 // Damaged folders are reported by name when the league opens, and nothing is written over them.
 TEST_F(LeagueFileSafety, DamagedLeagueFilesAreReportedAndLeftAlone)
 {
@@ -243,6 +327,13 @@ TEST_F(LeagueFileSafety, DamagedLeagueFilesAreReportedAndLeftAlone)
          "TeamRec.Tqk is damaged: its last record is cut short."},
         {"bowler file cut", [] { writeBytes("BowlrRec.Tqk", readBytes("BowlrRec.Tqk").chopped(1)); },
          "BowlrRec.Tqk is damaged: its last record is cut short."},
+        // Last: the list stays, and so do the temporaries it names.
+        {"a commit list that cannot be read",
+         [] {
+             writeBytes(plat::kCommitListName, "not a list");
+             writeBytes("02Sep21.Tql.tnxtmp", "a new week");
+         },
+         "A save that was cut short could not be finished: TnxCommit.tnxtmp cannot be read."},
     };
     const auto original = folderBytes();
     for (const auto& c : cases) {

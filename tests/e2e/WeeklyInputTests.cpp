@@ -17,8 +17,12 @@
 #include "scoring/PairTeams.h"
 #include "scoring/ui/EntryForms.h"
 #include "scoring/ui/frmInputScores.h"
+#include "core/ui/FormSlot.h"
 #include "scoring/ui/frmPairTeam.h"
+#include "setup/ScheduleModel.h"
+#include "setup/ui/frmConfigNx.h"
 #include "setup/ui/frmManualSchedule.h"
+#include "setup/ui/frmSchedule.h"
 
 #include <QAction>
 #include <QApplication>
@@ -266,7 +270,7 @@ TEST_F(WeeklyInput, OkOpensTheFirstPairsEntryFormAndItsCancelPutsTheLeagueBack)
     expectLeagueAsSaved();
 }
 
-TEST_F(WeeklyInput, ManualPairingPairsTheWeekBeingEnteredAndCancellingTheInputPutsItBack)
+TEST_F(WeeklyInput, ManualPairingPairsTheWeekBeingEnteredAndCancellingTheInputKeepsIt)
 {
     buildLeague({}, [](ConstantRec& rec) { rec.PrintIniState = 2; });
     tnxtest::MessageScript msgs;
@@ -299,6 +303,106 @@ TEST_F(WeeklyInput, ManualPairingPairsTheWeekBeingEnteredAndCancellingTheInputPu
     EXPECT_EQ(paired.mid(2 * 93 + 12, 20), "<Bye week>          ");
     EXPECT_EQ(paired.mid(2 * 93 + 33, 7), QByteArray("\x01\x06\x05\x04\x03\x02\x01", 7));
     EXPECT_EQ(paired.mid(3 * 93 + 12, 28), schedule.mid(3 * 93 + 12, 28)) << "week 4 as it was";
+    // The pairing was confirmed with OK: abandoning the input keeps it.
+    schedule = paired;
+    expectLeagueAsSaved();
+}
+
+// Each Cancel puts back what its own dialog changed: the schedule dialog's Cancel its own edits,
+// the input's Cancel the input's own mark; what was confirmed with OK in a dialog opened from the
+// pairing dialog (the schedule dialog, the manual pairing) stays.
+TEST_F(WeeklyInput, EachCancelPutsBackWhatItsOwnDialogChangedAndConfirmedChangesStay)
+{
+    buildLeague({}, [](ConstantRec& rec) { rec.PrintIniState = 2; });
+    tnxtest::MessageScript msgs;
+    tnxtest::ModalScript modal;
+    QByteArray adjusted, confirmed;
+    // Adjust Schedule, edited and saved at once by a swap, then cancelled: byte for byte as before.
+    modal.expect("frmPairTeam", [](QDialog& d) { static_cast<frmPairTeam&>(d).Command3->click(); });
+    modal.expect("frmSchedule", [&](QDialog& dialog) {
+        auto& d = static_cast<frmSchedule&>(dialog);
+        EXPECT_EQ(fileBytes("Lanes.$$$"), schedule) << "the input's copy is not the dialog's";
+        d.Schedule.Grid.setRow(4);
+        d.Schedule.SwapSchedule(1);
+        EXPECT_NE(fileBytes("Lanes.tqk"), schedule);
+        d.Command2->click();
+    });
+    // Adjust Schedule again: a holiday note, confirmed with OK.
+    modal.expect("frmPairTeam", [&](QDialog& d) {
+        EXPECT_EQ(fileBytes("Lanes.tqk"), schedule);
+        static_cast<frmPairTeam&>(d).Command3->click();
+    });
+    modal.expect("frmSchedule", [&](QDialog& dialog) {
+        auto& d = static_cast<frmSchedule&>(dialog);
+        d.Schedule.Grid.SetTextMatrix(5, kNoteCol, QStringLiteral("Holiday"));
+        d.Command1->click();
+    });
+    // The week paired by hand, confirmed with OK.
+    modal.expect("frmPairTeam", [&](QDialog& d) {
+        adjusted = fileBytes("Lanes.tqk");
+        static_cast<frmPairTeam&>(d).Command6->click();
+    });
+    modal.expect("frmManualSchedule", [](QDialog& dialog) {
+        auto& d = static_cast<frmManualSchedule&>(dialog);
+        while (d.List1->count() > 0) {
+            d.List1->setCurrentRow(d.List1->count() - 1);
+            d.List1_Place();
+        }
+        d.Command1->click();
+    });
+    // The input's own change: the week marked for a split season. Then the input is cancelled.
+    modal.expect("frmPairTeam", [&](QDialog& d) {
+        confirmed = fileBytes("Lanes.tqk");
+        static_cast<frmPairTeam&>(d).Command5->click();
+    });
+    modal.expect("frmPairTeam", [](QDialog& d) {
+        EXPECT_EQ(static_cast<frmPairTeam&>(d).Label5->text(), "Split Season");
+        pressEsc(d);
+    });
+
+    window->mnuInput[1]->trigger();
+
+    EXPECT_EQ(modal.pending(), 0);
+    EXPECT_EQ(adjusted.mid(4 * 93 + 12, 20), "Holiday             ");
+    EXPECT_EQ(confirmed.mid(4 * 93 + 12, 20), "Holiday             ");
+    EXPECT_EQ(confirmed.mid(2 * 93 + 33, 7), QByteArray("\x01\x06\x05\x04\x03\x02\x01", 7)) << "week 3 paired";
+    EXPECT_EQ(fileBytes("Lanes.tqk"), confirmed) << "the confirmed changes kept, the split mark put back";
+    EXPECT_FALSE(QFile::exists("Lanes.$$$"));
+    EXPECT_EQ(WeekNo, 2);
+    EXPECT_EQ(fileBytes(WeekFile), newestWeek);
+}
+
+// A configuration opened over the pairing dialog while it stepped aside hands back to it when it
+// closes with "Schedule Only": the pairing dialog comes back in the same loop, with the schedule
+// read afresh.
+TEST_F(WeeklyInput, AConfigurationOpenedFromThePairingHandsBackToIt)
+{
+    buildLeague();
+    InstallPairTeamHandBack();
+    tnxtest::MessageScript msgs;
+    tnxtest::ModalScript modal;
+    modal.expect("frmPairTeam", [&](QDialog& dialog) {
+        auto& d = static_cast<frmPairTeam&>(dialog);
+        HideKeepingLoop(d);
+        ReportName = QStringLiteral("Schedule Only");
+        ShowConfigNx();
+        frmConfigNx* config = ConfigNxFormIfLoaded();
+        ASSERT_NE(config, nullptr);
+        EXPECT_FALSE(d.isVisible());
+        // Chosen meanwhile: week 3 in team order.
+        QByteArray bytes = fileBytes("Lanes.tqk");
+        bytes.replace(2 * 93 + 34, 6, QByteArray("\x01\x02\x03\x04\x05\x06", 6));
+        writeFileBytes("Lanes.tqk", bytes);
+        config->mnuExit_Click();
+        EXPECT_EQ(ConfigNxFormIfLoaded(), nullptr);
+        EXPECT_TRUE(ReportName.isEmpty());
+        EXPECT_TRUE(d.isVisible()) << "handed back";
+        EXPECT_EQ(listTexts(d.lstPairTeam), (QStringList{entry(1, "Team A"), entry(3, "Team C"), entry(5, "Team E")}));
+        pressEsc(d);
+    });
+    window->mnuInput[1]->trigger();
+    SetPairTeamHandBack({});
+    EXPECT_EQ(modal.pending(), 0);
     expectLeagueAsSaved();
 }
 
@@ -328,10 +432,12 @@ TEST_F(WeeklyInput, SplitQuestionComesOnceInTheFirstWeekOfTheSecondHalfOrOfASpli
             // No: the dialog is shown; the schedule changed in the schedule dialog is read
             // afresh and the question does not come again.
             modal.expect("frmPairTeam", [](QDialog& d) { static_cast<frmPairTeam&>(d).Command3->click(); });
-            requests.answer("ShowScheduleDialog", [] {
+            requests.answer("ShowScheduleDialog", [this] {
                 QByteArray bytes = fileBytes("Lanes.tqk");
                 bytes.replace(2 * 93 + 34, 6, QByteArray("\x01\x02\x03\x04\x05\x06", 6));
                 writeFileBytes("Lanes.tqk", bytes);
+                // Not cancelled there: the change stays when the input is abandoned.
+                schedule = bytes;
             });
             modal.expect("frmPairTeam", [](QDialog& d) {
                 EXPECT_EQ(static_cast<frmPairTeam&>(d).lstPairTeam->item(0)->text(), entry(1, "Team A"));

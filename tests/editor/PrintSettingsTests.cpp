@@ -9,13 +9,12 @@
 #include "support/MessageScript.h"
 #include "support/RecordTestSupport.h"
 #include "support/TempLeagueFolder.h"
+#include "support/Unprivileged.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <cmath>
 #include <functional>
@@ -610,18 +609,30 @@ TEST_F(PrintSettingsTest, FailedWriteIsToldOnceAndRebuildsEverythingNextTime)
         EXPECT_TRUE(QFileInfo(kFile).isDir());
     }
 
-    // A league folder that cannot be written to (only where permissions bind the user).
-    if (geteuid() != 0) {
+    // A league folder that cannot be written to: permissions bind only an unprivileged user, so
+    // under root the save runs in a child that has given up its rights.
+    {
         TempLeagueFolder own;
         ResetSharedState();
         LeagueConst.PrintIniState = 2;
         PrintoutNo = 3;
-        QFile::setPermissions(own.path(), QFile::ReadOwner | QFile::ExeOwner);
-        MessageScript msgs;
-        EXPECT_FALSE(SetIniDefaults());
-        EXPECT_EQ(msgs.prompts().value(0), kFailure);
-        EXPECT_EQ(LeagueConst.PrintIniState, 1);
-        QFile::setPermissions(own.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QString here = own.path();
+        const auto writable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+        const tnxtest::UnprivilegedRun run = tnxtest::runUnprivileged({here}, [&](QByteArray& told) {
+            if (!QFile::setPermissions(here, QFile::ReadOwner | QFile::ExeOwner))
+                return 3;
+            MessageScript msgs;
+            const bool saved = SetIniDefaults();
+            told = msgs.prompts().join(u'|').toUtf8();
+            const bool reset = LeagueConst.PrintIniState == 1;
+            QFile::setPermissions(here, writable);
+            return !saved && reset ? 1 : 0;
+        });
+        QFile::setPermissions(here, writable);
+        ASSERT_TRUE(run.ran) << "could not give the folder away or give up root rights";
+        EXPECT_EQ(run.code, 1);
+        EXPECT_EQ(QString::fromUtf8(run.output), kFailure);
+        EXPECT_FALSE(QFile::exists(QDir(here).filePath(kFile)));
     }
 }
 

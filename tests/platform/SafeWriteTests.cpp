@@ -128,6 +128,99 @@ TEST(SafeWriteFiles, SeveralFilesAreReplacedTogetherOrNotAtAll)
     EXPECT_EQ(readRaw(config), "new config");
 }
 
+// A joint save killed at each of its steps: up to the commit list nothing has changed and the
+// next opening clears the leftovers; from the list on, the opening finishes it. Either way the
+// folder holds all old files or all new ones, and nothing else.
+TEST(SafeWriteFiles, AJointSaveKilledAtAnyStepIsAllOldOrAllNewOnceFinished)
+{
+    const QStringList names{"Lanes.tqk", "Constant.Tqk", "Lanes.bak"};
+    const struct {
+        const char* name;
+        plat::WriteFault fault;
+        bool finished; // the new files are expected
+    } steps[] = {
+        {"writing the second file", {plat::WriteFault::Kill, 3, "Constant.Tqk", false}, false},
+        {"the last file whole, not renamed", {plat::WriteFault::Kill, 0, "Lanes.bak", true}, false},
+        {"list written, nothing renamed", {plat::WriteFault::Kill, 0, QString(), false, 0}, true},
+        {"one renamed", {plat::WriteFault::Kill, 0, QString(), false, 1}, true},
+        {"two renamed", {plat::WriteFault::Kill, 0, "Lanes.bak", false, 2}, true},
+        {"all renamed, list not removed", {plat::WriteFault::Kill, 0, QString(), false, 3}, true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        QTemporaryDir dir;
+        for (const QString& n : names)
+            writeRaw(dir.filePath(n), "old " + n.toUtf8());
+        plat::setWriteFault(step.fault);
+        EXPECT_EQ(inChild([&] {
+                      QList<plat::FileReplacement> files;
+                      for (const QString& n : names)
+                          files.append({dir.filePath(n), "new " + n.toUtf8()});
+                      return plat::replaceFiles(files);
+                  }),
+                  plat::kKilledExitCode);
+        plat::clearWriteFault();
+        EXPECT_EQ(plat::hasUnfinishedJointSave(dir.path()), step.finished);
+
+        // The opening: the list first, then the leftovers.
+        QString error;
+        ASSERT_TRUE(plat::finishJointSave(dir.path(), &error)) << error.toStdString();
+        plat::removeTempFiles(dir.path());
+        EXPECT_FALSE(plat::hasUnfinishedJointSave(dir.path()));
+        QStringList sorted = names;
+        sorted.sort();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name), sorted);
+        for (const QString& n : names)
+            EXPECT_EQ(readRaw(dir.filePath(n)), (step.finished ? "new " : "old ") + n.toUtf8()) << n.toStdString();
+    }
+}
+
+// The commit list on its own: moves into place from another folder, a removal, the leftovers kept
+// while a list is unfinished, and a list that cannot be finished kept with the reason.
+TEST(SafeWriteFiles, CommitListsMoveRemoveAndWaitForTheirOpening)
+{
+    QTemporaryDir dir;
+    const QString staged = dir.filePath("staged");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("staged"));
+    writeRaw(staged + "/Constant.Tqk", "new config");
+    writeRaw(dir.filePath("Constant.Tqk"), "old config");
+    writeRaw(dir.filePath("01Sep21.Tql"), "gone");
+    ASSERT_TRUE(plat::commitMoves(dir.path(), {{staged + "/Constant.Tqk", dir.filePath("Constant.Tqk")},
+                                               {QString(), dir.filePath("01Sep21.Tql")}}));
+    EXPECT_EQ(readRaw(dir.filePath("Constant.Tqk")), "new config");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"Constant.Tqk"}));
+    EXPECT_TRUE(QDir(staged).entryList(QDir::Files).isEmpty());
+
+    // Killed after the first of two moves: the temporary still to be moved outlives a clean-up.
+    writeRaw(dir.filePath("A.Tqk.tnxtmp"), "new a");
+    writeRaw(dir.filePath("B.Tqk.tnxtmp"), "new b");
+    plat::setWriteFault({plat::WriteFault::Kill, 0, QString(), false, 1});
+    EXPECT_EQ(inChild([&] {
+                  return plat::commitMoves(dir.path(), {{dir.filePath("A.Tqk.tnxtmp"), dir.filePath("A.Tqk")},
+                                                        {dir.filePath("B.Tqk.tnxtmp"), dir.filePath("B.Tqk")}});
+              }),
+              plat::kKilledExitCode);
+    plat::clearWriteFault();
+    EXPECT_EQ(plat::removeTempFiles(dir.path()), 0);
+    EXPECT_EQ(plat::listFiles(dir.path(), "*"), QStringList({"A.Tqk", "Constant.Tqk"}));
+    ASSERT_TRUE(plat::finishJointSave(dir.path()));
+    EXPECT_EQ(readRaw(dir.filePath("B.Tqk")), "new b");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"A.Tqk", "B.Tqk", "Constant.Tqk"}));
+
+    // A move that cannot be made (its target is a folder) keeps the list and says why.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("C.Tqk"));
+    writeRaw(dir.filePath("C.Tqk/inside"), "x");
+    writeRaw(dir.filePath("C.Tqk.tnxtmp"), "new c");
+    QString error;
+    EXPECT_FALSE(plat::commitMoves(dir.path(), {{dir.filePath("C.Tqk.tnxtmp"), dir.filePath("C.Tqk")}}, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(plat::hasUnfinishedJointSave(dir.path()));
+    error.clear();
+    EXPECT_FALSE(plat::finishJointSave(dir.path(), &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(QFile::exists(dir.filePath("C.Tqk.tnxtmp")));
+}
+
 TEST(SafeWriteFiles, LeftoversAreNeverListedAndAreRemoved)
 {
     QTemporaryDir dir;

@@ -103,7 +103,7 @@ TEST_F(ScheduleDialogModel, CancelAfterEditsAndARebuildPutsBothFilesBackByteForB
     model.Open();
     EXPECT_TRUE(model.CancelShown);
     EXPECT_EQ(lanesAsked, 0) << "a confirmed schedule does not ask for the lanes";
-    EXPECT_EQ(fileBytes(LeagueFile("Lanes.$$$")), lanes);
+    EXPECT_EQ(fileBytes(LeagueFile("LanesSch.$$$")), lanes);
     model.Grid.SetTextMatrix(3, kNoteCol, QStringLiteral("Holiday"));
     msgs.answer(plat::IDYES);
     model.WeeksBox = QStringLiteral("40");

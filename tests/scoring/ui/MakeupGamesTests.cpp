@@ -11,6 +11,7 @@
 #include "scoring/EntryGrid.h"
 #include "scoring/ui/EntryForms.h"
 #include "scoring/ui/frmGetMakeupTeam.h"
+#include "platform/Files.h"
 #include "platform/ui/GridView.h"
 #include "scoring/ui/frmInputScores.h"
 #include "support/FileBytes.h"
@@ -481,6 +482,28 @@ TEST_F(MakeupGamesTest, TheMatchGoesIntoTheMissedWeekAndTheGamesIntoTheSeasonOnc
             expectTables(gotCurrent, wantCurrent);
         }
         LoadNewestWeek();
+    }
+}
+
+// The missed week and the current week are saved together: when the current week cannot be
+// written, the missed week is not written either, and the current week is read again as stored.
+TEST_F(MakeupGamesTest, ASaveThatFailsLeavesBothWeeksAsTheyWere)
+{
+    for (const QString& failing : {weeks[5], weeks[3]}) {
+        SCOPED_TRACE(failing.toStdString());
+        msgs.forgetShown();
+        startMakeup(weeks[3]);
+        frmInputScores* form = InputScoresFormIfLoaded(0);
+        ASSERT_NE(form, nullptr);
+        typeMakeup(*form, {{150, 160, 170}, {140, 150, 160}, {200, 190, 180}});
+        plat::setWriteFault({plat::WriteFault::Fail, 10, failing, false});
+        form->Command1->click();
+        plat::clearWriteFault();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(msgs.prompts().contains(failing + " could not be saved\n\nNo space left on device"))
+            << msgs.prompts().join(" | ").toStdString();
+        EXPECT_FALSE(msgs.prompts().contains("Makeup has been completed"));
+        expectCurrentWeekBack("a failed save");
     }
 }
 

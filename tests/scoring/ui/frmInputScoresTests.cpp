@@ -498,11 +498,11 @@ TEST_F(EntryForms, PlaceholdersHintsAndMenus)
     form.mnuOptions[1]->trigger();
     EXPECT_EQ(LeagueConst.TurboKey, 0);
 
-    if (plat::currentPrinterName().isEmpty()) {
-        msgs.forgetShown();
-        form.mnuOptions[3]->trigger();
-        EXPECT_EQ(msgs.prompts(), QStringList{"There is no printer to print the form on."});
-    }
+    // The tests run against a print server without a queue: there is no printer.
+    ASSERT_TRUE(plat::currentPrinterName().isEmpty()) << plat::currentPrinterName().toStdString();
+    msgs.forgetShown();
+    form.mnuOptions[3]->trigger();
+    EXPECT_EQ(msgs.prompts(), QStringList{"There is no printer to print the form on."});
 }
 
 // F3 opens the calculator beside the form without waiting: the form still takes scores while it

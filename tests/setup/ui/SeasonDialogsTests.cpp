@@ -9,6 +9,7 @@
 #include "core/WeekFile.h"
 #include "platform/Files.h"
 #include "platform/RecordFile.h"
+#include "platform/ui/Modal.h"
 #include "support/LeagueBuilder.h"
 #include "support/MessageScript.h"
 #include "support/TempLeagueFolder.h"
@@ -24,10 +25,15 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -54,7 +60,78 @@ QStringList buildLeague()
     return tnxtest::LeagueBuilder().teams(2).positions(2).subs(3).weeks(2).build();
 }
 
+// Ends a test whose modal loop never returns, instead of letting it hang until the suite's
+// time-out.
+class Watchdog {
+public:
+    Watchdog()
+    {
+        timer_.setSingleShot(true);
+        QObject::connect(&timer_, &QTimer::timeout, [] {
+            ADD_FAILURE() << "the dialog never returned from its modal loop";
+            std::fflush(nullptr);
+            std::_Exit(1);
+        });
+        timer_.start(20000);
+    }
+
+private:
+    QTimer timer_;
+};
+
+// The messages shown, each with whether `dialog` was on screen then; every box answered OK.
+struct SeenWhileWorking {
+    explicit SeenWhileWorking(const QDialog& dialog)
+    {
+        plat::setMessageHooks({[this, &dialog](const plat::MessageRequest& r) {
+                                   seen.push_back({r.prompt, dialog.isVisible()});
+                                   return int(plat::IDOK);
+                               },
+                               {}, {}});
+    }
+    ~SeenWhileWorking() { plat::setMessageHooks({}); }
+    SeenWhileWorking(const SeenWhileWorking&) = delete;
+    SeenWhileWorking& operator=(const SeenWhileWorking&) = delete;
+    std::vector<std::pair<QString, bool>> seen;
+};
+
 } // namespace
+
+// Both dialogs step aside while they work and close from hidden: RunModal returns.
+TEST(HiddenWhileWorking, StartSeasonAndCalculateKeepResetReturnFromTheirModalLoop)
+{
+    tnxtest::TempLeagueFolder folder;
+    buildLeague();
+    DataChanged = 0;
+    Watchdog watchdog;
+    {
+        frmStartSeason d;
+        d.Check4->setChecked(false);
+        d.Check3->setChecked(true);
+        tnxtest::ModalScript modal;
+        modal.expect("frmStartSeason", [](QDialog& dialog) { static_cast<frmStartSeason&>(dialog).Command1->click(); });
+        SeenWhileWorking messages(d);
+        EXPECT_EQ(plat::RunModal(d), QDialog::Accepted);
+        EXPECT_TRUE(d.started());
+        // The team order and the records' repair after it, then the last word: all while hidden.
+        ASSERT_GE(messages.seen.size(), 2u);
+        EXPECT_EQ(messages.seen.front().first, "Arranging the team order is not available yet.");
+        EXPECT_EQ(messages.seen.back().first, "Ready to start new season");
+        for (const auto& [prompt, visible] : messages.seen)
+            EXPECT_FALSE(visible) << prompt.toStdString();
+        EXPECT_EQ(WeekFile, "00Start.Tql");
+    }
+    {
+        frmResetCalcKeep d;
+        d.Text1->setText("0");
+        tnxtest::ModalScript modal;
+        modal.expect("frmResetCalcKeep", [](QDialog& dialog) { static_cast<frmResetCalcKeep&>(dialog).Command1->click(); });
+        SeenWhileWorking messages(d);
+        EXPECT_EQ(plat::RunModal(d), QDialog::Accepted);
+        EXPECT_EQ(messages.seen, (std::vector<std::pair<QString, bool>>{
+                                     {"All bowlers and subs Calculate/Keep Variables have been set", false}}));
+    }
+}
 
 TEST(StartSeason, ZeroingTheAveragesFixesTheKeepCountAtZero)
 {
