@@ -151,6 +151,11 @@ int16_t SplitOpt7 = 0;
 int16_t ScheduleCopyMade = 0;
 int16_t ScheduleCopyRows = 0;
 int16_t ScheduleCopyCols = 0;
+int16_t ReportMinGames = 0;
+int16_t ImprovedIncludeSubs = 0;
+int16_t ImprovedIncludeZeroEntering = 0;
+int16_t FinalAvgHeading = 0;
+int16_t BookAvgQuestionAsked = 0;
 
 void ResetSharedState()
 {
@@ -239,4 +244,6 @@ void ResetSharedState()
     for (QString* prefix : {&ParBlack, &ParBlue, &ParRed, &ParHeading, &ParDarkRed, &ParGreen})
         prefix->clear();
     LeagueToRemove.clear();
+    ReportMinGames = ImprovedIncludeSubs = ImprovedIncludeZeroEntering = FinalAvgHeading = 0;
+    BookAvgQuestionAsked = 0;
 }

@@ -66,6 +66,20 @@ void ShowCommentEditor()
         RetCode = 0;
 }
 
+void ShowMostImprovedDialog()
+{
+    if (installed().mostImprovedDialog)
+        installed().mostImprovedDialog();
+}
+
+void ShowEnteringAvgDialog()
+{
+    if (installed().enteringAvgDialog)
+        installed().enteringAvgDialog();
+    else
+        RetCode = 27;
+}
+
 Requests InstallRequests(Requests requests)
 {
     std::swap(installed(), requests);

@@ -8,9 +8,11 @@
 #include "platform/ui/Printers.h"
 #include "reports/ui/ShowReport.h"
 #include "reports/ui/frmEditor.h"
+#include "reports/ui/frmMostImproved.h"
 #include "roster/RosterDialogs.h"
 #include "scoring/ui/frmManualPoint.h"
 #include "scoring/ui/frmManualWin.h"
+#include "setup/ui/frmEnteringAvg.h"
 #include "setup/ui/frmLeagueType.h"
 #include "setup/ui/frmSchedule.h"
 #include "setup/ui/frmStartingLanes.h"
@@ -32,6 +34,8 @@ void InstallUi()
     requests.manualWin = [] { ShowManualWin(); };
     requests.manualPoint = [] { ShowManualPoint(LeftTeam, RightTeam); };
     requests.commentEditor = [] { ShowCommentEditorForm(); };
+    requests.mostImprovedDialog = [] { ShowMostImproved(); };
+    requests.enteringAvgDialog = [] { ShowEnteringAvg(); };
     InstallRequests(std::move(requests));
     QObject::connect(&LeagueNotifier(), &Notifier::defaultPointerRestored, QCoreApplication::instance(),
                      [] { menus::defaultPointer(); });

@@ -11,7 +11,9 @@ RequestScript::RequestScript()
                                  [this] { return zeroScoresIfNoName_; },
                                  [this] { onRequest(QStringLiteral("ShowManualWinDialog")); },
                                  [this] { onRequest(QStringLiteral("ShowManualPointDialog")); },
-                                 [this] { onRequest(QStringLiteral("ShowCommentEditor")); }});
+                                 [this] { onRequest(QStringLiteral("ShowCommentEditor")); },
+                                 [this] { onRequest(QStringLiteral("ShowMostImprovedDialog")); },
+                                 [this] { onRequest(QStringLiteral("ShowEnteringAvgDialog")); }});
 }
 
 RequestScript::~RequestScript()

@@ -29,6 +29,7 @@ public:
 
     // What the request of this name ("ShowScheduleDialog", "ShowLeagueTypeDialog", "ShowReport",
     // "OpenEditTeams", "ShowManualWinDialog", "ShowManualPointDialog", "ShowCommentEditor") does each time it comes.
+    // Also "ShowMostImprovedDialog" and "ShowEnteringAvgDialog".
     RequestScript& answer(const QString& request, std::function<void()> action);
     // What ZeroScoresIfNoName reads (not recorded as a request); not ticked until set.
     RequestScript& tickZeroScoresIfNoName(bool ticked)
