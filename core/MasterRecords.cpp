@@ -16,8 +16,16 @@ const QString kTeamFile = QStringLiteral("TeamRec.Tqk");
 const QString kBowlerFile = QStringLiteral("BowlrRec.Tqk");
 const QString kProgramIniFile = QStringLiteral("QmInfoNx.Ini");
 
+// The two files' places while their records are held in memory (MasterRecordsInMemory): found
+// once, not again for every record read.
+QString heldTeamFile;
+QString heldBowlerFile;
+
 QString leagueFile(const QString& name)
 {
+    const QString& held = name == kTeamFile ? heldTeamFile : heldBowlerFile;
+    if (!held.isEmpty())
+        return held;
     return plat::findFile(QDir::currentPath(), name);
 }
 
@@ -124,6 +132,7 @@ struct MasterRecordsInMemory::Files {
         std::unique_ptr<plat::RecordBatch> batch;
     };
     One teams, bowlers;
+    QString heldBefore[2]; // an enclosing object's places, put back at the end
 };
 
 MasterRecordsInMemory::MasterRecordsInMemory() : files_(std::make_unique<Files>())
@@ -135,10 +144,16 @@ MasterRecordsInMemory::MasterRecordsInMemory() : files_(std::make_unique<Files>(
         // A file that cannot be read now is read record by record as before, with its errors.
         plat::readRecords(one->path, image);
     }
+    files_->heldBefore[0] = heldTeamFile;
+    files_->heldBefore[1] = heldBowlerFile;
+    heldTeamFile = files_->teams.path;
+    heldBowlerFile = files_->bowlers.path;
 }
 
 MasterRecordsInMemory::~MasterRecordsInMemory()
 {
+    heldTeamFile = files_->heldBefore[0];
+    heldBowlerFile = files_->heldBefore[1];
     for (Files::One* one : {&files_->teams, &files_->bowlers}) {
         QString why;
         if (!one->batch->commit(&why))
