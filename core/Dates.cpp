@@ -119,3 +119,12 @@ QString MonthFirstDate(int month, int day, int year)
 {
     return plat::Format(month, u"00") + u'/' + plat::Format(day, u"00") + u'/' + plat::Format(year, u"0");
 }
+
+QString FormatDateText(const QString& text, bool dayFirst)
+{
+    const QDate date = readMonthFirst(text);
+    if (!date.isValid())
+        return text;
+    return dayFirst ? MonthFirstDate(date.day(), date.month(), date.year())
+                    : MonthFirstDate(date.month(), date.day(), date.year());
+}

@@ -23,3 +23,8 @@ QString SlashDate(const QString& text);
 
 // The date as stored: "mm/dd/yyyy".
 QString MonthFirstDate(int month, int day, int year);
+
+// A stored date as the old Format with "mm/dd/yyyy" printed it: a month-first date (slashes or
+// dashes, four-digit year) with two-digit month and day, day first when `dayFirst`; any other
+// text ("00/00/0000", blanks) comes back as it is.
+QString FormatDateText(const QString& text, bool dayFirst = false);

@@ -152,6 +152,11 @@ int16_t SplitOpt7 = 0;
 int16_t ScheduleCopyMade = 0;
 int16_t ScheduleCopyRows = 0;
 int16_t ScheduleCopyCols = 0;
+int16_t ReportMinGames = 0;
+int16_t ImprovedIncludeSubs = 0;
+int16_t ImprovedIncludeZeroEntering = 0;
+int16_t FinalAvgHeading = 0;
+int16_t BookAvgQuestionAsked = 0;
 
 void ResetSharedState()
 {
@@ -241,4 +246,6 @@ void ResetSharedState()
         prefix->clear();
     LeagueToRemove.clear();
     TempStr2.clear();
+    ReportMinGames = ImprovedIncludeSubs = ImprovedIncludeZeroEntering = FinalAvgHeading = 0;
+    BookAvgQuestionAsked = 0;
 }

@@ -85,6 +85,20 @@ void ShowCalculatorModeless()
         installed().calculatorModeless();
 }
 
+void ShowMostImprovedDialog()
+{
+    if (installed().mostImprovedDialog)
+        installed().mostImprovedDialog();
+}
+
+void ShowEnteringAvgDialog()
+{
+    if (installed().enteringAvgDialog)
+        installed().enteringAvgDialog();
+    else
+        RetCode = 27;
+}
+
 Requests InstallRequests(Requests requests)
 {
     std::swap(installed(), requests);

@@ -37,6 +37,12 @@ void ShowManualPointDialog();
 // text), 27 when cancelled. Headless: the comments stay as they are and RetCode is 0, so the sheet
 // is built with them.
 void ShowCommentEditor();
+// "Most Improved" (frmMostImproved), modal, for the most-improved list whose category is not
+// chosen yet: RetCode 27 when cancelled. Headless: returns at once, the category stays unchosen.
+void ShowMostImprovedDialog();
+// "Recompute Entering Averages ", modal, for a list that finds no book averages: RetCode 27 when
+// cancelled. Headless: counts as cancelled (RetCode 27), so nothing is written.
+void ShowEnteringAvgDialog();
 
 struct Requests {
     std::function<void()> scheduleDialog;
@@ -52,6 +58,8 @@ struct Requests {
     // nothing, there is no window to show it in.
     std::function<void()> calculator;
     std::function<void()> calculatorModeless;
+    std::function<void()> mostImprovedDialog;
+    std::function<void()> enteringAvgDialog;
 };
 // Installs the dialogs; an empty function restores that request's headless default. Returns the
 // table in force before, so a test can put it back.

@@ -208,6 +208,13 @@ extern int16_t ScheduleCopyMade;
 extern int16_t ScheduleCopyRows;
 extern int16_t ScheduleCopyCols;
 
+// ---- Most improved bowler and final averages (reports/MostImproved.h, reports/FinalAverages.h) ----
+extern int16_t ReportMinGames;              // the fewest games a bowler needs to be listed
+extern int16_t ImprovedIncludeSubs;         // 1: the most-improved list takes the active subs too
+extern int16_t ImprovedIncludeZeroEntering; // 1: it lists bowlers without a book average, as -99
+extern int16_t FinalAvgHeading;             // 1: the final averages start with the league heading block
+extern int16_t BookAvgQuestionAsked;        // -1 once "Most Improved" has asked about missing book averages
+
 // ---- Removing a league ----
 extern QString LeagueToRemove; // the league folder chosen in the removal dialog (frmRemoveLeague)
 

@@ -5,7 +5,7 @@
 #include "core/State.h"
 #include "platform/OldRuntime.h"
 #include "platform/ReportLine.h"
-#include "platform/Win1252.h"
+#include "reports/ExchangeSort.h"
 #include "reports/ExtraColumn.h"
 #include "reports/ReportBuffer.h"
 
@@ -110,27 +110,6 @@ void PrintSub(const ListedSub& sub, int nameWidth, const SubColumns& at)
 QString SubSortKey(int category, const QString& name)
 {
     return (IsBlindOrVacant(name) ? QStringLiteral("9") : plat::NumberForm(static_cast<float>(category))) + name;
-}
-
-std::vector<int> ExchangeSortOrder(const std::vector<QString>& keys)
-{
-    std::vector<QByteArray> codes;
-    for (const QString& key : keys)
-        codes.push_back(plat::toWin1252(key));
-    const auto notGreater = [](const QByteArray& a, const QByteArray& b) {
-        return !std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(),
-            [](char x, char y) { return static_cast<unsigned char>(x) < static_cast<unsigned char>(y); });
-    };
-    std::vector<int> order(keys.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = static_cast<int>(i);
-    for (std::size_t i = 0; i + 1 < order.size(); ++i) {
-        for (std::size_t j = i + 1; j < order.size(); ++j) {
-            if (notGreater(codes[order[j]], codes[order[i]]))
-                std::swap(order[i], order[j]);
-        }
-    }
-    return order;
 }
 
 void PrintSubsSection()

@@ -2,10 +2,7 @@
 // The standing sheet's subs: the league's active subs with the bowlers' extra column
 // (reports/ExtraColumn.h), pins, games and average, two to a line or one a line with the phone.
 // Blind and vacant subs and hidden or deleted ones are not listed.
-#include <QByteArray>
 #include <QString>
-
-#include <vector>
 
 // The section: nothing when the league lists no subs; two bare line ends in the rich text when
 // no sub is active; else the underlined heading and the blue list of the two-column list (with
@@ -25,6 +22,4 @@ void PrintSubsPhoneList();
 // A sub's sort key: its category code in number form (" 1"), or "9" for a name that begins with
 // "BLIND" or "VACAN" in any case; then the name.
 QString SubSortKey(int category, const QString& name);
-// The keys' order (indexes into `keys`) after the old exchange pass over their Windows-1252
-// codes: equal keys do not keep their order.
-std::vector<int> ExchangeSortOrder(const std::vector<QString>& keys);
+// The keys are sorted by the listings' exchange pass (reports/ExchangeSort.h).

@@ -10,10 +10,12 @@
 #include "platform/ui/Printers.h"
 #include "reports/ui/ShowReport.h"
 #include "reports/ui/frmEditor.h"
+#include "reports/ui/frmMostImproved.h"
 #include "roster/RosterDialogs.h"
 #include "scoring/ui/frmManualPoint.h"
 #include "scoring/ui/frmManualWin.h"
 #include "scoring/ui/frmPairTeam.h"
+#include "setup/ui/frmEnteringAvg.h"
 #include "setup/ui/frmLeagueType.h"
 #include "setup/ui/frmSchedule.h"
 #include "setup/ui/frmStartingLanes.h"
@@ -40,6 +42,8 @@ void InstallUi()
     requests.commentEditor = [] { ShowCommentEditorForm(); };
     requests.calculator = [] { ShowCalculatorForm(); };
     requests.calculatorModeless = [] { ShowCalculatorFormModeless(); };
+    requests.mostImprovedDialog = [] { ShowMostImproved(); };
+    requests.enteringAvgDialog = [] { ShowEnteringAvg(); };
     InstallRequests(std::move(requests));
     QObject::connect(&LeagueNotifier(), &Notifier::defaultPointerRestored, QCoreApplication::instance(),
                      [] { menus::defaultPointer(); });

@@ -3,13 +3,19 @@
 #include "core/State.h"
 #include "core/ui/frmTenvoraNx.h"
 #include "platform/ui/Printers.h"
+#include "platform/ui/Modal.h"
+#include "reports/MostImproved.h"
 #include "reports/PrintMenu.h"
 #include "reports/ReportBuffer.h"
 #include "reports/StandingSheet.h"
+#include "reports/ui/frmFinalAvg.h"
+#include "reports/ui/frmMostImproved.h"
 #include "setup/SetupServices.h"
+#include "setup/ui/frmEnteringAvg.h"
 #include "setup/ui/frmSchedule.h"
 
 #include <QAction>
+#include <QCheckBox>
 
 namespace {
 
@@ -17,6 +23,29 @@ QString captionOf(const MenuArray& menu, int index)
 {
     const QAction* action = menu[index];
     return action ? action->text() : QString();
+}
+
+// Print > "&Most Improved Bowler": the dialog, the entering averages in between when asked for
+// (the dialog hidden meanwhile and shown again, so it can be checked or cancelled), the list.
+void PrintMostImprovedFromMenu()
+{
+    plat::RunModal(MostImprovedForm());
+    frmMostImproved* form = MostImprovedFormIfLoaded();
+    if (RetCode != 27 && form && form->Check4->isChecked()) {
+        // OK has hidden the dialog; it stays hidden while the entering averages are open.
+        ShowEnteringAvg();
+        RetCode = 0;
+        plat::RunModal(*form);
+        form = MostImprovedFormIfLoaded();
+    }
+    if (RetCode != 27 && form) {
+        PrintMostImprovedList();
+        ReportIsText = -1;
+        ReportName = QStringLiteral("MostImproved");
+        if (RetCode != 27)
+            ShowReport();
+    }
+    UnloadMostImproved();
 }
 
 } // namespace
@@ -43,6 +72,21 @@ void frmTenvoraNx::mnuPrint_Click(int index)
                 ShowReport();
             }
         }
+        break;
+    case 7:
+        PrintoutNo = 28;
+        LeagueConst.UseNicknames = 0;
+        // Named before the writer: the league heading block stands further left for this report.
+        ReportName = QStringLiteral("Final Average");
+        ShowFinalAvg();
+        ReportIsText = -1;
+        FinishTxtToRtf();
+        if (RetCode != 27)
+            ShowReport();
+        break;
+    case 8:
+        // PrintoutNo stays that of the previous printout.
+        PrintMostImprovedFromMenu();
         break;
     case 14:
         // The schedule dialog prints its own grid and shows it.

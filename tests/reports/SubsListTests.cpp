@@ -1,6 +1,7 @@
 // The standing sheet's subs: sort keys and order, the two-column list, the list with phones and
 // the section in the rich text.
 #include "reports/SubsList.h"
+#include "reports/ExchangeSort.h"
 
 #include "SectionText.h"
 #include "core/MasterRecords.h"

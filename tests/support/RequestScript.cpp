@@ -4,17 +4,22 @@ namespace tnxtest {
 
 RequestScript::RequestScript()
 {
-    previous_ = InstallRequests({[this] { onRequest(QStringLiteral("ShowScheduleDialog")); },
-                                 [this] { onRequest(QStringLiteral("ShowLeagueTypeDialog")); },
-                                 [this] { onRequest(QStringLiteral("ShowReport")); },
-                                 [this] { onRequest(QStringLiteral("ShowNameEditor")); },
-                                 [this] { onRequest(QStringLiteral("OpenEditTeams")); },
-                                 [this] { return zeroScoresIfNoName_; },
-                                 [this] { onRequest(QStringLiteral("ShowManualWinDialog")); },
-                                 [this] { onRequest(QStringLiteral("ShowManualPointDialog")); },
-                                 [this] { onRequest(QStringLiteral("ShowCommentEditor")); },
-                                 [this] { onRequest(QStringLiteral("ShowCalculator")); },
-                                 [this] { onRequest(QStringLiteral("ShowCalculatorModeless")); }});
+    // Named one by one, so that a request added to the table is one line here.
+    Requests requests;
+    requests.scheduleDialog = [this] { onRequest(QStringLiteral("ShowScheduleDialog")); };
+    requests.leagueTypeDialog = [this] { onRequest(QStringLiteral("ShowLeagueTypeDialog")); };
+    requests.report = [this] { onRequest(QStringLiteral("ShowReport")); };
+    requests.nameEditor = [this] { onRequest(QStringLiteral("ShowNameEditor")); };
+    requests.editTeams = [this] { onRequest(QStringLiteral("OpenEditTeams")); };
+    requests.zeroScoresIfNoName = [this] { return zeroScoresIfNoName_; };
+    requests.manualWin = [this] { onRequest(QStringLiteral("ShowManualWinDialog")); };
+    requests.manualPoint = [this] { onRequest(QStringLiteral("ShowManualPointDialog")); };
+    requests.commentEditor = [this] { onRequest(QStringLiteral("ShowCommentEditor")); };
+    requests.calculator = [this] { onRequest(QStringLiteral("ShowCalculator")); };
+    requests.calculatorModeless = [this] { onRequest(QStringLiteral("ShowCalculatorModeless")); };
+    requests.mostImprovedDialog = [this] { onRequest(QStringLiteral("ShowMostImprovedDialog")); };
+    requests.enteringAvgDialog = [this] { onRequest(QStringLiteral("ShowEnteringAvgDialog")); };
+    previous_ = InstallRequests(std::move(requests));
 }
 
 RequestScript::~RequestScript()

@@ -1,0 +1,22 @@
+#include "reports/ExchangeSort.h"
+
+#include "platform/Win1252.h"
+
+#include <QByteArray>
+
+#include <algorithm>
+
+std::vector<int> ExchangeSortOrder(const std::vector<QString>& keys)
+{
+    std::vector<QByteArray> codes;
+    codes.reserve(keys.size());
+    for (const QString& key : keys)
+        codes.push_back(plat::toWin1252(key));
+    const auto less = [](const QByteArray& a, const QByteArray& b) {
+        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+            [](char x, char y) { return static_cast<unsigned char>(x) < static_cast<unsigned char>(y); });
+    };
+    return ExchangeSortOrder(codes, [&](const QByteArray& earlier, const QByteArray& later) {
+        return !less(earlier, later);
+    });
+}

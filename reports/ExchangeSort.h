@@ -1,0 +1,31 @@
+#pragma once
+// The one sort of the listings: the old exchange pass. Each entry is compared with every later
+// one and the two change places when the exchange test says so; no other step. Equal keys do not
+// keep their order: with a test that exchanges on equality they come out in the reverse of their
+// written order, which the printed listings show.
+#include <QString>
+
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+// The order (indexes into `keys`) after the pass: for each place i and each later place j, the
+// entries there change places when exchange(key at i, key at j) is true.
+template <class Key, class Exchange>
+std::vector<int> ExchangeSortOrder(const std::vector<Key>& keys, Exchange exchange)
+{
+    std::vector<int> order(keys.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<int>(i);
+    for (std::size_t i = 0; i + 1 < order.size(); ++i) {
+        for (std::size_t j = i + 1; j < order.size(); ++j) {
+            if (exchange(keys[order[i]], keys[order[j]]))
+                std::swap(order[i], order[j]);
+        }
+    }
+    return order;
+}
+
+// Texts in rising order of their Windows-1252 codes (the old string comparison): the two change
+// places when the later is not greater than the earlier.
+std::vector<int> ExchangeSortOrder(const std::vector<QString>& keys);
