@@ -253,7 +253,7 @@ bool frmAverageInfo::eventFilter(QObject* watched, QEvent* event)
         if (text.size() == 1 && (c.isDigit() || c == u'-' || c == u'.'))
             return QDialog::eventFilter(watched, event);
         BeepUser();
-        keys_->postMove(false);
+        keys_->moveFocus(false);
         return true;
     }
     return QDialog::eventFilter(watched, event);

@@ -149,7 +149,7 @@ void frmConfigNx::BuildBlindsTab(QWidget* page)
     }
     keys_->onLeave(Command7, [this] {
         if (keys_->movingForward() == -1)
-            keys_->postFocus(Check4[0]);
+            keys_->focusOn(Check4[0]);
     });
     keys_->onLeave(Check4[2], [this] {
         if (!Check4[2]->isChecked())
