@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -40,8 +41,15 @@ bool FormKeys::inForm(const QWidget* w) const
 
 bool FormKeys::canTakeFocus(const QWidget* w) const
 {
-    if (!w || !inForm(w) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
+    if (!w || !inForm(w) || !w->isEnabled())
         return false;
+    if (!(w->focusPolicy() & Qt::TabFocus)) {
+        // Check boxes that act as one choice (an exclusive button group) lose their Tab focus
+        // to the one that had the focus last; each is still a field of the form's own order.
+        const auto* box = qobject_cast<const QAbstractButton*>(w);
+        if (!box || box->autoExclusive() || !box->group() || !(w->focusPolicy() & Qt::ClickFocus))
+            return false;
+    }
     // Hidden by the form's own rules only: a page in the back of a tab control is hidden by its
     // stack, and the controls of a page never shown yet are hidden without being told so; they
     // still count.
