@@ -142,6 +142,12 @@ void FormKeys::skipOnEnter(QWidget* control, bool skip)
 void FormKeys::sendUp()
 {
     movingForward_ = 0;
+    // Inside a check the refused box itself takes the focus back, also when the move that left
+    // it passed over controls that Enter skips.
+    if (running_ && canTakeFocus(running_)) {
+        moveTo(running_);
+        return;
+    }
     moveFocus(false);
 }
 

@@ -56,7 +56,8 @@ public:
     // on a button that goes back, cancels or opens another dialog.
     void skipOnEnter(QWidget* control, bool skip = true);
     // What the Up arrow does, for a check that refused an entry: the focus goes back to the
-    // control before the one that has it now, and movingForward() becomes 0.
+    // refused box (outside a check: to the control before the one that has it now), and
+    // movingForward() becomes 0.
     void sendUp();
 
     // `check` runs once the focus has moved from `box` to another control of the form.

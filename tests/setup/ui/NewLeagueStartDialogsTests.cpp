@@ -10,6 +10,7 @@
 #include "core/Constants.h"
 #include "core/MasterRecords.h"
 #include "core/State.h"
+#include "core/UiServices.h"
 #include "core/WeekFile.h"
 #include "core/ui/frmTenvoraNx.h"
 #include "platform/Messages.h"
@@ -424,13 +425,16 @@ TEST_F(NewLeagueStartDialogs, TheStartUpWritesTheStartWeekAndOpensTheSchedule)
 {
     struct Case {
         bool scheduleCancelled;
+        bool scheduleChangesWeek; // as the schedule dialog's start date or lanes do
         QStringList prompts;
         int16_t dataChanged;
     };
     const Case cases[] = {
-        {false, {kSaveStartup, kClosing}, 0},
-        {true, {kSaveStartup}, -1},
+        {false, false, {kSaveStartup, kClosing}, 0},
+        {false, true, {kSaveStartup, kClosing}, 0},
+        {true, false, {kSaveStartup}, -1},
     };
+    frmTenvoraNx& window = LoadMainForm();
     for (const Case& c : cases) {
         tnxtest::TempLeagueFolder own;
         SetUp();
@@ -439,7 +443,13 @@ TEST_F(NewLeagueStartDialogs, TheStartUpWritesTheStartWeekAndOpensTheSchedule)
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.close();
         tnxtest::RequestScript requests;
-        requests.answer("ShowScheduleDialog", [&] { RetCode = c.scheduleCancelled ? 27 : 0; });
+        requests.answer("ShowScheduleDialog", [&] {
+            // The start week is on disk and "File Saved" says so while the schedule is made.
+            EXPECT_TRUE(window.Check1->isChecked());
+            RetCode = c.scheduleCancelled ? 27 : 0;
+            if (c.scheduleChangesWeek)
+                DataChanged = -1;
+        });
         OperationCode = 45; // a menu changed it while the wizard was open
         modal.expect("frmAverageInfo", [](QDialog& d) {
             auto& f = dynamic_cast<frmAverageInfo&>(d);
@@ -459,6 +469,13 @@ TEST_F(NewLeagueStartDialogs, TheStartUpWritesTheStartWeekAndOpensTheSchedule)
         EXPECT_EQ(requests.shown(), QStringList{"ShowScheduleDialog"});
         EXPECT_EQ(msgs.prompts(), c.prompts);
         EXPECT_EQ(DataChanged, c.dataChanged);
+        // "your data is saved as 00Start.Tql" tells the truth: ticked, and no save question.
+        EXPECT_EQ(window.Check1->isChecked(), c.dataChanged == 0);
+        if (c.dataChanged == 0) {
+            msgs.forgetShown();
+            AskSaveData();
+            EXPECT_EQ(msgs.prompts(), QStringList());
+        }
         EXPECT_EQ(files(), (QStringList{"00Start.Tql", "BowlrRec.Tqk", "Constant.Tqk", "TeamRec.Tqk"}));
         EXPECT_EQ(LeagueConst.BowlerSlots, 12);
         EXPECT_EQ(AvgOption, 100);
