@@ -52,6 +52,9 @@ public:
     void moveFocus(bool forward);
     // Puts the focus on `target` now, bringing its tab page to the front.
     void focusOn(QWidget* target);
+    // The names these had when moves were posted; they act now as well.
+    void postMove(bool forward) { moveFocus(forward); }
+    void postFocus(QWidget* target) { focusOn(target); }
     // Enter passes over `control` (Tab and the arrows still reach it): the Enter road never lands
     // on a button that goes back, cancels or opens another dialog.
     void skipOnEnter(QWidget* control, bool skip = true);
