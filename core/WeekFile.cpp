@@ -347,6 +347,8 @@ bool SaveWeekFile()
     }
 
     DataChanged = 0;
+    // The week in memory is now the one on disk: "File Saved" says so after every save.
+    ShowFileSaved();
     EnableDataMenus();
     if (WeekNo == 0)
         WeekNo2 = 0;

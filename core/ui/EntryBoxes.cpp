@@ -3,12 +3,11 @@
 #include "core/UiServices.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPointer>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
-#include <QTimer>
 
 namespace {
 
@@ -52,16 +51,36 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::FocusIn) {
-            // After the click that gave the focus has placed the cursor.
-            QPointer<QLineEdit> box = qobject_cast<QLineEdit*>(watched);
-            QTimer::singleShot(0, box, [box] {
-                if (box && box->hasFocus())
-                    box->selectAll();
-            });
+        auto* box = qobject_cast<QLineEdit*>(watched);
+        if (!box)
+            return QObject::eventFilter(watched, event);
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            // Selected at once, after the box's own handling (which may place the cursor), so
+            // that the next key typed replaces the text; a click places the cursor when its
+            // button goes down, so the text is selected again when it comes up.
+            selectOnRelease_ = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
+            box->event(event);
+            box->selectAll();
+            return true;
+        case QEvent::MouseButtonRelease:
+            if (selectOnRelease_ && box->hasFocus()) {
+                selectOnRelease_ = false;
+                // After the box has taken the release itself.
+                box->event(event);
+                box->selectAll();
+                return true;
+            }
+            break;
+        case QEvent::KeyPress:
+        case QEvent::FocusOut: selectOnRelease_ = false; break;
+        default: break;
         }
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    bool selectOnRelease_ = false;
 };
 
 } // namespace

@@ -9,5 +9,6 @@ class QLineEdit;
 // "A-Za-z0-9") and Backspace; any other typed character beeps and is dropped. Pasted text with
 // other characters is refused as a whole, so the box never holds them.
 void AcceptOnly(QLineEdit* box, const QString& charClass);
-// Entering the box (by Tab or a click) selects its whole text.
+// Entering the box selects its whole text: at once by the keyboard, so that the next key typed
+// replaces it; after the click that placed the cursor by the mouse.
 void SelectAllOnEntry(QLineEdit* box);

@@ -322,6 +322,8 @@ void frmTenvoraNx::buildStatusStrip()
     Text1->setReadOnly(true);
     Text1->setFocusPolicy(Qt::NoFocus);
     Text1->setAccessibleName(QStringLiteral("League and week file"));
+    // A line longer than the box is read from its start (a hint of the score entry form).
+    connect(Text1, &QLineEdit::textChanged, Text1, [this] { Text1->setCursorPosition(0); });
     strip->addWidget(Text1, 2);
 
     Picture2 = new QFrame(strip);

@@ -2,7 +2,9 @@
 // The keyboard and focus behaviour of the program's set-up forms, in one piece a form attaches to:
 //
 // - The form sees every key first: Enter moves the focus to the next control and is dropped
-//   (on a push button it presses the button), Down moves it on and Up moves it back while the
+//   (on a push button it presses the button; a control marked with skipOnEnter - a backward
+//   button, Cancel, a button that opens another dialog - is passed over by Enter, never landed
+//   on), Down moves it on and Up moves it back while the
 //   arrow still acts on its control (on an option button it moves the choice; on another button,
 //   where it would move the focus a second time, it is dropped), Tab and Shift+Tab follow the
 //   form's own order. A move to a
@@ -14,8 +16,10 @@
 //   the program's windows, not coming back from a message or input box.
 // - A rule tied to a box's value runs whenever the value changes, also when code sets it.
 //
-// Focus moves are posted, as the keystrokes they stand for, and take effect once the handler that
-// asked for them has returned.
+// Key order: every move happens in the handler of the key that asks for it, and the check of the
+// box left runs right after the move, before the next key is looked at. A key typed right after
+// Enter therefore always lands in the control Enter moved to, however fast the keys come (a macro,
+// a busy machine): nothing is posted to happen later.
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -44,12 +48,19 @@ public:
     int movingForward() const { return movingForward_; }
     void setMovingForward(int value) { movingForward_ = value; }
 
-    // Moves the focus as Tab (forward) or Shift+Tab would, after the current handler returns.
-    void postMove(bool forward);
-    // Puts the focus on `target` (bringing its tab page to the front) after the current handler.
-    void postFocus(QWidget* target);
+    // Moves the focus now, as Tab (forward) or Shift+Tab would.
+    void moveFocus(bool forward);
+    // Puts the focus on `target` now, bringing its tab page to the front.
+    void focusOn(QWidget* target);
+    // The names these had when moves were posted; they act now as well.
+    void postMove(bool forward) { moveFocus(forward); }
+    void postFocus(QWidget* target) { focusOn(target); }
+    // Enter passes over `control` (Tab and the arrows still reach it): the Enter road never lands
+    // on a button that goes back, cancels or opens another dialog.
+    void skipOnEnter(QWidget* control, bool skip = true);
     // What the Up arrow does, for a check that refused an entry: the focus goes back to the
-    // control before the one that has it now, and movingForward() becomes 0.
+    // refused box (outside a check: to the control before the one that has it now), and
+    // movingForward() becomes 0.
     void sendUp();
 
     // `check` runs once the focus has moved from `box` to another control of the form.
@@ -70,6 +81,8 @@ public:
 
     // The control after (or before) `from` in the order that can take the focus; null when none.
     QWidget* neighbour(QWidget* from, bool forward) const;
+    // The control Enter moves to from `from`: the next one that is not passed over by Enter.
+    QWidget* enterNeighbour(QWidget* from) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -78,6 +91,9 @@ private:
     bool inForm(const QWidget* w) const;
     bool canTakeFocus(const QWidget* w) const;
     void focusNow(QWidget* target);
+    void moveTo(QWidget* target);
+    // The checks of the boxes left by the moves so far, in order, now.
+    void runChecks();
     void onFocusChanged(QWidget* old, QWidget* now);
     void onFocusWindowChanged(QWindow* now);
 
@@ -86,6 +102,12 @@ private:
     std::map<const QWidget*, std::function<void()>> leave_;
     std::map<const QWidget*, std::function<void()>> enter_;
     std::function<void()> activated_;
+    QList<QPointer<QWidget>> skipped_;
+    QList<QPointer<QWidget>> leftBoxes_; // boxes left whose check has not run yet
+    bool checking_ = false;
+    QPointer<QWidget> running_; // the box whose check runs now
+    bool delivering_ = false;
+    bool moving_ = false; // a move by a key or by this piece: its checks run at once
     QPointer<QWindow> lastWindow_;
     int movingForward_ = 0;
 };

@@ -83,7 +83,8 @@ frmEditor::frmEditor(QWidget* parent)
     Command5 = plat::makeButton(this, QStringLiteral("Command5"), QStringLiteral("Combine Halves/Quarters"));
     Command6 = plat::makeButton(this, QStringLiteral("Command6"), QStringLiteral("Change &Editors"));
     Command6->setToolTip(QString::fromLatin1(kEditorsTip));
-    Command7 = plat::makeButton(this, QStringLiteral("Command7"), QStringLiteral("Configure Printouts for &Other Editors"));
+    // Its own mnemonic: O is OK's.
+    Command7 = plat::makeButton(this, QStringLiteral("Command7"), QStringLiteral("Configure &Printouts for Other Editors"));
     Command7->setToolTip(QString::fromLatin1(kEditorsTip));
 
     Check1 = plat::makeCheck(this, QStringLiteral("Check1"), QStringLiteral("Bypass this screen"));

@@ -27,7 +27,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -401,7 +400,13 @@ void frmInputScores::keyPressEvent(QKeyEvent* event)
 {
     if (Form_KeyDown(event->key()))
         return;
-    // Enter presses no button, and Esc does not close the form.
+    // Enter on OK, where the form puts the focus after the last score, presses it; it presses
+    // no other button (never Cancel or Back), and Esc does not close the form.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && Command1->hasFocus()
+        && Command1->isEnabled()) {
+        Command1->click();
+        return;
+    }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Escape)
         return;
     QDialog::keyPressEvent(event);
@@ -533,23 +538,21 @@ void frmInputScores::MSFlexGrid1_KeyPress(int index, int key)
     if (!result.committed)
         return;
     if (result.commit.okFocus)
-        QTimer::singleShot(0, this, [this] { Command1->setFocus(Qt::TabFocusReason); });
+        Command1->setFocus(Qt::TabFocusReason);
     else if (result.commit.nextControl)
         moveFocusOn(index);
 }
 
 void frmInputScores::moveFocusOn(int fromSide)
 {
-    // After the handler has returned, as Tab would: from the upper grid to the lower one, and on
-    // to the buttons.
-    QTimer::singleShot(0, this, [this, fromSide] {
-        if (fromSide == 0 && MSFlexGrid1[1]->isEnabled())
-            MSFlexGrid1[1]->setFocus(Qt::TabFocusReason);
-        else if (Command1->isEnabled())
-            Command1->setFocus(Qt::TabFocusReason);
-        else
-            Command2->setFocus(Qt::TabFocusReason);
-    });
+    // Now, as Tab would, so that the next key typed lands where the focus went: from the upper
+    // grid to the lower one, and on to the buttons.
+    if (fromSide == 0 && MSFlexGrid1[1]->isEnabled())
+        MSFlexGrid1[1]->setFocus(Qt::TabFocusReason);
+    else if (Command1->isEnabled())
+        Command1->setFocus(Qt::TabFocusReason);
+    else
+        Command2->setFocus(Qt::TabFocusReason);
 }
 
 // ---------------------------------------------------------------- buttons

@@ -6,12 +6,17 @@
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QTextDocument>
+
+#include <algorithm>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
+
+const char* const kSkipOnEnter = "skipOnEnter";
 
 class FocusKeys final : public QObject {
 public:
@@ -30,21 +35,31 @@ protected:
             // An empty name box keeps the focus: there is nothing to go on with.
             if (auto* box = qobject_cast<QLineEdit*>(control); box && box->text().isEmpty())
                 return true;
-            focusOn(window, true);
+            // On OK, Enter presses it, now, as the key card says.
+            if (auto* button = qobject_cast<QPushButton*>(control)) {
+                button->click();
+                return true;
+            }
+            focusOn(window, true, true);
             return true;
-        case Qt::Key_Down: focusOn(window, true); return true;
-        case Qt::Key_Up: focusOn(window, false); return true;
+        case Qt::Key_Down: focusOn(window, true, false); return true;
+        case Qt::Key_Up: focusOn(window, false, false); return true;
         default: return false;
         }
     }
 
 private:
-    static void focusOn(QWidget* window, bool next)
+    static void focusOn(QWidget* window, bool next, bool byEnter)
     {
         QWidget* from = window->focusWidget();
         QWidget* to = from ? (next ? from->nextInFocusChain() : from->previousInFocusChain()) : nullptr;
-        // Past the controls that take no focus (hidden, disabled, labels).
-        while (to && to != from && (!to->isEnabled() || to->isHidden() || !(to->focusPolicy() & Qt::TabFocus)))
+        // Past the controls that take no focus (hidden, disabled, labels), and by Enter past
+        // Cancel and Help: the Enter road ends on OK.
+        const auto passedOver = [byEnter](const QWidget* w) {
+            return !w->isEnabled() || w->isHidden() || !(w->focusPolicy() & Qt::TabFocus)
+                   || (byEnter && w->property(kSkipOnEnter).toBool());
+        };
+        while (to && to != from && passedOver(to))
             to = next ? to->nextInFocusChain() : to->previousInFocusChain();
         if (to && to != from)
             to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
@@ -74,7 +89,18 @@ QPlainTextEdit* MakeLeagueNameExplanation(QWidget* parent, const QString& firstL
     text->setFocusPolicy(Qt::NoFocus);
     text->setPlainText(firstLine + QStringLiteral("\nUp to 50 characters may be used. Example... \nThursday night mixed doubles"));
     text->setAccessibleName(firstLine.trimmed());
-    text->setFixedHeight(text->fontMetrics().lineSpacing() * 4 + 8);
+    // Sized to show every line whole: the box is read, never scrolled.
+    text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const QFontMetrics metrics = text->fontMetrics();
+    int widest = 0;
+    const QStringList lines = text->toPlainText().split(u'\n');
+    for (const QString& line : lines)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const int margins = 2 * (text->frameWidth() + static_cast<int>(text->document()->documentMargin())) + 8;
+    text->setMinimumWidth(widest + margins);
+    text->setFixedHeight(static_cast<int>(metrics.lineSpacing() * lines.size()) + margins);
     return text;
 }
 
@@ -91,6 +117,9 @@ LeagueNameControls MakeLeagueNameControls(QWidget* dialog, const QString& firstL
     c.Command1->setEnabled(false);
     c.Command2 = plat::makeButton(dialog, QStringLiteral("Command2"), QStringLiteral("&Cancel"));
     c.Command3 = plat::makeButton(dialog, QStringLiteral("Command3"), QStringLiteral("&Help"));
+    MoveFocusOnEnterAndArrows(c.Command1);
+    c.Command2->setProperty(kSkipOnEnter, true);
+    c.Command3->setProperty(kSkipOnEnter, true);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -60,11 +60,21 @@ void StartNewLeague()
                 RetCode = 0;
                 return;
             }
+            ShowFileSaved();
             ShowScheduleDialog();
             if (RetCode == 27) {
                 DataChanged = -1;
                 ShowFileSaved();
             } else {
+                // The closing message says the data is saved: what the schedule dialog changed
+                // of the week is saved with it, and "File Saved" shows it.
+                if (DataChanged != 0 && !SaveWeekFile()) {
+                    DataChanged = -1;
+                    ShowFileSaved();
+                    RetCode = 0;
+                    return;
+                }
+                ShowFileSaved();
                 EnableDataMenus();
                 plat::MsgBox(kClosingLines.join(QStringLiteral("\r\n")), plat::MB_OK, QStringLiteral("Startup Complete"));
             }

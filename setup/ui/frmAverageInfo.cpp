@@ -139,6 +139,9 @@ frmAverageInfo::frmAverageInfo()
 
     keys_->setOrder({Option1[0], Option1[1], Option1[2], Option1[3], Combo1, Text1[0], Text1[1], Command1, Command2,
                      Command3});
+    // The Enter road ends on OK, never on Cancel or Help.
+    keys_->skipOnEnter(Command2);
+    keys_->skipOnEnter(Command3);
 }
 
 void frmAverageInfo::Form_Load()
@@ -253,7 +256,7 @@ bool frmAverageInfo::eventFilter(QObject* watched, QEvent* event)
         if (text.size() == 1 && (c.isDigit() || c == u'-' || c == u'.'))
             return QDialog::eventFilter(watched, event);
         BeepUser();
-        keys_->postMove(false);
+        keys_->moveFocus(false);
         return true;
     }
     return QDialog::eventFilter(watched, event);

@@ -127,6 +127,9 @@ frmConfigNx::frmConfigNx()
     SoundIcon->setObjectName(QStringLiteral("SoundIcon"));
     order_ << Command2 << Command3 << Command4;
     keys_->setOrder(order_);
+    // The Enter road ends on OK: it never lands on Cancel or Help.
+    keys_->skipOnEnter(Command3);
+    keys_->skipOnEnter(Command4);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(SoundIcon);

@@ -147,9 +147,12 @@ void frmConfigNx::BuildBlindsTab(QWidget* page)
             BlindsCheckMarked();
         });
     }
+    // More Options only shows a message: the Enter road passes it (Enter on it would show the
+    // message again and again), Tab still reaches it.
+    keys_->skipOnEnter(Command7);
     keys_->onLeave(Command7, [this] {
         if (keys_->movingForward() == -1)
-            keys_->postFocus(Check4[0]);
+            keys_->focusOn(Check4[0]);
     });
     keys_->onLeave(Check4[2], [this] {
         if (!Check4[2]->isChecked())

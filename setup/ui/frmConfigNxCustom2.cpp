@@ -136,7 +136,7 @@ void frmConfigNx::BuildCustom2Tab(QWidget* page)
     // The last field of the dialog hands over to OK.
     keys_->onLeave(Check8[1], [this] {
         if (keys_->movingForward() == -1)
-            keys_->postFocus(Command2);
+            keys_->focusOn(Command2);
     });
 
     for (int index = 0; index < int(Text8.size()); ++index) {

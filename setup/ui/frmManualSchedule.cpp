@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -157,8 +156,12 @@ void frmManualSchedule::Command4_Click()
 
 bool frmManualSchedule::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Text1 && event->type() == QEvent::FocusIn)
-        QTimer::singleShot(0, Text1, [this] { Text1->selectAll(); });
+    if (watched == Text1 && event->type() == QEvent::FocusIn) {
+        // Selected at once, after the box has taken its focus: the next key replaces the text.
+        Text1->event(event);
+        Text1->selectAll();
+        return true;
+    }
     if (event->type() == QEvent::KeyPress) {
         // Enter acts when it is released, as the list's and the box's own keys do.
         const int key = static_cast<QKeyEvent*>(event)->key();

@@ -38,9 +38,11 @@ frmNewLeagueOptions::frmNewLeagueOptions()
         Option1[i] = new QRadioButton(QString::fromLatin1(captions[i]), this);
         Option1[i]->setObjectName(QStringLiteral("Option1(%1)").arg(i));
         Option1[i]->setAccessibleName(QString::fromLatin1(captions[i]).trimmed());
-        Option1[i]->setToolTip(QStringLiteral("Allows you to start a new league and input all information for that league"));
         layout->addWidget(Option1[i]);
     }
+    // The tip tells what the first option does; on the other three it would tell a user who
+    // restores or converts that a new league is started.
+    Option1[0]->setToolTip(QStringLiteral("Allows you to start a new league and input all information for that league"));
     Option1[0]->setChecked(true);
 
     Command1 = plat::makeButton(this, QStringLiteral("Command1"), QStringLiteral("&OK"));

@@ -223,6 +223,11 @@ void frmNewStart::HideBoxes()
     lblEntering->setVisible(AvgOption == 96);
     lblAverage->setVisible(layout_.averages);
     keys_->setOrder(fieldOrder());
+    // The Enter road of a page ends on Next (on the last page, on OK): it never lands on Auto
+    // Proper Case, Back, Suspend or Abort, where a fast typist would go back a page or leave.
+    for (QWidget* w : {static_cast<QWidget*>(Check1), static_cast<QWidget*>(Command2), static_cast<QWidget*>(Command3)})
+        keys_->skipOnEnter(w);
+    keys_->skipOnEnter(Command4, !lastPage_);
     adjustSize();
 }
 
@@ -288,7 +293,7 @@ void frmNewStart::StuffStartupText()
     setWindowTitle(QStringLiteral("Team and Bowler Stats"));
     Label1->setText(QStringLiteral("# ") + QString::number(TeamIdx));
     showPage(ReadStartPage(TeamIdx, layout_));
-    keys_->postFocus(Text1);
+    keys_->focusOn(Text1);
 }
 
 void frmNewStart::StuffStartupScores()
@@ -317,6 +322,7 @@ void frmNewStart::Command1_Click()
     Command1->setEnabled(!lastPage_);
     Command4->setText(lastPage_ ? QStringLiteral("&OK") : QStringLiteral("&Abort"));
     Command4->setAccessibleName(lastPage_ ? QStringLiteral("OK") : QStringLiteral("Abort"));
+    keys_->skipOnEnter(Command4, !lastPage_);
 }
 
 void frmNewStart::Command2_Click()
@@ -366,7 +372,10 @@ void frmNewStart::Command4_Click()
             RetCode = 26;
             return;
         }
-        AskYesNo(QStringLiteral("Save Startup"), QStringLiteral("Startup completed. Leave this portion and save?"));
+        // Yes is the default: Enter on the question goes forward, as on the pages.
+        MsgButtons = plat::MB_YESNO + plat::MB_ICONQUESTION;
+        MsgAnswer = static_cast<int16_t>(plat::MsgBox(QStringLiteral("Startup completed. Leave this portion and save?"),
+                                                      MsgButtons, QStringLiteral("Save Startup")));
         if (MsgAnswer != plat::IDYES)
             return;
         const int16_t page = TeamIdx;
@@ -414,7 +423,7 @@ void frmNewStart::KeyF11(QWidget* from)
     if (auto* box = qobject_cast<QLineEdit*>(from))
         box->insert(TeamKeyText(TeamIdx));
     if (QWidget* next = keys_->neighbour(from, true))
-        keys_->postFocus(next);
+        keys_->focusOn(next);
 }
 
 void frmNewStart::KeyF12(QWidget* from)
@@ -427,7 +436,7 @@ void frmNewStart::KeyF12(QWidget* from)
         if (QWidget* next = keys_->neighbour(target, true))
             target = next;
     if (target)
-        keys_->postFocus(target);
+        keys_->focusOn(target);
 }
 
 void frmNewStart::keyPressEvent(QKeyEvent* event)

@@ -32,7 +32,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -480,9 +479,13 @@ bool frmSchedule::eventFilter(QObject* watched, QEvent* event)
     case QEvent::FocusIn:
         if (box) {
             heldBefore = box == MaskEdBox1 ? box->displayText() : box->text();
-            QTimer::singleShot(0, box, [box] { box->selectAll(); });
+            // The box takes its focus first (a date box puts its cursor on the first blank),
+            // then its text is selected, before any key typed next reaches it.
+            box->event(event);
+            box->selectAll();
             if (box == MaskEdBox1)
                 setStatus(QStringLiteral("Enter the date your league will start"));
+            return true;
         }
         break;
     case QEvent::FocusOut: {

@@ -58,6 +58,17 @@ namespace {
 // The dialogs of the first night after the pairing: the key card, four lineups and the save.
 constexpr int kRoadDialogs = 6;
 
+// A picture of each dialog of the road for a reviewer, when asked for (run under a real display
+// with TNX_SCREENSHOT_DIR set); nothing otherwise.
+void shot(QWidget& w, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("TNX_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    QCoreApplication::processEvents();
+    w.grab().save(dir + "/" + name + ".png");
+}
+
 } // namespace
 
 TEST(NewLeagueRoad, FromAnEmptyDataPathToTheStartWeekAndTheFirstSchedule)
@@ -76,12 +87,14 @@ TEST(NewLeagueRoad, FromAnEmptyDataPathToTheStartWeekAndTheFirstSchedule)
     modal.expect("frmCreateLeague", [](QDialog& d) {
         auto& create = dynamic_cast<frmCreateLeague&>(d);
         create.Text1->setText("Tuesday Mixed");
+        shot(create, "01-CreateLeague");
         create.Command1->click();
     });
     modal.expect("frmNewLeagueOptions", [](QDialog& d) {
         auto& options = dynamic_cast<frmNewLeagueOptions&>(d);
         EXPECT_EQ(options.Option1[0]->text(), "Start a new league ");
         options.Option1[0]->setChecked(true);
+        shot(options, "02-NewLeagueOptions");
         options.Command1->click();
     });
     ASSERT_TRUE(StartProgram({}, {QString(), locks.path()}));
@@ -109,6 +122,10 @@ TEST(NewLeagueRoad, FromAnEmptyDataPathToTheStartWeekAndTheFirstSchedule)
     configtest::focusOn(*wizard, wizard->Text4[0], 3);
     configtest::typeAndEnter(wizard->Text4[0], "2");
     ASSERT_TRUE(msgs.prompts().isEmpty()) << msgs.prompts().join("|").toStdString();
+    for (int tab = 0; tab < wizard->SSTab1->count(); ++tab) {
+        wizard->SSTab1->setCurrentIndex(tab);
+        shot(*wizard, QStringLiteral("03-Configuration-tab%1").arg(tab));
+    }
     wizard->SSTab1->setCurrentIndex(0);
 
     const char* const first[] = {"ann", "bob", "cy", "di"};
@@ -117,6 +134,7 @@ TEST(NewLeagueRoad, FromAnEmptyDataPathToTheStartWeekAndTheFirstSchedule)
         EXPECT_TRUE(f.StartupMode());
         f.Combo1->setCurrentIndex(2); // mixed men and women
         f.Option1[0]->setChecked(true);
+        shot(f, "04-AverageInformation");
         f.Command1->click();
     });
     modal.expect("frmNewStart", [&](QDialog& d) {
@@ -131,6 +149,8 @@ TEST(NewLeagueRoad, FromAnEmptyDataPathToTheStartWeekAndTheFirstSchedule)
                 if (k % 2 == 0)
                     f.chkSex[k][2]->click();
             }
+            if (team == 1 || team == 8)
+                shot(f, QStringLiteral("05-TeamsAndBowlers-page%1").arg(team));
             if (team < 8)
                 f.Command1->click();
         }
@@ -139,8 +159,14 @@ TEST(NewLeagueRoad, FromAnEmptyDataPathToTheStartWeekAndTheFirstSchedule)
         msgs.answer(plat::IDYES);
         f.Command4->click();
     });
-    modal.expect("frmStartingLanes", [](QDialog& d) { d.accept(); });
-    modal.expect("frmSchedule", [](QDialog& d) { dynamic_cast<frmSchedule&>(d).Command1->click(); });
+    modal.expect("frmStartingLanes", [](QDialog& d) {
+        shot(d, "06-StartingLanes");
+        d.accept();
+    });
+    modal.expect("frmSchedule", [](QDialog& d) {
+        shot(d, "07-Schedule");
+        dynamic_cast<frmSchedule&>(d).Command1->click();
+    });
     while (wizard->SSTab1->currentIndex() < wizard->SSTab1->count() - 1)
         wizard->Command2_Click();
     wizard->Command2_Click();
@@ -179,14 +205,19 @@ TEST(NewLeagueRoad, FromAnEmptyDataPathToTheStartWeekAndTheFirstSchedule)
         const QString name = d.objectName();
         if (name == "frmHotKeys")
             QTest::keyClick(&d, Qt::Key_Escape);
-        else if (name == "frmBowlerLineup")
+        else if (name == "frmBowlerLineup") {
+            shot(d, "09-Lineup");
             static_cast<frmBowlerLineup&>(d).Command1->click();
+        }
         else if (name == "frmSaveTqlFiles")
             static_cast<frmSaveTqlFiles&>(d).cmdSaveDataOK->click();
         else
             ADD_FAILURE() << "unexpected dialog " << name.toStdString();
     };
-    modal.expect("frmPairTeam", [](QDialog& d) { static_cast<frmPairTeam&>(d).Command1->click(); });
+    modal.expect("frmPairTeam", [](QDialog& d) {
+        shot(d, "08-Pairing");
+        static_cast<frmPairTeam&>(d).Command1->click();
+    });
     for (int i = 0; i < kRoadDialogs; ++i)
         modal.expectAny(drive);
     MainFormIfLoaded()->mnuInput[1]->trigger();
@@ -203,6 +234,8 @@ TEST(NewLeagueRoad, FromAnEmptyDataPathToTheStartWeekAndTheFirstSchedule)
             tnxtest::typeKeys(form->MSFlexGrid1[static_cast<size_t>(side)],
                      games.join("").repeated(3) + (side == 1 ? "\x1b" : ""));
         }
+        if (pair == 0)
+            shot(*form, "10-ScoreEntry");
         form->Command1->click();
     }
     EXPECT_EQ(modal.pending(), 0) << modal.shown().join(", ").toStdString();

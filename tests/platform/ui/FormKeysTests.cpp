@@ -2,6 +2,10 @@
 // that run for focus moves inside the form only.
 #include "platform/ui/FormKeys.h"
 
+#include "platform/Grid.h"
+#include "platform/ui/GridView.h"
+#include "support/ui/TypeKeys.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
@@ -108,4 +112,83 @@ TEST(FormKeys, ACheckRunsForMovesInsideTheFormOnly)
     settle();
     EXPECT_TRUE(f.a->hasFocus());
     EXPECT_EQ(checks, 1);
+}
+
+namespace {
+
+// The three kinds of box the league night is typed into: a name box, a full number box of three
+// digits (with a check that refuses more than 300) and a score grid whose cell takes digits.
+struct Road {
+    Road()
+    {
+        name = new QLineEdit("Old name", &dialog);
+        number = new QLineEdit("999", &dialog);
+        number->setMaxLength(3);
+        view = new plat::GridView(&dialog);
+        view->setGrid(&grid);
+        last = new QLineEdit(&dialog);
+        auto* layout = new QVBoxLayout(&dialog);
+        for (QWidget* w : {static_cast<QWidget*>(name), static_cast<QWidget*>(number), static_cast<QWidget*>(view),
+                           static_cast<QWidget*>(last)})
+            layout->addWidget(w);
+        keys = new plat::FormKeys(&dialog);
+        keys->setOrder({name, number, view, last});
+        keys->onLeave(number, [this] {
+            if (number->text().toInt() > 300)
+                keys->sendUp();
+        });
+        // The grid's own typing: digits go into the cursor cell, Enter moves on from the grid.
+        QObject::connect(view, &plat::GridView::keyPressed, view, [this](int key, bool& handled) {
+            if (key >= Qt::Key_0 && key <= Qt::Key_9) {
+                grid.setTextMatrix(1, 1, grid.TextMatrix(1, 1) + QChar(key));
+                handled = true;
+            }
+        });
+        dialog.show();
+        dialog.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    }
+    QDialog dialog;
+    plat::Grid grid{3, 3};
+    QLineEdit* name = nullptr;
+    QLineEdit* number = nullptr;
+    plat::GridView* view = nullptr;
+    QLineEdit* last = nullptr;
+    plat::FormKeys* keys = nullptr;
+};
+
+} // namespace
+
+TEST(FormKeys, KeysTypedRightAfterEnterLandInTheBoxEnterMovedTo)
+{
+    // Keys sent back to back, as a macro or a fast typist on a busy machine sends them: nothing
+    // posted runs between two keys.
+    struct Case {
+        const char* what;
+        int start; // 0 name, 1 number, 2 grid
+        const char* keys;
+        const char* name;
+        const char* number;
+        const char* cell;
+        const char* last;
+    };
+    const Case cases[] = {
+        {"name box, then the full number box takes all three digits", 0, "Quinn\r135", "Quinn", "135", "", ""},
+        {"number box, then the grid cell", 1, "135\r180", "Old name", "135", "180", ""},
+        {"grid cell, then the next box", 2, "7\rMax", "Old name", "999", "7", "Max"},
+        {"a refused number takes the focus back before the next key", 1, "400\r120\r5", "Old name", "120", "5", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Road road;
+        QWidget* const starts[3] = {road.name, road.number, road.view};
+        road.keys->focusOn(starts[c.start]);
+        if (auto* box = qobject_cast<QLineEdit*>(starts[c.start]))
+            box->selectAll(); // as entering it by Tab does
+        tnxtest::typeFast(QString::fromLatin1(c.keys));
+        EXPECT_EQ(road.name->text(), c.name);
+        EXPECT_EQ(road.number->text(), c.number);
+        EXPECT_EQ(road.grid.TextMatrix(1, 1), c.cell);
+        EXPECT_EQ(road.last->text(), c.last);
+    }
 }

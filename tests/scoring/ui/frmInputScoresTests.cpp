@@ -5,6 +5,7 @@
 #include "core/LineupEntry.h"
 #include "core/Schedule.h"
 #include "core/State.h"
+#include "core/UiServices.h"
 #include "core/WeekFile.h"
 #include "core/ui/frmSaveTqlFiles.h"
 #include "core/ui/frmTenvoraNx.h"
@@ -584,12 +585,21 @@ TEST_F(EntryForms, PostingTheNightWritesTheNewWeek)
     typePair(second, "140\r150\r160\r130\r130\r130\r210\r220\r230\r", "160\r160\r160\r160\r160\r160\r160\r160\r160\r");
     tnxtest::ModalScript modal;
     modal.expect("frmSaveTqlFiles", [](QDialog& d) { static_cast<frmSaveTqlFiles&>(d).cmdSaveDataOK->click(); });
-    second.Command1->click();
+    // Enter on OK, where the focus was put, posts the night.
+    second.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&second));
+    second.Command1->setFocus(Qt::TabFocusReason);
+    tnxtest::typeFast("\r");
     EXPECT_EQ(modal.pending(), 0);
     EXPECT_EQ(msgs.prompts(), QStringList());
 
     EXPECT_EQ(WeekFile, "02Sep21.Tql");
     EXPECT_EQ(DataChanged, 0);
+    // The week on disk is the one loaded: "File Saved" is ticked and Input asks no save question.
+    EXPECT_TRUE(window->Check1->isChecked());
+    AskSaveData();
+    EXPECT_EQ(msgs.prompts(), QStringList());
+    EXPECT_EQ(MsgAnswer, plat::IDYES);
     EXPECT_FALSE(QFile::exists("Lanes.$$$"));
     EXPECT_TRUE(QFile::exists("RedoScores.tqk"));
     WeekText saved;

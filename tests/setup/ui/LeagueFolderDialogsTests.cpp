@@ -22,7 +22,9 @@
 #include "support/QtPrint.h"
 #include "support/TempLeagueFolder.h"
 #include "support/ui/ModalScript.h"
+#include "support/ui/TypeKeys.h"
 
+#include <QTest>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -159,8 +161,13 @@ TEST_F(LeagueFolderDialogs, AnEmptyFolderIsMadeWithTheScheduleDefaults)
     MessageScript msgs;
     LeagueConst.WeeksToBowl = 5;
     create([](frmCreateLeague& f) {
-        f.Text1->setText("Thursday night mixed doubles");
-        f.Command1->click();
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        f.Text1->setFocus();
+        // From the keyboard alone: the name, Enter past the practice box to OK, Enter on OK.
+        tnxtest::typeFast("Thursday night mixed doubles\r\r");
+        ASSERT_EQ(f.focusWidget(), f.Command1);
+        tnxtest::typeFast("\r");
     });
     EXPECT_TRUE(msgs.messages().empty());
     EXPECT_EQ(RetCode, 0);

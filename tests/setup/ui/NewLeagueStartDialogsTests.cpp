@@ -5,10 +5,12 @@
 #include "support/RequestScript.h"
 #include "support/TempLeagueFolder.h"
 #include "support/ui/ModalScript.h"
+#include "support/ui/TypeKeys.h"
 
 #include "core/Constants.h"
 #include "core/MasterRecords.h"
 #include "core/State.h"
+#include "core/UiServices.h"
 #include "core/WeekFile.h"
 #include "core/ui/frmTenvoraNx.h"
 #include "platform/Messages.h"
@@ -241,6 +243,79 @@ TEST_F(NewLeagueStartDialogs, PagesTypeTeamNamesWithF11AndF12AndStopAtTheirEnds)
     EXPECT_EQ(BowlerWeek[4][3][31], 1);
 }
 
+TEST_F(NewLeagueStartDialogs, FourTeamsTypedWithEnterOnlyAreStoredAsTyped)
+{
+    // A mixed league of four teams of four, typed from the keyboard alone with Enter after each
+    // entry and the keys sent back to back, as fast as a macro: each page ends on Next (the last
+    // on OK), never on Back; a woman is ticked with the F box on the Enter road.
+    NumTeams = 4;
+    groups(1, 1, 0, 0);
+    AvgOption = 6;
+    LeagueConst.UseNicknames = 0;
+    struct Bowler {
+        const char* first;
+        const char* initial;
+        const char* last;
+        const char* average;
+        bool woman;
+    };
+    const std::array<std::array<Bowler, 4>, 4> teams{{
+        {{{"max", "a", "brown", "135", false}, {"quinn", "", "o'hara", "98", false},
+          {"mary", "b", "cole", "160", true}, {"al", "", "dunn", "7", false}}},
+        {{{"ben", "c", "eddy", "201", false}, {"cy", "", "ford", "135", false},
+          {"dan", "d", "gray", "99", false}, {"ed", "", "hall", "100", false}}},
+        {{{"fay", "", "ives", "150", true}, {"gus", "e", "jones", "111", false},
+          {"hal", "", "king", "222", false}, {"ike", "f", "lane", "123", false}}},
+        {{{"jo", "", "moss", "144", true}, {"kim", "g", "nash", "155", false},
+          {"lou", "", "orr", "166", false}, {"mo", "h", "park", "177", false}}},
+    }};
+    const char* const names[4] = {"sharks", "jets", "pin pals", "strikers"};
+    QString keys;
+    for (int t = 0; t < 4; ++t) {
+        keys += QString::fromLatin1(names[t]) + "\r";
+        for (const Bowler& b : teams[size_t(t)]) {
+            keys += QString::fromLatin1(b.first) + "\r" + QString::fromLatin1(b.initial) + "\r" +
+                    QString::fromLatin1(b.last) + "\r\r" + QString::fromLatin1(b.average) + "\r";
+            keys += b.woman ? "\r \r" : "\r\r"; // M, then F (ticked by Space for a woman)
+        }
+        keys += "\r"; // on Next (the last page: on OK) and pressed
+    }
+    msgs.answer(plat::IDYES);
+    runPages([&](frmNewStart& f) {
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        ASSERT_TRUE(f.Text1->hasFocus());
+        tnxtest::typeFast(keys);
+    });
+    EXPECT_EQ(msgs.prompts(), QStringList{kSaveStartup});
+    EXPECT_EQ(msgs.lastButtons(), plat::MB_YESNO + plat::MB_ICONQUESTION); // Yes is the default
+    ASSERT_EQ(RetCode, 26);
+    const char* const stored[4] = {"Sharks", "Jets", "Pin Pals", "Strikers"};
+    for (int t = 1; t <= 4; ++t) {
+        RecNo = int16_t(t);
+        GetTeamRec();
+        EXPECT_EQ(TempStr.trimmed(), stored[t - 1]) << "team " << t;
+        for (int s = 1; s <= 4; ++s) {
+            const Bowler& b = teams[size_t(t - 1)][size_t(s - 1)];
+            SCOPED_TRACE(QStringLiteral("team %1 slot %2").arg(t).arg(s).toStdString());
+            RecNo = int16_t((t - 1) * 4 + s);
+            GetBowlerRec();
+            const auto capital = [](const char* typed) {
+                QString text = QString::fromLatin1(typed);
+                if (!text.isEmpty())
+                    text[0] = text[0].toUpper();
+                return text;
+            };
+            EXPECT_EQ(QString(BowlerRecBuf.FirstName).trimmed(), capital(b.first));
+            EXPECT_EQ(QString(BowlerRecBuf.MidInit).trimmed(), capital(b.initial));
+            EXPECT_EQ(QString(BowlerRecBuf.LastName).trimmed(), capital(b.last));
+            EXPECT_EQ(BowlerRecBuf.BookAverage, QString::fromLatin1(b.average).toFloat());
+            EXPECT_EQ(BowlerRecBuf.SexCode, b.woman ? 2 : 1);
+            EXPECT_EQ(BowlerWeek[size_t(s)][size_t(t)][31], b.woman ? 2 : 1); // by slot, then team
+        }
+    }
+}
+
 TEST_F(NewLeagueStartDialogs, SexBoxesOfAMixedLeagueActAsOneChoice)
 {
     groups(1, 1, 1, 1);
@@ -350,13 +425,16 @@ TEST_F(NewLeagueStartDialogs, TheStartUpWritesTheStartWeekAndOpensTheSchedule)
 {
     struct Case {
         bool scheduleCancelled;
+        bool scheduleChangesWeek; // as the schedule dialog's start date or lanes do
         QStringList prompts;
         int16_t dataChanged;
     };
     const Case cases[] = {
-        {false, {kSaveStartup, kClosing}, 0},
-        {true, {kSaveStartup}, -1},
+        {false, false, {kSaveStartup, kClosing}, 0},
+        {false, true, {kSaveStartup, kClosing}, 0},
+        {true, false, {kSaveStartup}, -1},
     };
+    frmTenvoraNx& window = LoadMainForm();
     for (const Case& c : cases) {
         tnxtest::TempLeagueFolder own;
         SetUp();
@@ -365,7 +443,13 @@ TEST_F(NewLeagueStartDialogs, TheStartUpWritesTheStartWeekAndOpensTheSchedule)
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.close();
         tnxtest::RequestScript requests;
-        requests.answer("ShowScheduleDialog", [&] { RetCode = c.scheduleCancelled ? 27 : 0; });
+        requests.answer("ShowScheduleDialog", [&] {
+            // The start week is on disk and "File Saved" says so while the schedule is made.
+            EXPECT_TRUE(window.Check1->isChecked());
+            RetCode = c.scheduleCancelled ? 27 : 0;
+            if (c.scheduleChangesWeek)
+                DataChanged = -1;
+        });
         OperationCode = 45; // a menu changed it while the wizard was open
         modal.expect("frmAverageInfo", [](QDialog& d) {
             auto& f = dynamic_cast<frmAverageInfo&>(d);
@@ -385,6 +469,13 @@ TEST_F(NewLeagueStartDialogs, TheStartUpWritesTheStartWeekAndOpensTheSchedule)
         EXPECT_EQ(requests.shown(), QStringList{"ShowScheduleDialog"});
         EXPECT_EQ(msgs.prompts(), c.prompts);
         EXPECT_EQ(DataChanged, c.dataChanged);
+        // "your data is saved as 00Start.Tql" tells the truth: ticked, and no save question.
+        EXPECT_EQ(window.Check1->isChecked(), c.dataChanged == 0);
+        if (c.dataChanged == 0) {
+            msgs.forgetShown();
+            AskSaveData();
+            EXPECT_EQ(msgs.prompts(), QStringList());
+        }
         EXPECT_EQ(files(), (QStringList{"00Start.Tql", "BowlrRec.Tqk", "Constant.Tqk", "TeamRec.Tqk"}));
         EXPECT_EQ(LeagueConst.BowlerSlots, 12);
         EXPECT_EQ(AvgOption, 100);

@@ -644,6 +644,12 @@ TEST_F(ConfigDialog, BlindTeamBoxClearsItsOptionsAndTheCheckBoxesMarkTheWeek)
     EXPECT_EQ(DataChanged, -1);
     EXPECT_EQ(f.StatusBar1->currentMessage(),
               "You can use a set handicap for vacant bowlers by checking this box and entering that amount next");
+    // Enter passes More Options, which would only show its message again and again.
+    focusOn(f, f.Text5[1], 4);
+    QTest::keyClick(f.Text5[1], Qt::Key_Return);
+    settle();
+    EXPECT_TRUE(f.Check4[0]->hasFocus());
+    EXPECT_EQ(msgs.prompts(), QStringList());
 
     click(f, f.Check4[2], 4);
     for (int i : {3, 4, 5, 7}) {
