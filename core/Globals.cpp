@@ -106,6 +106,7 @@ QString ParRed;
 QString ParHeading;
 QString ParDarkRed;
 QString ParGreen;
+QString CommentText;
 QString ExtraCaption;
 int16_t ExtraShift = 0;
 
@@ -239,4 +240,5 @@ void ResetSharedState()
     for (QString* prefix : {&ParBlack, &ParBlue, &ParRed, &ParHeading, &ParDarkRed, &ParGreen})
         prefix->clear();
     LeagueToRemove.clear();
+    CommentText.clear();
 }
