@@ -107,6 +107,7 @@ QString ParRed;
 QString ParHeading;
 QString ParDarkRed;
 QString ParGreen;
+QString CommentText;
 QString ExtraCaption;
 int16_t ExtraShift = 0;
 
@@ -248,4 +249,5 @@ void ResetSharedState()
     TempStr2.clear();
     ReportMinGames = ImprovedIncludeSubs = ImprovedIncludeZeroEntering = FinalAvgHeading = 0;
     BookAvgQuestionAsked = 0;
+    CommentText.clear();
 }

@@ -127,6 +127,8 @@ extern QString ParGreen;
 extern QString ExtraCaption; // its caption over the column, set by the bowler and subs headings
 extern int16_t ExtraShift;   // how many columns left of the usual place its item starts (0 or less)
 
+// ---- The weekly payments ----
+extern QString CommentText; // the payment sheets' comment ("Comment3.Txt") last loaded or typed, CR LF between lines
 // ---- Print settings of the report being shown ----
 extern PrintIniRec PrintIni; // record PrintoutNo of "PrintIniNx.Ini" (editor/PrintSettings.h)
 // ---- High scores of the season ----

@@ -2,8 +2,14 @@
 
 #include "core/MasterRecords.h"
 #include "core/State.h"
+#include "core/FileMessages.h"
 #include "core/UiServices.h"
+#include "platform/Files.h"
+#include "platform/Win1252.h"
 #include "platform/OldRuntime.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <algorithm>
 #include <cmath>
@@ -570,4 +576,82 @@ void ChargesModel::SpecialFundAnswered(const QString& answer)
 {
     Text4[0] = amount(Currency::fromText(answer));
     FundTodayLeft();
+}
+
+// ---- Sanction fees ----
+
+SanctionBox SanctionBoxOf(int16_t code)
+{
+    switch (code) {
+    case 1: return SanctionBox::T;
+    case 2: return SanctionBox::O;
+    case 3: return SanctionBox::L;
+    default: return SanctionBox::N;
+    }
+}
+
+int16_t SanctionCodeOf(SanctionBox box)
+{
+    switch (box) {
+    case SanctionBox::T: return 1;
+    case SanctionBox::O: return 2;
+    case SanctionBox::L: return 3;
+    case SanctionBox::N: break;
+    }
+    return 0;
+}
+
+bool CardDateIsNone(const QString& date)
+{
+    const QString text = date.trimmed();
+    if (text.isEmpty() || text == kNoDate)
+        return true;
+    // The month leads the date; a date without one is no date.
+    return plat::Val(text.left(2)) == 0;
+}
+
+QString CardDateShown(const QString& stored)
+{
+    if (stored.contains(u'-') || stored.contains(u'/'))
+        return stored.trimmed();
+    return kNoDate;
+}
+
+// ---- The payment sheets' comment ----
+
+namespace {
+
+const QString kCommentFile = QStringLiteral("Comment3.Txt");
+
+} // namespace
+
+bool LoadCommentFile(QString& text)
+{
+    if (!plat::fileExists(QDir::currentPath(), kCommentFile))
+        return false;
+    QFile file(plat::findFile(QDir::currentPath(), kCommentFile));
+    if (!file.open(QIODevice::ReadOnly)) {
+        ShowNotRead(file.fileName(), file.errorString());
+        return false;
+    }
+    QString all = plat::fromWin1252(file.readAll());
+    all.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    all.replace(u'\r', u'\n');
+    QStringList lines = all.split(u'\n');
+    // The line end after the last line closes it and starts no line of its own.
+    if (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+    text = lines.join(QLatin1String("\r\n"));
+    return true;
+}
+
+bool SaveCommentFile(const QString& text)
+{
+    const QString path = plat::findFile(QDir::currentPath(), kCommentFile);
+    QString error;
+    if (!plat::replaceFile(path, plat::toWin1252(text + QLatin1String("\r\n")), &error)) {
+        ShowNotSaved(path, error);
+        return false;
+    }
+    return true;
 }

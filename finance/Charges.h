@@ -140,3 +140,24 @@ private:
     plat::Currency Payoff() const;
     bool RowInPage() const;
 };
+
+// ---- Sanction fees: where a bowler's card was paid (BowlerRec.FeesPaidWhere) ----
+// The four boxes of a row, in their order on the page: "T" this league, "O" other league,
+// "N" not paid, "L" local association.
+enum class SanctionBox { T = 1, O = 2, N = 3, L = 4 };
+// The box that shows a stored code: 1 "T", 2 "O", 3 "L", any other value "N".
+SanctionBox SanctionBoxOf(int16_t code);
+// The code stored for the checked box: 1 "T", 2 "O", 0 "N", 3 "L".
+int16_t SanctionCodeOf(SanctionBox box);
+// Whether a card date counts as none: empty, "00/00/0000" or without a month.
+bool CardDateIsNone(const QString& date);
+// The card date as the date box shows it: the stored date when it holds "-" or "/", else
+// "00/00/0000".
+QString CardDateShown(const QString& stored);
+
+// ---- The comment printed at the foot of every weekly payment sheet ----
+// "Comment3.Txt" of the league folder: the comment as typed and one CR LF. Reading joins its
+// lines with CR LF, the last one dropped; false (and `text` unchanged) when there is no file.
+bool LoadCommentFile(QString& text);
+// Replaces the file whole; false when it could not be written (the user has been told).
+bool SaveCommentFile(const QString& text);

@@ -14,11 +14,6 @@ void notYet(const char* sentence)
 
 } // namespace
 
-void ShowCharges()
-{
-    notYet("Weekly bowler payments are not available yet.");
-}
-
 void ShowFinance()
 {
     notYet("The league financial sheet is not available yet.");

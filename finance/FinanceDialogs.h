@@ -3,8 +3,6 @@
 // it is not available yet and changes nothing; a modal one then leaves RetCode 27, as if the
 // user had cancelled it.
 
-// The weekly payments of every bowler, modal: RetCode 0 after Exit, 27 after Cancel.
-void ShowCharges();
 // The league financial sheet, modal.
 void ShowFinance();
 // The prize fund, modal; RetCode 25 asks to be shown again.

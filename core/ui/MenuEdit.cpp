@@ -11,7 +11,7 @@
 #include "core/UiServices.h"
 #include "core/WeekFile.h"
 #include "core/WeekFileActions.h"
-#include "finance/FinanceDialogs.h"
+#include "finance/ui/frmCharges.h"
 #include "platform/Messages.h"
 #include "roster/RosterDialogs.h"
 #include "setup/SetupServices.h"

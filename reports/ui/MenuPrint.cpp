@@ -2,6 +2,8 @@
 #include "core/Requests.h"
 #include "core/State.h"
 #include "core/ui/frmTenvoraNx.h"
+#include "core/UiServices.h"
+#include "finance/ui/frmCharges.h"
 #include "platform/ui/Printers.h"
 #include "platform/ui/Modal.h"
 #include "reports/MostImproved.h"
@@ -132,6 +134,7 @@ void frmTenvoraNx::mnuFinance_Click(int index)
 {
     OperationCode = static_cast<int16_t>(index + 1160);
     ReportIsText = -1;
-    PrintoutNotAvailable(captionOf(mnuFinance, index));
+    PrintFinancialReport();
+    ShowStatusLine();
     RetCode = 0;
 }

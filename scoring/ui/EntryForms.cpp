@@ -7,7 +7,7 @@
 #include "core/WeekFile.h"
 #include "core/ui/frmSaveTqlFiles.h"
 #include "core/ui/frmTenvoraNx.h"
-#include "finance/FinanceDialogs.h"
+#include "finance/ui/frmCharges.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
 #include "platform/ui/Modal.h"

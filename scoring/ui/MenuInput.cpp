@@ -7,7 +7,7 @@
 #include "core/UiServices.h"
 #include "core/WeekFile.h"
 #include "core/ui/frmSaveTqlFiles.h"
-#include "finance/FinanceDialogs.h"
+#include "finance/ui/frmCharges.h"
 #include "platform/Messages.h"
 #include "platform/ui/Modal.h"
 #include "scoring/RedoSnapshot.h"

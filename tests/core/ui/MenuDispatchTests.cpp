@@ -17,6 +17,7 @@
 #include "core/WeekFile.h"
 #include "core/ui/frmRemoveLeague.h"
 #include "core/ui/frmTenvoraNx.h"
+#include "finance/ui/frmCharges.h"
 #include "platform/Files.h"
 #include "setup/ui/frmEnteringAvg.h"
 #include "setup/ui/frmRemoveSubs.h"
@@ -597,7 +598,7 @@ TEST_F(MenuTest, WeeklyPaymentsOpenOnlyOnASavedWeek)
         // Yes saves; the payments' Cancel then reloads the week it was saved as.
         {"Yes",
          plat::IDYES,
-         {"Data has not been saved! Save it Now?", "   File Saved", "Weekly bowler payments are not available yet."},
+         {"Data has not been saved! Save it Now?", "   File Saved", "Do you wish to abort editing the charges?"},
          199.0f,
          0},
     };
@@ -607,7 +608,13 @@ TEST_F(MenuTest, WeeklyPaymentsOpenOnlyOnASavedWeek)
         DataChanged = -1;
         tnxtest::MessageScript msgs;
         msgs.answer(c.answer);
+        tnxtest::ModalScript modal;
+        if (c.answer == plat::IDYES) {
+            msgs.answer(plat::IDYES); // abort editing the charges
+            modal.expect("frmCharges", [](QDialog& d) { static_cast<frmCharges&>(d).Command2->click(); });
+        }
         window->mnuEdit_Click(12);
+        EXPECT_EQ(modal.pending(), 0);
         EXPECT_EQ(msgs.prompts(), c.prompts);
         EXPECT_EQ(BowlerWeek[1][1][14], c.valueAfter);
         EXPECT_EQ(DataChanged, c.dataChangedAfter);
@@ -621,8 +628,11 @@ TEST_F(MenuTest, WeeklyPaymentsOpenOnlyOnASavedWeek)
     BowlerWeek[1][1][14] = 1.0f; // a stray value that is not on disk
     DataChanged = 0;
     tnxtest::MessageScript msgs;
+    msgs.answer(plat::IDYES);
+    tnxtest::ModalScript modal;
+    modal.expect("frmCharges", [](QDialog& d) { static_cast<frmCharges&>(d).Command2->click(); });
     window->mnuEdit_Click(12);
-    EXPECT_EQ(msgs.prompts(), QStringList{"Weekly bowler payments are not available yet."});
+    EXPECT_EQ(msgs.prompts(), QStringList{"Do you wish to abort editing the charges?"});
     EXPECT_EQ(BowlerWeek[1][1][14], 199.0f);
 }
 

@@ -17,6 +17,7 @@
 #include "scoring/ui/frmHotKeys.h"
 #include "scoring/ui/frmPairTeam.h"
 #include "support/FileBytes.h"
+#include "finance/ui/frmCharges.h"
 #include "support/LeagueBuilder.h"
 #include "support/MessageScript.h"
 #include "support/QtPrint.h"
@@ -706,7 +707,7 @@ TEST_F(EntryForms, ASavedPostingGoesOnToAwardsPaymentsAndTheBackupOfEveryFourthW
         {7, false, {backup}},
         {5, false, {}},
         {7, true,
-         {"The earned awards of the week are not available yet.", "Weekly bowler payments are not available yet.", backup}},
+         {"The earned awards of the week are not available yet.", backup}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.weeksBowled);
@@ -723,6 +724,23 @@ TEST_F(EntryForms, ASavedPostingGoesOnToAwardsPaymentsAndTheBackupOfEveryFourthW
         ShowAwardsAfterInput = c.awardsAndPayments ? 1 : 0;
         tnxtest::ModalScript modal;
         modal.expect("frmSaveTqlFiles", [](QDialog& d) { static_cast<frmSaveTqlFiles&>(d).cmdSaveDataOK->click(); });
+        if (c.awardsAndPayments)
+            modal.expect("frmCharges", [](QDialog& d) {
+                // A payment typed on the first page (whose first slot may hold no bowler) and one
+                // on the second, then Exit.
+                auto& form = static_cast<frmCharges&>(d);
+                for (const char* amount : {"7\r", "4\r"}) {
+                    form.activateWindow();
+                    form.Text3[1]->setFocus();
+                    QCoreApplication::processEvents();
+                    form.Text3[1]->selectAll();
+                    tnxtest::typeKeys(form.Text3[1], QString::fromLatin1(amount));
+                    QCoreApplication::processEvents();
+                    if (TeamIdx == 1)
+                        form.Command6->click();
+                }
+                form.Command1->click();
+            });
         typeTheNight();
         EXPECT_EQ(modal.pending(), 0);
         EXPECT_EQ(msgs.prompts(), c.prompts);
@@ -730,6 +748,13 @@ TEST_F(EntryForms, ASavedPostingGoesOnToAwardsPaymentsAndTheBackupOfEveryFourthW
         EXPECT_TRUE(WeekFile.startsWith(QStringLiteral("%1").arg(WeekNo, 2, 10, QChar(u'0'))));
         EXPECT_TRUE(QFile::exists(WeekFile));
         EXPECT_EQ(DataChanged, 0);
+        if (c.awardsAndPayments) {
+            // The week file holds the payments typed after posting.
+            BowlerWeek[1][1][35] = BowlerWeek[1][2][35] = 0;
+            LoadWeekFile();
+            EXPECT_EQ(BowlerWeek[1][2][35], 4.0f);
+            EXPECT_EQ(BowlerWeek[1][2][37], BowlerWeek[1][2][38] + 4.0f);
+        }
         UnloadForms();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
