@@ -91,6 +91,10 @@ int16_t ConfigStartTab = 0;
 
 QString LeagueToRemove;
 
+int16_t PrizeTabTrap = 0;
+int16_t ShiftDown = 0;
+int16_t GridAtEnd = 0;
+
 int16_t AvgOption = 0;
 QString DateText;
 QString BirthDateText;
@@ -239,4 +243,5 @@ void ResetSharedState()
     for (QString* prefix : {&ParBlack, &ParBlue, &ParRed, &ParHeading, &ParDarkRed, &ParGreen})
         prefix->clear();
     LeagueToRemove.clear();
+    PrizeTabTrap = ShiftDown = GridAtEnd = 0;
 }
