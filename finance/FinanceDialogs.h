@@ -7,5 +7,3 @@
 void ShowCharges();
 // The league financial sheet, modal.
 void ShowFinance();
-// The prize fund, modal; RetCode 25 asks to be shown again.
-void ShowPrizeFund3();

@@ -334,10 +334,12 @@ bool MoveGridCursor(plat::Grid& g, bool backwards)
     int col = g.Col();
     bool atEnd = false;
     if (backwards) {
-        if (col > fixed) {
-            --col;
-            while (col > 0 && !wide(col))
-                --col;
+        // The visible data column to the left; the first visible one counts as the first.
+        int left = col - 1;
+        while (left > fixed && !wide(left))
+            --left;
+        if (col > fixed && left >= fixed && wide(left)) {
+            col = left;
         } else if (row <= 1) {
             row = lastRow;
             col = lastCol;

@@ -206,6 +206,8 @@ TEST(PrizeFundCursor, MovesToTheNextVisibleCell)
         {"first column to the row above", {}, {}, 3, 1, true, 2, 8, false},
         {"up past hidden rows", {2, 3}, {}, 4, 1, true, 1, 8, false},
         {"row 1 wraps to the bottom right", {}, {}, 1, 1, true, 5, 8, false},
+        {"first visible data column wraps", {}, {1, 2}, 1, 3, true, 5, 8, false},
+        {"first visible data column goes up", {}, {1, 2}, 3, 3, true, 2, 8, false},
         {"10 twips is hidden", {}, {}, 2, 1, false, 2, 3, false},
     };
     for (const CursorCase& c : cases) {
