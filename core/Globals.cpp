@@ -92,6 +92,10 @@ int16_t ConfigStartTab = 0;
 QString LeagueToRemove;
 QString TempStr2;
 
+int16_t PrizeTabTrap = 0;
+int16_t ShiftDown = 0;
+int16_t GridAtEnd = 0;
+
 int16_t AvgOption = 0;
 QString DateText;
 QString BirthDateText;
@@ -250,4 +254,5 @@ void ResetSharedState()
     ReportMinGames = ImprovedIncludeSubs = ImprovedIncludeZeroEntering = FinalAvgHeading = 0;
     BookAvgQuestionAsked = 0;
     CommentText.clear();
+    PrizeTabTrap = ShiftDown = GridAtEnd = 0;
 }

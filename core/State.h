@@ -222,6 +222,10 @@ extern QString LeagueToRemove; // the league folder chosen in the removal dialog
 
 // ---- The earned-awards check ----
 extern QString TempStr2; // "Bowler" or "Sub": the kind of row the check tested last
+// ---- The prize fund grid's keyboard movement (-1 true, 0 false) ----
+extern int16_t PrizeTabTrap; // -1 while Enter and the tab trap move the grid cursor
+extern int16_t ShiftDown;    // -1 while Shift is held
+extern int16_t GridAtEnd;    // -1 when the last cursor move ran off the end of the grid
 
 // Puts every shared value back to its start value (program start; tests).
 void ResetSharedState();

@@ -18,8 +18,3 @@ void ShowFinance()
 {
     notYet("The league financial sheet is not available yet.");
 }
-
-void ShowPrizeFund3()
-{
-    notYet("The prize fund is not available yet.");
-}

@@ -5,5 +5,3 @@
 
 // The league financial sheet, modal.
 void ShowFinance();
-// The prize fund, modal; RetCode 25 asks to be shown again.
-void ShowPrizeFund3();

@@ -8,6 +8,7 @@
 #include "core/State.h"
 #include "core/UiServices.h"
 #include "finance/FinanceDialogs.h"
+#include "finance/ui/frmPrizeFund3.h"
 #include "platform/Messages.h"
 #include "platform/Shell.h"
 #include "roster/RosterDialogs.h"
