@@ -38,16 +38,6 @@ void ShowSorts()
     notYet(RetCode == 200 ? "Bowler sorts are not available yet." : "Team sorts are not available yet.");
 }
 
-void StuffSpecial() {}
-
-void PrintAwardsList() {}
-
-void PrintSpecialAwards()
-{
-    notYet("The earned awards of the week are not available yet.");
-    RetCode = 0;
-}
-
 void ZeroHiScoresAllWeeks()
 {
     notYet("Recomputing the season's high games is not available yet.");

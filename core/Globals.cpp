@@ -86,6 +86,7 @@ QString PrinterName;
 int16_t ProgressCount = 0;
 int16_t ReportIsText = 0;
 int16_t OperationCode = 0;
+int16_t YearlyAwards = 0;
 QString ReportName;
 int16_t ConfigStartTab = 0;
 
@@ -241,4 +242,5 @@ void ResetSharedState()
         prefix->clear();
     LeagueToRemove.clear();
     TempStr2.clear();
+    YearlyAwards = 0;
 }

@@ -214,6 +214,9 @@ extern QString LeagueToRemove; // the league folder chosen in the removal dialog
 // ---- The earned-awards check ----
 extern QString TempStr2; // "Bowler" or "Sub": the kind of row the check tested last
 
+// ---- The earned-awards run ----
+extern int16_t YearlyAwards; // -1 while the yearly run and its listing are under way
+
 // Puts every shared value back to its start value (program start; tests).
 void ResetSharedState();
 
