@@ -33,16 +33,6 @@ void ShowUpdateHiGames()
     RetCode = 27;
 }
 
-void StuffSpecial() {}
-
-void PrintAwardsList() {}
-
-void PrintSpecialAwards()
-{
-    notYet("The earned awards of the week are not available yet.");
-    RetCode = 0;
-}
-
 void ZeroHiScoresAllWeeks()
 {
     notYet("Recomputing the season's high games is not available yet.");

@@ -16,9 +16,8 @@ void ShowUpdateHiGames();
 // The earned-awards check that follows a posted week when the league asks for it (LastForm):
 // StuffSpecial copies the awards dialog's settings into the configuration, SpecialAwardsWeek
 // tests the loaded week's bowlers and subs, PrintAwardsList writes the listing ("Screen.Txt") and
-// PrintSpecialAwards shows it; it always ends with RetCode 0. Until the awards dialog is built
-// StuffSpecial and PrintAwardsList do nothing and PrintSpecialAwards says the listing is not
-// available yet.
+// PrintSpecialAwards shows it by the run's result in RetCode (26 nothing listed, 27 cancelled, else
+// listed; awards/AwardsListing.cpp); it always ends with RetCode 0 and YearlyAwards 0.
 void StuffSpecial();
 // The weekly check (awards/AwardsCheck.cpp): every bowler slot of every team but the blind team,
 // then every sub, against the award tables (awards/AwardTables.h) that the configuration includes;

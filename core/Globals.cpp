@@ -86,6 +86,7 @@ QString PrinterName;
 int16_t ProgressCount = 0;
 int16_t ReportIsText = 0;
 int16_t OperationCode = 0;
+int16_t YearlyAwards = 0;
 QString ReportName;
 int16_t ConfigStartTab = 0;
 
@@ -255,4 +256,5 @@ void ResetSharedState()
     BookAvgQuestionAsked = 0;
     CommentText.clear();
     PrizeTabTrap = ShiftDown = GridAtEnd = 0;
+    YearlyAwards = 0;
 }

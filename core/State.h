@@ -227,6 +227,9 @@ extern int16_t PrizeTabTrap; // -1 while Enter and the tab trap move the grid cu
 extern int16_t ShiftDown;    // -1 while Shift is held
 extern int16_t GridAtEnd;    // -1 when the last cursor move ran off the end of the grid
 
+// ---- The earned-awards run ----
+extern int16_t YearlyAwards; // -1 while the yearly run and its listing are under way
+
 // Puts every shared value back to its start value (program start; tests).
 void ResetSharedState();
 

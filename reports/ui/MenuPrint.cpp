@@ -1,4 +1,6 @@
 // The Print menu of the main window and its three submenus.
+#include "awards/AwardsDialogs.h"
+#include "awards/ui/frmSpecialAward.h"
 #include "core/Requests.h"
 #include "core/State.h"
 #include "core/ui/frmTenvoraNx.h"
@@ -112,9 +114,13 @@ void frmTenvoraNx::Awards_Click(int index)
     const int16_t useNicknames = LeagueConst.UseNicknames;
     if (index == 1 || index == 2)
         LeagueConst.UseNicknames = 0;
-    if (index == 3)
+    if (index == 3) {
         OperationCode = 1200;
-    PrintoutNotAvailable(captionOf(Awards, index));
+        ShowSpecialAward();
+        PrintSpecialAwards();
+    } else {
+        PrintoutNotAvailable(captionOf(Awards, index));
+    }
     RetCode = 0;
     LeagueConst.UseNicknames = useNicknames;
 }

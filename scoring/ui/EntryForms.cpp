@@ -2,6 +2,7 @@
 #include "scoring/ui/EntryForms.h"
 
 #include "awards/AwardsDialogs.h"
+#include "awards/AwardsFile.h"
 #include "core/State.h"
 #include "core/UiServices.h"
 #include "core/WeekFile.h"
@@ -175,9 +176,11 @@ void LastForm()
 
     if (ShowAwardsAfterInput == 1) {
         OperationCode = 1200;
+        OpenAwardsFile();
         StuffSpecial();
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         SpecialAwardsWeek();
+        CloseAwardsFile();
         PrintAwardsList();
         QGuiApplication::restoreOverrideCursor();
         ReportIsText = -1;

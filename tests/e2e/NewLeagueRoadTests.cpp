@@ -55,8 +55,9 @@ using tnxtest::ModalScript;
 
 namespace {
 
-// The dialogs of the first night after the pairing: the key card, four lineups and the save.
-constexpr int kRoadDialogs = 6;
+// The dialogs of the first night after the pairing: the key card, four lineups, the save and the
+// viewer of the newspaper report that a new league shows after input even with no award pending.
+constexpr int kRoadDialogs = 7;
 
 // A picture of each dialog of the road for a reviewer, when asked for (run under a real display
 // with TNX_SCREENSHOT_DIR set); nothing otherwise.
@@ -211,6 +212,8 @@ TEST(NewLeagueRoad, FromAnEmptyDataPathToTheStartWeekAndTheFirstSchedule)
         }
         else if (name == "frmSaveTqlFiles")
             static_cast<frmSaveTqlFiles&>(d).cmdSaveDataOK->click();
+        else if (name == "frmReportViewer")
+            d.accept();
         else
             ADD_FAILURE() << "unexpected dialog " << name.toStdString();
     };

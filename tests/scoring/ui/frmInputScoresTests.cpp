@@ -2,6 +2,7 @@
 // into its grids, the moves between the pairs, and the ways out (Cancel, OK on the last pair).
 #include "scoring/ui/frmInputScores.h"
 
+#include "awards/ui/frmSpecialAward.h"
 #include "core/LineupEntry.h"
 #include "core/Schedule.h"
 #include "core/State.h"
@@ -10,6 +11,7 @@
 #include "core/ui/frmSaveTqlFiles.h"
 #include "core/ui/frmTenvoraNx.h"
 #include "editor/ui/frmCalc.h"
+#include "platform/Files.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/Printers.h"
 #include "scoring/ui/EntryForms.h"
@@ -21,6 +23,7 @@
 #include "support/LeagueBuilder.h"
 #include "support/MessageScript.h"
 #include "support/QtPrint.h"
+#include "support/RequestScript.h"
 #include "support/ScheduleFile.h"
 #include "support/TempLeagueFolder.h"
 #include "support/ui/ModalScript.h"
@@ -707,7 +710,7 @@ TEST_F(EntryForms, ASavedPostingGoesOnToAwardsPaymentsAndTheBackupOfEveryFourthW
         {7, false, {backup}},
         {5, false, {}},
         {7, true,
-         {"The earned awards of the week are not available yet.", backup}},
+         {"No Awards Pending for this week or category not checked", backup}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.weeksBowled);
@@ -758,6 +761,40 @@ TEST_F(EntryForms, ASavedPostingGoesOnToAwardsPaymentsAndTheBackupOfEveryFourthW
         UnloadForms();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+TEST_F(EntryForms, APostingThatShowsAwardsListsThemWithoutTheDialogAndKeepsNicknames)
+{
+    tnxtest::MessageScript msgs;
+    msgs.answer(plat::IDNO); // no backup
+    startEntry(
+        [](ConstantRec& rec) {
+            rec.WeeksToBowl = 30;
+            rec.UseNicknames = 1;
+            rec.IncludeSpecialMale = rec.IncludeSpecialFemale = 1;
+            rec.MaleHiGameSpecial = rec.FemaleHiGameSpecial = 100;
+        },
+        0, 7);
+    ShowAwardsAfterInput = 1;
+    tnxtest::RequestScript requests;
+    QStringList shown;
+    int nicknames = -1;
+    requests.answer("ShowReport", [&] {
+        shown << ReportName + ' ' + QString::number(PrintoutNo);
+        nicknames = LeagueConst.UseNicknames;
+    });
+    tnxtest::ModalScript modal;
+    modal.expect("frmSaveTqlFiles", [](QDialog& d) { static_cast<frmSaveTqlFiles&>(d).cmdSaveDataOK->click(); });
+    typeTheNight();
+    EXPECT_EQ(modal.pending(), 0);
+    EXPECT_EQ(modal.shown(), QStringList{"frmSaveTqlFiles"}) << "no awards dialog";
+    EXPECT_EQ(shown, QStringList{"SpecialAwards2 26"});
+    EXPECT_EQ(nicknames, 1);
+    EXPECT_EQ(LeagueConst.UseNicknames, 1);
+    EXPECT_TRUE(plat::fileExists(QDir::currentPath(), "Awards.$$$"));
+    EXPECT_EQ(SpecialAwardFormIfLoaded(), nullptr);
+    UnloadForms();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace

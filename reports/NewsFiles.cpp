@@ -1,0 +1,5 @@
+#include "reports/NewsFiles.h"
+
+void MakeNewsFiles() {}
+
+void PrintNewsFiles() {}
