@@ -214,8 +214,11 @@ QChar PCaseIt1(QChar typed, const QString& text, int caret)
 
 void CalcTeamSeries(plat::Grid& grid)
 {
-    const int row = grid.Row();
-    const int col = grid.Col();
+    CalcTeamSeries(grid, grid.Row(), grid.Col());
+}
+
+void CalcTeamSeries(plat::Grid& grid, int row, int col)
+{
     if (row < kTeamHeadingRows)
         return;
     if (col >= kFirstGameCol && col <= kLastGameCol) {

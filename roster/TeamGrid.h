@@ -52,6 +52,8 @@ QChar PCaseIt1(QChar typed, const QString& text, int caret);
 // After an edit of the cursor cell: a game column recomputes the series and moves both pin totals
 // by its change; a points column (12-16) is rewritten as "###.0".
 void CalcTeamSeries(plat::Grid& grid);
+// The same for cell (row, col), the cursor wherever it is.
+void CalcTeamSeries(plat::Grid& grid, int row, int col);
 // The "###.0" form of a points cell's text.
 QString PointsText(const QString& cellText);
 

@@ -11,6 +11,7 @@
 #include "reports/ui/ShowReport.h"
 #include "reports/ui/frmEditor.h"
 #include "roster/RosterDialogs.h"
+#include "roster/ui/frmEditTeams.h"
 #include "scoring/ui/frmManualPoint.h"
 #include "scoring/ui/frmManualWin.h"
 #include "setup/ui/frmLeagueType.h"
@@ -27,7 +28,7 @@ void InstallUi()
     InstallStartingLanesDialog();
     InstallManualPairingDialog();
     Requests requests;
-    requests.editTeams = [] { ShowEditTeams(); };
+    requests.editTeams = [] { ShowEditTeamsForm(); };
     requests.scheduleDialog = [] { ShowSchedule(); };
     requests.leagueTypeDialog = [] { ShowLeagueTypeForm(); };
     requests.report = [] { ShowReportInViewer(); };
