@@ -56,7 +56,7 @@ void frmTenvoraNx::mnuEdit_Click(int index)
     OperationCode = static_cast<int16_t>(index * 60);
     RetCode = 0;
     switch (index) {
-    case 1: ShowEditTeams(); break;
+    case 1: OpenEditTeams(); break;
     case 3: ShowScheduleDialog(); break;
     case 7: highGames(); break;
     case 8:

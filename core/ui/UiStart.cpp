@@ -12,6 +12,7 @@
 #include "reports/ui/frmEditor.h"
 #include "reports/ui/frmMostImproved.h"
 #include "roster/RosterDialogs.h"
+#include "roster/ui/frmEditTeams.h"
 #include "scoring/ui/frmManualPoint.h"
 #include "scoring/ui/frmManualWin.h"
 #include "scoring/ui/frmPairTeam.h"
@@ -32,7 +33,7 @@ void InstallUi()
     // A configuration opened over the pairing dialog hands back to it when it closes.
     InstallPairTeamHandBack();
     Requests requests;
-    requests.editTeams = [] { ShowEditTeams(); };
+    requests.editTeams = [] { ShowEditTeamsForm(); };
     requests.scheduleDialog = [] { ShowSchedule(); };
     requests.leagueTypeDialog = [] { ShowLeagueTypeForm(); };
     requests.report = [] { ShowReportInViewer(); };

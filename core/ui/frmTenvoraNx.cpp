@@ -12,8 +12,10 @@
 #include "platform/Messages.h"
 #include "platform/Shell.h"
 #include "platform/SingleInstance.h"
+#include "roster/ui/frmEditTeams.h"
 
 #include <QAction>
+#include <cstring>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -207,7 +209,15 @@ void frmTenvoraNx::buildMenus()
                 action = menu->addSeparator();
             } else {
                 action = menu->addAction(text);
-                connect(action, &QAction::triggered, this, [this, handler, index] { (this->*handler)(index); });
+                // The team editor holds edits of the loaded week: it closes as its OK does before
+                // an item that uses the week runs (Help, Internet and Accessories leave it open).
+                const bool keepsEditor = std::strcmp(arrayName, "mnuHelp") == 0 || std::strcmp(arrayName, "mnuInternet") == 0
+                                         || std::strcmp(arrayName, "mnuAccessories") == 0;
+                connect(action, &QAction::triggered, this, [this, handler, index, keepsEditor] {
+                    if (!keepsEditor)
+                        CloseEditTeamsAsOk();
+                    (this->*handler)(index);
+                });
             }
             action->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(arrayName)).arg(index));
             array.items[index] = action;
@@ -434,6 +444,7 @@ void frmTenvoraNx::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    CloseEditTeamsAsOk(); // its edits reach the week before the save prompt
     RetCode = 27;
     AskEndProgram();
     if (RetCode == 27) {

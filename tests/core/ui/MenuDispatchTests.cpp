@@ -18,6 +18,7 @@
 #include "core/ui/frmRemoveLeague.h"
 #include "core/ui/frmTenvoraNx.h"
 #include "finance/ui/frmCharges.h"
+#include "roster/ui/frmEditTeams.h"
 #include "platform/Files.h"
 #include "setup/ui/frmEnteringAvg.h"
 #include "setup/ui/frmRemoveSubs.h"
@@ -180,7 +181,6 @@ TEST_F(MenuTest, ItemsSetTheirOperationCodeAndFunctionsNotBuiltChangeNothing)
     };
     using F = frmTenvoraNx;
     const Case cases[] = {
-        {"Edit 1", &F::mnuEdit_Click, 1, {}, 60, {"Editing teams, bowlers and subs is not available yet."}},
         {"Edit 7", &F::mnuEdit_Click, 7, {}, 420,
          {"You may also select Edit, Recompute Yearly Highs, to fix high games and series",
           "Editing high games is not available yet."}},
@@ -987,7 +987,6 @@ TEST_F(MenuTest, RepairRecordsReportsAndOpensTheTeamEditorAfterATeamRepair)
         {"a team number twice", true,
          {notice,
           "Tenvora has found a corrupted Team record number, and corrected, it, please replace the team name",
-          "Editing teams, bowlers and subs is not available yet.",
           "Tenvora has found one or more corrupted bowler or sub records\r\n"
           "          We replaced the name with Who am I. \r\n\r\n"
           " From the edit menu, replace this name with the correct one"}},
@@ -1001,6 +1000,28 @@ TEST_F(MenuTest, RepairRecordsReportsAndOpensTheTeamEditorAfterATeamRepair)
         EXPECT_EQ(msgs.prompts(), c.prompts);
         EXPECT_EQ(OperationCode, 99);
         EXPECT_EQ(DataChanged, c.duplicateTeam ? -1 : 0);
+        // The team editor opens on the renamed team for the user to name it.
+        frmEditTeams* editor = EditTeamsIfLoaded();
+        ASSERT_EQ(editor != nullptr, c.duplicateTeam);
+        if (editor) {
+            bool shown = false;
+            for (int row = 2; row < editor->Grid1.Rows(); ++row)
+                shown = shown || editor->Grid1.TextMatrix(row, 1) == u"What's my name";
+            EXPECT_TRUE(shown);
+            editor->mnuFiles_Click();
+        }
     }
     EXPECT_EQ(TeamWeek[4][0], 5.0f);
+}
+
+TEST_F(MenuTest, EditItemOneOpensTheTeamEditor)
+{
+    buildLeague();
+    window->mnuEdit_Click(1);
+    EXPECT_EQ(OperationCode, 60);
+    frmEditTeams* editor = EditTeamsIfLoaded();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->SSTab1->currentIndex(), 0);
+    editor->mnuFiles_Click();
 }

@@ -1,0 +1,763 @@
+// "Edit Teams Bowlers and Subs" and its team grid.
+#include "roster/ui/frmEditTeams.h"
+
+#include "core/Constants.h"
+#include "core/State.h"
+#include "core/UiServices.h"
+#include "core/WeekFile.h"
+#include "core/ui/WindowServices.h"
+#include "core/ui/frmLoadData.h"
+#include "core/ui/frmTenvoraNx.h"
+#include "platform/Messages.h"
+#include "platform/ui/GridView.h"
+#include "platform/ui/Modal.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <QWindow>
+
+using namespace roster;
+
+namespace {
+
+QPointer<frmEditTeams>& openForm()
+{
+    static QPointer<frmEditTeams> form;
+    return form;
+}
+
+template <class W>
+W* named(W* widget, const char* name, const QString& accessible)
+{
+    widget->setObjectName(QLatin1String(name));
+    widget->setAccessibleName(accessible);
+    return widget;
+}
+
+int twipsToPixels(const QWidget* w, int twips)
+{
+    const int dpi = w->logicalDpiX() > 0 ? w->logicalDpiX() : 96;
+    return twips * dpi / 1440;
+}
+
+constexpr int kFirstTeamRow = kTeamHeadingRows;
+
+} // namespace
+
+frmEditTeams::frmEditTeams(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmEditTeams"));
+    setWindowTitle(QStringLiteral("Edit Teams Bowlers and Subs"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+
+    menuBar = named(new QMenuBar(this), "MenuBar", QStringLiteral("Menu"));
+    outer->addWidget(menuBar);
+    mnuFilesMain = menuBar->addMenu(QStringLiteral("&Files"));
+    mnuFilesMain->setObjectName(QStringLiteral("mnuFilesMain"));
+    mnuFilesMain->addSeparator();
+    QAction* exitItem = mnuFilesMain->addAction(QStringLiteral("E&xit"));
+    exitItem->setObjectName(QStringLiteral("mnuFiles(11)"));
+    connect(exitItem, &QAction::triggered, this, [this] { mnuFiles_Click(); });
+    mnuMainPrint = menuBar->addMenu(QStringLiteral("&Print"));
+    mnuMainPrint->setObjectName(QStringLiteral("mnuMainPrint"));
+    mnuOptionsMain = menuBar->addMenu(QStringLiteral("&Options"));
+    mnuOptionsMain->setObjectName(QStringLiteral("mnuOptionsMain"));
+    const char* options[] = {"", "&Use USA formats for City State and Phone Numbers", "Use &Euro formats (dd-mm-yyyy) for dates",
+                             "&Auto Proper Case"};
+    for (int i = 1; i <= 3; ++i) {
+        mnuOptions[static_cast<size_t>(i)] = mnuOptionsMain->addAction(QString::fromUtf8(options[i]));
+        mnuOptions[static_cast<size_t>(i)]->setObjectName(QStringLiteral("mnuOptions(%1)").arg(i));
+        mnuOptions[static_cast<size_t>(i)]->setCheckable(true);
+        // What the ticks change is built with the address grid; until then they only show.
+        mnuOptions[static_cast<size_t>(i)]->setEnabled(false);
+    }
+    mainTips = menuBar->addMenu(QStringLiteral("&Helpfull Tips"));
+    mainTips->setObjectName(QStringLiteral("mainTips"));
+    const char* tips[] = {"&Editing within a field", "&Phone Numbers", "&Team Names"};
+    for (int i = 0; i < 3; ++i) {
+        QAction* tip = mainTips->addAction(QString::fromUtf8(tips[i]));
+        tip->setObjectName(QStringLiteral("mnuTips(%1)").arg(i));
+        connect(tip, &QAction::triggered, this, [this, i] { mainTips_Click(i); });
+    }
+
+    Toolbar1 = named(new QToolBar(this), "Toolbar1", QStringLiteral("Toolbar"));
+    outer->addWidget(Toolbar1);
+    struct Button {
+        const char* caption;
+        const char* tip;
+    };
+    const Button buttons[] = {
+        {"", ""},
+        {"E&xit", "Exit and return to Tenvora's main menu"},
+        {"&Open", "Opens the File Open menu to load in another week"},
+        {"&Save Tql", "Saves the file and turns on file saved checkbox"},
+        {"&Print...", "Opens up a menu to allow different printouts"},
+        {"&Find", "Brings up a dialog box to allow you to search for a name or score"},
+        {"&Calculator", "Brings up our handicap calculator"},
+        {"&A_Sorts", "Sorts the Name and address database Ascending"},
+        {"&D_Sorts", "Sorts the Name and address database Decending"},
+        {"&Help", "Starts the help engine"},
+    };
+    for (int i = 1; i <= 9; ++i) {
+        QAction* action = Toolbar1->addAction(QString::fromUtf8(buttons[i].caption));
+        action->setObjectName(QStringLiteral("Toolbar1(%1)").arg(i));
+        action->setToolTip(QString::fromUtf8(buttons[i].tip));
+        connect(action, &QAction::triggered, this, [this, i] { Toolbar1_ButtonClick(i); });
+        Buttons[static_cast<size_t>(i)] = action;
+    }
+
+    Frame1 = named(new QFrame(this), "Frame1", QStringLiteral("Editor"));
+    outer->addWidget(Frame1, 1);
+    auto* frameLayout = new QVBoxLayout(Frame1);
+    SSTab1 = named(new QTabWidget(Frame1), "SSTab1", QStringLiteral("Tabs"));
+    frameLayout->addWidget(SSTab1, 1);
+    auto* teamsPage = new QWidget;
+    auto* teamsLayout = new QVBoxLayout(teamsPage);
+    MSFlexGrid1 = named(new plat::GridView(teamsPage), "MSFlexGrid1", QStringLiteral("Teams"));
+    MSFlexGrid1->setGrid(&Grid1);
+    MSFlexGrid1->setGridToolTip(QStringLiteral("You may edit any team name by typing over the name after selecting it with the mouse"));
+    teamsLayout->addWidget(MSFlexGrid1);
+    SSTab1->addTab(teamsPage, QStringLiteral("&Teams"));
+    // The other tabs are filled by their own grids and pages once those are built.
+    const char* pages[] = {"&Bowlers and Subs", "&Names and Addresses", "&Single Screen Teams and Bowlers"};
+    for (const char* page : pages) {
+        auto* empty = new QWidget;
+        auto* layout = new QVBoxLayout(empty);
+        auto* note = new QLabel(QStringLiteral("This page is not available yet."), empty);
+        note->setAlignment(Qt::AlignCenter);
+        layout->addWidget(note);
+        SSTab1->addTab(empty, QString::fromUtf8(page));
+    }
+
+    Text1 = named(new QLineEdit(MSFlexGrid1), "Text1", QStringLiteral("Team cell"));
+    Text1->setFrame(false);
+    Text1->hide();
+
+    auto* bottom = new QHBoxLayout;
+    frameLayout->addLayout(bottom);
+    Command1 = named(new QPushButton(QStringLiteral("&OK"), Frame1), "Command1", QStringLiteral("OK"));
+    Command2 = named(new QPushButton(QStringLiteral("&Cancel"), Frame1), "Command2", QStringLiteral("Cancel"));
+    Check1 = named(new QCheckBox(QStringLiteral("Open up blank rows"), Frame1), "Check1", QStringLiteral("Open up blank rows"));
+    bottom->addWidget(Command1);
+    bottom->addWidget(Command2);
+    bottom->addWidget(Check1);
+    const char* legend[] = {"Male", "Female", "Junior Male", "Junior Female"};
+    const QColor colours[] = {QColor(0, 255, 255), QColor(255, 192, 255), QColor(0, 192, 192), QColor(255, 0, 255)};
+    for (int i = 0; i < 4; ++i) {
+        auto* label = new QLabel(QString::fromUtf8(legend[i]), Frame1);
+        label->setObjectName(QStringLiteral("Label%1").arg(11 + i));
+        label->setAutoFillBackground(true);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Window, colours[i]);
+        label->setPalette(palette);
+        bottom->addWidget(label);
+        Legend[static_cast<size_t>(i)] = label;
+    }
+    bottom->addStretch(1);
+    Command1->setAutoDefault(false);
+    Command2->setAutoDefault(false);
+
+    StatusBar1 = named(new QStatusBar(this), "StatusBar1", QStringLiteral("Help line"));
+    StatusBar1->setSizeGripEnabled(false);
+    outer->addWidget(StatusBar1);
+
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Check1, &QCheckBox::toggled, this, [this] { Check1_Click(); });
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int) { SSTab1_Click(0); });
+    connect(MSFlexGrid1, &plat::GridView::cellEntered, this, [this](int row, int col) { MSFlexGrid1_EnterCell(row, col); });
+    connect(MSFlexGrid1, &plat::GridView::pressed, this, [this](Qt::MouseButton, int xTwips) {
+        // The press moved the cursor already: the cell left is ours to close.
+        const int row = Grid1.Row();
+        const int col = Grid1.Col();
+        if (curRow_ >= 0 && (row != curRow_ || col != curCol_))
+            MSFlexGrid1_LeaveCell();
+        Grid1.setFixedCols(xTwips > 7000 ? 2 : 1);
+        if (col > 1)
+            SyncGrid2TeamName();
+        if (row >= kFirstTeamRow && Grid1.ColWidth(col) > 10 && TeamColumnMaxLen(col) > 0) {
+            curRow_ = row;
+            curCol_ = col;
+            openText1(Grid1.TextMatrix(row, col), true);
+        }
+    });
+    connect(MSFlexGrid1->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { MSFlexGrid1_Scroll(); });
+    connect(MSFlexGrid1->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { MSFlexGrid1_Scroll(); });
+    connect(Text1, &QLineEdit::textEdited, this, [this](const QString& text) {
+        Grid1.setTextMatrix(EditRow, EditCol, text);
+        DataChanged = -1;
+        ShowFileSaved();
+    });
+    MSFlexGrid1->installEventFilter(this);
+    Text1->installEventFilter(this);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &frmEditTeams::onFocusWindowChanged);
+}
+
+frmEditTeams::~frmEditTeams()
+{
+    MSFlexGrid1->setGrid(nullptr);
+}
+
+void frmEditTeams::Form_Load()
+{
+    SSTab1->blockSignals(true);
+    SSTab1->setCurrentIndex(0);
+    SSTab1->blockSignals(false);
+    FillingGrids = -1;
+    mnuOptions[1]->setChecked(LeagueConst.USAFormat == 1);
+    mnuOptions[2]->setChecked(LeagueConst.EuroDates != 0);
+    mnuOptions[3]->setChecked(LeagueConst.AutoProperCase != 0);
+    StuffGrid1();
+    Check1->setChecked(LeagueConst.OpenBlankRows != 0);
+
+    if (const QWidget* main = MainFormIfLoaded()) {
+        const QRect frame = main->geometry();
+        resize(std::max(400, frame.width() - twipsToPixels(this, 200)), std::max(300, frame.height() - twipsToPixels(this, 1200)));
+        move(main->pos());
+    } else {
+        resize(1000, 640);
+    }
+    SSTab1_Click(-1); // the tab-dependent controls as on the first tab
+    if (RetCode == 26) {
+        RetCode = 0;
+        SSTab1->setCurrentIndex(2);
+        FillingGrids = 0;
+        SSTab1_Click(0);
+        FillingGrids = -1;
+    }
+}
+
+void frmEditTeams::Form_Activate()
+{
+    Grid1.setRow(kFirstTeamRow);
+    Grid1.setCol(kTeamNameCol);
+    curRow_ = Grid1.Row();
+    curCol_ = Grid1.Col();
+    MSFlexGrid1->setFocusPolicy(Qt::ClickFocus);
+    if (RetCode >= 100 && RetCode <= 150) {
+        SSTab1->setCurrentIndex(0);
+        if (RetCode - 100 < Grid1.Cols()) {
+            Grid1.setCol(RetCode - 100);
+            curCol_ = Grid1.Col();
+        }
+    } else if (RetCode >= 200 && RetCode <= 250) {
+        SSTab1->setCurrentIndex(1);
+    } else if (RetCode >= 300 && RetCode <= 350) {
+        SSTab1->setCurrentIndex(2);
+    }
+    RetCode = 0;
+    FillingGrids = 0;
+    SavedDataChanged = DataChanged;
+    WroteWeekTables = false;
+    if (SSTab1->currentIndex() == 0) {
+        MSFlexGrid1->setFocus();
+        StatusbarTeams();
+    }
+}
+
+void frmEditTeams::onFocusWindowChanged(QWindow* now)
+{
+    // Only the program's own windows count: coming back from a message box is no activation.
+    if (!now)
+        return;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowHandle() == now && (qobject_cast<QMessageBox*>(w) || qobject_cast<QInputDialog*>(w)))
+            return;
+    QWindow* before = lastWindow_;
+    lastWindow_ = now;
+    if (now == windowHandle() && before != now && !closing_)
+        Form_Activate();
+}
+
+void frmEditTeams::SSTab1_Click(int previousTab)
+{
+    if (FillingGrids && previousTab >= 0)
+        return;
+    if (Text1->isVisible())
+        commitText1();
+    const int tab = SSTab1->currentIndex();
+    mnuMainPrint->setEnabled(false);
+    for (int b : {4, 7, 8})
+        Buttons[static_cast<size_t>(b)]->setEnabled(false);
+    Check1->setEnabled(false);
+    for (QLabel* label : Legend)
+        label->hide();
+    Buttons[3]->setText(QStringLiteral("&Save Tql"));
+    if (tab == 1 || tab == 2) {
+        Check1->setEnabled(true);
+        for (QLabel* label : Legend)
+            label->show();
+    }
+    if (tab == 2) {
+        mnuMainPrint->setEnabled(true);
+        Buttons[3]->setText(QStringLiteral("&Save Tqk"));
+        for (int b : {4, 7, 8})
+            Buttons[static_cast<size_t>(b)]->setEnabled(true);
+    }
+    if (tab == 3)
+        StatusBar1->showMessage(QStringLiteral("Edit the bowlers scores as needed, click OK when satisfied, or Cancel to abort"));
+    LastRow = 0;
+    LastCol = 0;
+}
+
+void frmEditTeams::Toolbar1_ButtonClick(int button)
+{
+    if (Text1->isVisible())
+        commitText1();
+    FindInProgress = -1;
+    switch (button) {
+    case 1: closeAsOk(); break;
+    case 2: {
+        AskSaveData();
+        if (RetCode == 27)
+            break;
+        plat::RunModal(LoadDataForm());
+        ShowStatusLine();
+        FillingGrids = -1;
+        StuffGrid1();
+        FillingGrids = 0;
+        if (RetCode != 27) {
+            RetCode = static_cast<int16_t>(SSTab1->currentIndex() + 23);
+            unloadForm();
+            ShowEditTeamsForm();
+            return;
+        }
+        break;
+    }
+    case 3:
+        if (SSTab1->currentIndex() == 2)
+            break; // the address grid writes its own records once it is built
+        StuffGridScore1();
+        if (SaveWeekFile()) {
+            DataChanged = 0;
+            WroteWeekTables = false;
+        }
+        ShowFileSaved();
+        HideProgress();
+        break;
+    case 4: mnuMainPrint->popup(QCursor::pos()); break;
+    case 5: plat::MsgBox(QStringLiteral("Finding a team, bowler or sub is not available yet."), plat::MB_ICONINFORMATION); break;
+    case 6: ShowCalculatorModeless(); break;
+    case 9: ShowHelpTopic(10900); break;
+    default: break;
+    }
+    FindInProgress = 0;
+}
+
+void frmEditTeams::ExitEditTeams()
+{
+    if (Text1->isVisible())
+        commitText1();
+    StuffGridScore1();
+}
+
+void frmEditTeams::closeAsOk()
+{
+    ExitEditTeams();
+    RetCode = 0;
+    unloadForm();
+}
+
+void frmEditTeams::Command1_Click()
+{
+    closeAsOk();
+}
+
+void frmEditTeams::Command2_Click()
+{
+    if (plat::MsgBox(QStringLiteral("Do you really want to exit without saving?"), plat::MB_YESNO | plat::MB_ICONQUESTION,
+                     windowTitle())
+        != plat::IDYES)
+        return;
+    LeagueConst.BlindTeamNo = SavedBlindTeamNo;
+    // What a write-back put into the week tables is there to stay: the week no longer equals
+    // the file as it was when the editor was activated.
+    DataChanged = WroteWeekTables ? int16_t(-1) : SavedDataChanged;
+    ShowFileSaved();
+    unloadForm();
+}
+
+void frmEditTeams::Check1_Click()
+{
+    LeagueConst.OpenBlankRows = Check1->isChecked() ? 1 : 0;
+    SaveConstants();
+}
+
+bool frmEditTeams::askUnsaved()
+{
+    if (!GridEdited)
+        return true;
+    const int answer = plat::MsgBox(QStringLiteral("Your changes in the grids have not been saved into the week.\r\n\r\n"
+                                                   "Yes saves them, No drops them, Cancel returns to the editor."),
+                                    plat::MB_YESNOCANCEL | plat::MB_ICONQUESTION, windowTitle());
+    if (answer == plat::IDCANCEL)
+        return false;
+    if (answer == plat::IDYES)
+        ExitEditTeams();
+    return true;
+}
+
+void frmEditTeams::mnuFiles_Click()
+{
+    if (!askUnsaved())
+        return;
+    unloadForm();
+}
+
+void frmEditTeams::mainTips_Click(int index)
+{
+    const char* tips[] = {
+        "To edit within a field without destroying it first. Click on the field to select it and press the CTRL key",
+        "You do not have to format the phone numbers, just enter them and press Enter and it will be formatted if using the USA format",
+        "To edit a team name. First select the team name to edit and type over it, or press CTRL to edit the existing name",
+    };
+    plat::MsgBox(QString::fromUtf8(tips[index]), plat::MB_OK);
+}
+
+void frmEditTeams::closeEvent(QCloseEvent* event)
+{
+    if (closing_) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    mnuFiles_Click();
+}
+
+void frmEditTeams::reject()
+{
+    // Esc belongs to the grids (a write-back); the window closes only through its own buttons.
+}
+
+void frmEditTeams::unloadForm()
+{
+    closing_ = true;
+    if (openForm() == this)
+        openForm().clear();
+    hide();
+    deleteLater();
+}
+
+// ---- The team grid ----
+
+void frmEditTeams::StuffGrid1()
+{
+    Text1->hide();
+    TeamFill = roster::StuffGrid1(Grid1);
+    SavedBlindTeamNo = static_cast<int16_t>(TeamFill.SavedBlindTeamNo);
+    GridEdited = false;
+    MSFlexGrid1->flush();
+}
+
+void frmEditTeams::StuffGridScore1()
+{
+    roster::StuffGridScore1(Grid1);
+    WroteWeekTables = true;
+    GridEdited = false;
+}
+
+void frmEditTeams::StatusbarTeams()
+{
+    StatusBar1->showMessage(TeamColumnStatus(Grid1.Col()));
+}
+
+void frmEditTeams::MSFlexGrid1_LeaveCell()
+{
+    if (FillingGrids)
+        return;
+    if (Text1->isVisible())
+        commitText1();
+    LastRow = curRow_;
+    LastCol = curCol_;
+    if (curCol_ > 5)
+        Grid1.setFixedCols(2);
+}
+
+void frmEditTeams::MSFlexGrid1_EnterCell(int row, int col)
+{
+    if (curRow_ >= 0 && (row != curRow_ || col != curCol_))
+        MSFlexGrid1_LeaveCell();
+    curRow_ = row;
+    curCol_ = col;
+    if (FillingGrids || FindInProgress)
+        return;
+    if (col == kSeriesCol) {
+        // The series is computed from the games: the cursor passes over it.
+        int to = LastCol < kSeriesCol ? kSeriesCol + 1 : kSeriesCol - 1;
+        const int step = LastCol < kSeriesCol ? 1 : -1;
+        while (to > 0 && to < kTeamGridCols - 1 && Grid1.ColWidth(to) == 0)
+            to += step;
+        Grid1.setCol(to);
+        curCol_ = to;
+        col = to;
+    }
+    StatusbarTeams();
+    MovingUp = row < LastRow ? -1 : 0;
+    LastCol = col;
+}
+
+void frmEditTeams::MSFlexGrid1_Scroll()
+{
+    if (Text1->isVisible()) {
+        hideText1();
+        Text1->clear();
+    }
+}
+
+void frmEditTeams::openText1(const QString& text, bool selectAll)
+{
+    const int row = Grid1.Row();
+    const int col = Grid1.Col();
+    EditRow = row;
+    EditCol = col;
+    if (col == kTeamNameCol)
+        OldTeamName = Grid1.TextMatrix(row, col);
+    MSFlexGrid1->flush();
+    const int viewRow = MSFlexGrid1->viewRow(row);
+    QRect cell = MSFlexGrid1->visualRect(MSFlexGrid1->model()->index(viewRow, col));
+    cell.moveTopLeft(MSFlexGrid1->viewport()->mapTo(MSFlexGrid1, cell.topLeft()));
+    Text1->setGeometry(cell);
+    Text1->setMaxLength(TeamColumnMaxLen(col));
+    Text1->setAlignment(col == kTeamNameCol ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+    Text1->setText(text);
+    Text1->show();
+    Text1->raise();
+    Text1->setFocus();
+    if (selectAll)
+        Text1->selectAll();
+    else
+        Text1->end(false);
+}
+
+void frmEditTeams::commitText1()
+{
+    const int row = EditRow;
+    const int col = EditCol;
+    Grid1.setTextMatrix(row, col, Text1->text());
+    hideText1();
+    Text1->clear();
+    roster::CalcTeamSeries(Grid1, row, col);
+}
+
+void frmEditTeams::hideText1()
+{
+    // The grid takes the focus first: a focused box that disappears hands the focus on as Tab
+    // would, and the grid would take that for a move to the next cell.
+    if (Text1->hasFocus())
+        MSFlexGrid1->setFocus();
+    Text1->hide();
+}
+
+void frmEditTeams::moveRight()
+{
+    const int row = Grid1.Row();
+    const int col = Grid1.Col();
+    int toRow = row;
+    int toCol = col;
+    if (col < TeamFill.LastTeamCol) {
+        toCol = col + 1;
+        while (toCol < TeamFill.LastTeamCol && Grid1.ColWidth(toCol) == 0)
+            ++toCol;
+    } else if (row < Grid1.Rows() - 1) {
+        toRow = row + 1;
+        toCol = kTeamNameCol;
+        Grid1.setFixedCols(1);
+    } else {
+        // The last team's last column: on to the bowlers.
+        SSTab1->setCurrentIndex(1);
+        return;
+    }
+    Grid1.setRow(toRow);
+    Grid1.setCol(toCol);
+    MSFlexGrid1->flush();
+    MSFlexGrid1_EnterCell(toRow, toCol);
+}
+
+bool frmEditTeams::gridKeyPress(QKeyEvent* event)
+{
+    const int key = event->key();
+    const int row = Grid1.Row();
+    const int col = Grid1.Col();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab) {
+        Text1->clear();
+        moveRight();
+        return true;
+    }
+    if (key == Qt::Key_Escape) {
+        ExitEditTeams();
+        return true;
+    }
+    const bool editable = row >= kFirstTeamRow && TeamColumnMaxLen(col) > 0 && Grid1.ColWidth(col) > 10;
+    if (key == Qt::Key_Control) {
+        if (editable)
+            openText1(Grid1.TextMatrix(row, col), false);
+        return true;
+    }
+    if (key == Qt::Key_Delete) {
+        if (editable) {
+            openText1(QString(), false);
+            Grid1.setTextMatrix(row, col, QString());
+            GridEdited = true;
+        }
+        return true;
+    }
+    const QString text = event->text();
+    if (text.size() != 1 || !text.at(0).isPrint() || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
+    QChar typed = text.at(0);
+    if (!editable || !TeamColumnAcceptsKey(col, typed)) {
+        BeepUser();
+        return true;
+    }
+    if (col == kTeamNameCol)
+        typed = PCaseIt1(typed, QString(), 0);
+    openText1(QString(typed), false);
+    Grid1.setTextMatrix(row, col, Text1->text());
+    GridEdited = true;
+    DataChanged = -1;
+    ShowFileSaved();
+    return true;
+}
+
+void frmEditTeams::Text1_KeyPress(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab) {
+        const int row = EditRow;
+        const int col = EditCol;
+        Grid1.setTextMatrix(row, col, Text1->text());
+        hideText1();
+        if (col <= kLastGameCol)
+            roster::CalcTeamSeries(Grid1, row, col);
+        Text1->clear();
+        moveRight();
+        event->accept();
+        return;
+    }
+    if (key == Qt::Key_Escape) {
+        MSFlexGrid1->setFocus();
+        ExitEditTeams();
+        event->accept();
+        return;
+    }
+    event->ignore();
+}
+
+void frmEditTeams::Text1_LostFocus(int row, int col)
+{
+    if (col >= 12 && col <= 16 && row >= kFirstTeamRow)
+        Grid1.setTextMatrix(row, col, PointsText(Grid1.TextMatrix(row, col)));
+    if (col == kTeamNameCol) {
+        if (LeagueConst.BlindTeamNo > 0)
+            FindBlindTeam();
+        SyncGrid2TeamName();
+    }
+}
+
+void frmEditTeams::FindBlindTeam()
+{
+    if (!BlindTeamRenamed(Grid1, TeamFill.BlindTeamName))
+        return;
+    AskYesNo(QStringLiteral("Blind Team"),
+             QStringLiteral("Would you like to change this team from a blind team to a regular team?\r\n\r\n"));
+    if (MsgAnswer == plat::IDYES)
+        LeagueConst.BlindTeamNo = 0;
+}
+
+void frmEditTeams::SyncGrid2TeamName()
+{
+    // The bowler grid's team heading rows follow a renamed team once that grid is built.
+}
+
+bool frmEditTeams::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == MSFlexGrid1 && event->type() == QEvent::KeyPress)
+        return gridKeyPress(static_cast<QKeyEvent*>(event));
+    if (watched == Text1) {
+        if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            const int k = key->key();
+            if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Tab || k == Qt::Key_Escape) {
+                Text1_KeyPress(key);
+                return true;
+            }
+            const QString text = key->text();
+            if (text.size() == 1 && text.at(0).isPrint() && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+                QChar typed = text.at(0);
+                if (!TeamColumnAcceptsKey(EditCol, typed)) {
+                    BeepUser();
+                    return true;
+                }
+                if (EditCol == kTeamNameCol) {
+                    const QChar cased = PCaseIt1(typed, Text1->text(), Text1->cursorPosition());
+                    if (cased != typed) {
+                        Text1->insert(QString(cased));
+                        Grid1.setTextMatrix(EditRow, EditCol, Text1->text());
+                        GridEdited = true;
+                        DataChanged = -1;
+                        ShowFileSaved();
+                        return true;
+                    }
+                }
+            }
+            GridEdited = true;
+        } else if (event->type() == QEvent::FocusOut) {
+            auto* focus = static_cast<QFocusEvent*>(event);
+            // After the handler that moved the focus, for the cell the box was over then (the
+            // question about the blind team must not open inside a focus change).
+            if (focus->reason() != Qt::PopupFocusReason && Text1->isVisible())
+                QMetaObject::invokeMethod(
+                    this, [this, row = EditRow, col = EditCol] { Text1_LostFocus(row, col); }, Qt::QueuedConnection);
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// ---- Opening and closing ----
+
+void ShowEditTeamsForm()
+{
+    if (frmEditTeams* open = openForm()) {
+        open->show();
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    auto* form = new frmEditTeams(MainFormIfLoaded());
+    openForm() = form;
+    form->Form_Load();
+    form->show();
+    form->raise();
+    form->activateWindow();
+}
+
+frmEditTeams* EditTeamsIfLoaded()
+{
+    return openForm().data();
+}
+
+void CloseEditTeamsAsOk()
+{
+    if (frmEditTeams* open = openForm())
+        open->closeAsOk();
+}

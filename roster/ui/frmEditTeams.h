@@ -1,0 +1,129 @@
+#pragma once
+// "Edit Teams Bowlers and Subs": the modeless window in which the secretary mends the loaded week
+// by hand. The grids hold the edits until a write-back puts them into the week tables and the
+// master records (ExitEditTeams: OK, toolbar Exit, Esc in a grid); the week file is written only
+// by "&Save Tql". The first tab, the team grid, is built; the other tabs are still empty.
+#include "platform/Grid.h"
+#include "roster/TeamGrid.h"
+
+#include <QDialog>
+#include <QPointer>
+
+#include <array>
+#include <cstdint>
+
+class QAction;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QStatusBar;
+class QTabWidget;
+class QToolBar;
+class QWindow;
+
+namespace plat {
+class GridView;
+}
+
+class frmEditTeams : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmEditTeams(QWidget* parent = nullptr);
+    ~frmEditTeams() override;
+
+    void Form_Load();
+    void Form_Activate();
+    void SSTab1_Click(int previousTab);
+    void Toolbar1_ButtonClick(int button);
+    void Command1_Click(); // "&OK"
+    void Command2_Click(); // "&Cancel"
+    void Check1_Click();   // "Open up blank rows"
+    void mnuFiles_Click(); // "E&xit": no write-back, no question
+    void mainTips_Click(int index);
+
+    // Writes the grids back into the week tables and the master records; the window stays.
+    void ExitEditTeams();
+    // OK's closing: write-back, RetCode 0, the window unloaded.
+    void closeAsOk();
+
+    // The team grid (its tab's operations).
+    void StuffGrid1();
+    void StuffGridScore1();
+    void MSFlexGrid1_EnterCell(int row, int col);
+    void MSFlexGrid1_LeaveCell();
+    void MSFlexGrid1_Scroll();
+    void openText1(const QString& text, bool selectAll);
+    void Text1_KeyPress(QKeyEvent* event);
+    void Text1_LostFocus(int row, int col);
+    void FindBlindTeam();
+    void StatusbarTeams();
+    void SyncGrid2TeamName();
+
+    QMenuBar* menuBar = nullptr;
+    QMenu* mnuFilesMain = nullptr;
+    QMenu* mnuMainPrint = nullptr;
+    QMenu* mnuOptionsMain = nullptr;
+    QMenu* mainTips = nullptr;
+    std::array<QAction*, 4> mnuOptions {}; // 1..3 used
+    QToolBar* Toolbar1 = nullptr;
+    std::array<QAction*, 10> Buttons {}; // 1..9
+    QFrame* Frame1 = nullptr;
+    QTabWidget* SSTab1 = nullptr;
+    plat::GridView* MSFlexGrid1 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QCheckBox* Check1 = nullptr;
+    std::array<QLabel*, 4> Legend {}; // Label11..Label14
+    QStatusBar* StatusBar1 = nullptr;
+
+    plat::Grid Grid1;
+    roster::TeamGridFill TeamFill;
+    QString OldTeamName;
+
+    int16_t FillingGrids = 0;
+    int16_t FindInProgress = 0;
+    int LastRow = 0;
+    int LastCol = 0;
+    int16_t MovingUp = 0;
+    int EditRow = 0;
+    int EditCol = 0;
+    int16_t SavedDataChanged = 0;
+    int16_t SavedBlindTeamNo = 0;
+    // Whether the week tables were written into since the last activation or "&Save Tql": Cancel
+    // then cannot claim the week is as it was.
+    bool WroteWeekTables = false;
+    // Whether a grid cell was edited since the last fill or write-back.
+    bool GridEdited = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    bool gridKeyPress(QKeyEvent* event);
+    void commitText1();
+    void hideText1();
+    void moveRight();
+    void onFocusWindowChanged(QWindow* now);
+    void unloadForm();
+    bool askUnsaved();
+
+    QPointer<QWindow> lastWindow_;
+    int curRow_ = -1;
+    int curCol_ = -1;
+    bool closing_ = false;
+};
+
+// Opens the editor without waiting (an open one comes to the front); RetCode as the callers set it.
+void ShowEditTeamsForm();
+// The open editor, if any.
+frmEditTeams* EditTeamsIfLoaded();
+// Closes an open editor as its OK does, so that what it holds reaches the week before another
+// function of the main window uses the week.
+void CloseEditTeamsAsOk();

@@ -1,0 +1,75 @@
+// The team editor from the main window: Edit item 1, a game and a team name typed with the name's
+// box still open, then File > Save: the editor closes as its OK does before the save, so the
+// week file and "TeamRec.Tqk" both hold the edits.
+#include "support/LeagueBuilder.h"
+#include "support/MessageScript.h"
+#include "support/QtPrint.h"
+#include "support/TempLeagueFolder.h"
+
+#include "core/State.h"
+#include "core/WeekFile.h"
+#include "core/ui/frmTenvoraNx.h"
+#include "platform/RecordFile.h"
+#include "platform/ui/GridView.h"
+#include "roster/ui/frmEditTeams.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+void typeOnFocus(const QString& keys)
+{
+    for (QChar c : keys) {
+        const bool enter = c == u'\r';
+        QKeyEvent press(QEvent::KeyPress, enter ? int(Qt::Key_Return) : int(c.unicode()), Qt::NoModifier, enter ? QString() : QString(c));
+        QCoreApplication::sendEvent(QApplication::focusWidget(), &press);
+    }
+    QCoreApplication::processEvents();
+}
+
+TEST(TeamEditorRoad, FileSaveClosesTheEditorAsOkAndSavesItsEdits)
+{
+    tnxtest::TempLeagueFolder folder;
+    tnxtest::MessageScript messages;
+    const QStringList weeks = tnxtest::LeagueBuilder().teams(4).weeks(1).build();
+    frmTenvoraNx* window = &LoadMainForm();
+    window->show();
+
+    window->mnuEdit[1]->trigger();
+    frmEditTeams* editor = EditTeamsIfLoaded();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([editor] { return QGuiApplication::focusWindow() == editor->windowHandle(); }));
+    const int recNo = static_cast<int>(TeamWeek[1][0]);
+    editor->Grid1.setRow(2);
+    editor->Grid1.setCol(3);
+    editor->MSFlexGrid1_EnterCell(2, 3);
+    editor->MSFlexGrid1->setFocus();
+    typeOnFocus(QStringLiteral("287\r"));
+    editor->Grid1.setCol(1);
+    editor->MSFlexGrid1_EnterCell(2, 1);
+    editor->MSFlexGrid1->setFocus();
+    typeOnFocus(QStringLiteral("night owls"));
+    EXPECT_TRUE(editor->Text1->isVisible());
+
+    window->mnuFiles[2]->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(EditTeamsIfLoaded(), nullptr);
+    EXPECT_EQ(messages.lastPrompt(), "    File Saved");
+    EXPECT_EQ(DataChanged, 0);
+
+    TeamWeek[1][3] = 0;
+    WeekFile = weeks.last();
+    LoadWeekFile();
+    EXPECT_FLOAT_EQ(TeamWeek[1][3], 287);
+    QByteArray rec;
+    plat::RecordFile(folder.filePath("TeamRec.Tqk"), TeamRec::kSize).read(recNo, rec);
+    EXPECT_EQ(rec.left(30), QByteArray("night owls").leftJustified(30, ' '));
+    UnloadMainForm();
+}
+
+} // namespace
