@@ -13,20 +13,6 @@ void notYet(const char* sentence)
 
 } // namespace
 
-void ShowEdHigh()
-{
-    notYet("Editing high games is not available yet.");
-    RetCode = 27;
-}
-
-void UnloadEdHigh() {}
-
-void ShowGetHiScores()
-{
-    notYet("Editing high games is not available yet.");
-    RetCode = 27;
-}
-
 void ShowUpdateHiGames()
 {
     notYet("Updating high scores is not available yet.");

@@ -4,6 +4,8 @@
 #include "core/ui/MenuSupport.h"
 
 #include "awards/AwardsDialogs.h"
+#include "awards/ui/frmEdHigh.h"
+#include "awards/ui/frmGetHiScores.h"
 #include "core/Constants.h"
 #include "core/LeagueRepair.h"
 #include "core/Requests.h"

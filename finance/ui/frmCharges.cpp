@@ -897,8 +897,14 @@ bool frmCharges::eventFilter(QObject* watched, QEvent* event)
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         if (w == Text6 && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
             commentEntered();
-        if (auto* box = qobject_cast<QLineEdit*>(w))
-            QTimer::singleShot(0, box, [box] { box->selectAll(); });
+        if (auto* box = qobject_cast<QLineEdit*>(w)) {
+            // From the keyboard the text is selected at once, so keys typed right after the move
+            // replace it in order; after a click once the click has placed the cursor.
+            if (reason != Qt::MouseFocusReason)
+                box->selectAll();
+            else
+                QTimer::singleShot(0, box, [box] { box->selectAll(); });
+        }
         if (auto* check = qobject_cast<QCheckBox*>(w); check && check->parentWidget() == Frame2)
             check->setStyleSheet(cyanSheet_);
         break;

@@ -375,10 +375,17 @@ bool frmPrizeFund3::eventFilter(QObject* watched, QEvent* event)
     }
     if (type == QEvent::FocusIn) {
         if (watched == tabSimm && static_cast<QFocusEvent*>(event)->reason() == Qt::TabFocusReason) {
-            QTimer::singleShot(0, this, [this] { tabTrapStep(); });
+            // Moved on in the focus event itself, so that keys typed right after Tab reach the
+            // cell the trap moves to and never the trap.
+            tabTrapStep();
         } else if (watched == Text4 || watched == Text5) {
+            // From the keyboard the text is selected at once, so keys typed right after the move
+            // replace it in order; after a click once the click has placed the cursor.
             auto* box = static_cast<QLineEdit*>(watched);
-            QTimer::singleShot(0, box, [box] { box->selectAll(); });
+            if (static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason)
+                box->selectAll();
+            else
+                QTimer::singleShot(0, box, [box] { box->selectAll(); });
         }
     }
     if (type == QEvent::FocusOut) {

@@ -181,9 +181,6 @@ TEST_F(MenuTest, ItemsSetTheirOperationCodeAndFunctionsNotBuiltChangeNothing)
     };
     using F = frmTenvoraNx;
     const Case cases[] = {
-        {"Edit 7", &F::mnuEdit_Click, 7, {}, 420,
-         {"You may also select Edit, Recompute Yearly Highs, to fix high games and series",
-          "Editing high games is not available yet."}},
         {"Edit 8, No", &F::mnuEdit_Click, 8, {plat::IDNO}, 480, {warning}},
         {"Edit 8, Yes", &F::mnuEdit_Click, 8, {plat::IDYES}, 480,
          {warning, "Arranging the team order is not available yet."}},
