@@ -95,6 +95,7 @@ LeagueInFolder LeagueIn(const QString& folder)
 bool LeagueConversion::allConverted() const
 {
     return nothingDone.isEmpty() && weeks.Fault.isEmpty() && weeks.NotConverted.empty() && weeks.EmptyRecords.empty()
+           && weeks.CutRecords.empty()
            && config.failure.isEmpty();
 }
 

@@ -14,6 +14,7 @@
 #include "formats/ConverterExit.h"
 
 #include "core/Constants.h"
+#include "core/MasterRecords.h"
 #include "core/State.h"
 #include "core/UiServices.h"
 #include "core/ui/frmTenvoraNx.h"
@@ -251,6 +252,59 @@ TEST_F(ConverterProgram, AFolderWithoutItsConfigurationIsRefusedByName)
                                           "Choose the folder of a Vodadezo or Zevazoviv league."});
     EXPECT_EQ(msgs.lastTitle(), "ConvertJd2Qm");
     EXPECT_TRUE(QDir::current().entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+// A configuration shorter than its record is refused by name like a missing one: nothing is
+// written, the program ends as having converted nothing.
+TEST_F(ConverterProgram, ADamagedConfigurationIsRefusedByName)
+{
+    write(source.filePath("Constant.tnk"), oldConstant().left(700));
+    QFile f(source.filePath("Constant.tnk"));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+    f.close();
+    before = snapshot(source.path());
+    tnxtest::TempLeagueFolder league;
+    tnxtest::MessageScript msgs;
+    tnxtest::ModalScript modal;
+    modal.expect("frmConvert", [](QDialog& d) {
+        auto& f = dynamic_cast<frmConvert&>(d);
+        f.Command3->click();
+        EXPECT_TRUE(f.isVisible());
+        f.Command4->click();
+    });
+    EXPECT_EQ(conv::ConverterMain(), tnx::kConverterNothingConverted);
+    EXPECT_EQ(msgs.prompts(), QStringList{"Constant.tnk in " + source.path() + "/ is damaged: it holds 700 bytes, its "
+                                          "record 1200.\r\nNothing was converted; restore it from a backup of the older league."});
+    EXPECT_TRUE(QDir::current().entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+// The bowler file ends inside the last record (Ed Lee's, cut after "Le"): that record reads blank
+// from the cut, never as zero bytes, and the final message names the file and the record.
+TEST_F(ConverterProgram, ARecordCutByTheEndOfItsFileIsNamedAndReadBlankFromTheCut)
+{
+    QFile bowlers(source.filePath("BowlrRec.Tnk"));
+    ASSERT_TRUE(bowlers.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(bowlers.resize(4 * 230 + 2 + 12 + 2));
+    bowlers.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+    bowlers.close();
+    before = snapshot(source.path());
+    tnxtest::TempLeagueFolder league;
+    tnxtest::MessageScript msgs;
+    tnxtest::ModalScript modal;
+    modal.expect("frmConvert", [](QDialog& d) { dynamic_cast<frmConvert&>(d).Command3->click(); });
+    EXPECT_EQ(conv::ConverterMain(), tnx::kConverterDone);
+    QString report = kReport;
+    report.replace("position 2\r\n", "position 2\r\nBowlrRec.Tnk ends inside record 5: converted blank from where it is cut\r\n");
+    EXPECT_EQ(msgs.prompts(), QStringList{report});
+
+    ASSERT_TRUE(LoadConstants());
+    RecNo = 5;
+    GetBowlerRec();
+    EXPECT_EQ(BowlerRecBuf.FirstName.trimmed(), "Ed");
+    EXPECT_EQ(BowlerRecBuf.LastName.trimmed(), "Le");
+    for (const QString& text : {BowlerRecBuf.LastName, BowlerRecBuf.Address1, BowlerRecBuf.City, BowlerRecBuf.Phone})
+        EXPECT_FALSE(text.contains(QChar(0))) << text.toStdString();
 }
 
 TEST_F(ConverterProgram, DriveAWithoutADiskThenWithOneAndHelp)
