@@ -239,6 +239,14 @@ void frmConvert::Command3_Click()
                 plat::MB_ICONEXCLAMATION);
         return;
     }
+    // A conversion killed while its files were moved into place is finished before the folder is
+    // looked at: the question below then counts the whole league it converted.
+    QString unfinished;
+    if (!plat::finishJointSave(DestFolder, &unfinished)) {
+        message(QStringLiteral("A conversion that was cut short could not be finished: ") + unfinished,
+                plat::MB_ICONEXCLAMATION);
+        return;
+    }
     const conv::LeagueInFolder league = conv::LeagueIn(DestFolder);
     if (league.any()) {
         QStringList holds;
