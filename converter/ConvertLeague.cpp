@@ -95,6 +95,7 @@ LeagueInFolder LeagueIn(const QString& folder)
 bool LeagueConversion::allConverted() const
 {
     return nothingDone.isEmpty() && weeks.Fault.isEmpty() && weeks.NotConverted.empty() && weeks.EmptyRecords.empty()
+           && weeks.CutRecords.empty()
            && config.failure.isEmpty();
 }
 
@@ -120,13 +121,19 @@ LeagueConversion ConvertLeague(ConvertTables& tables, const QString& sourceFolde
                                const std::function<void(const QString&)>& converted)
 {
     LeagueConversion run;
+    QString why;
+    // A conversion killed while its files were moved into place is finished before anything in
+    // the folder is read: the league is then the whole one it converted.
+    if (!plat::finishJointSave(destFolder, &why)) {
+        run.nothingDone = QStringLiteral("A conversion that was cut short could not be finished: ") + why;
+        return run;
+    }
     const QString staging = stagingOf(destFolder);
     RemoveStaging(destFolder);
     if (!QDir(destFolder).mkdir(QLatin1String(kStagingFolder))) {
         run.nothingDone = QDir::toNativeSeparators(destFolder) + QStringLiteral(" cannot be written to.");
         return run;
     }
-    QString why;
     if (!seedStaging(destFolder, staging, why)) {
         RemoveStaging(destFolder);
         run.nothingDone = why;
@@ -192,13 +199,14 @@ LeagueConversion ConvertLeague(ConvertTables& tables, const QString& sourceFolde
             continue; // unchanged: the file keeps its time too
         files << file;
     }
+    // Every file is held in memory now: the staging folder goes before the moves, so a kill while
+    // they are made leaves only the commit list, which the next opening finishes.
+    RemoveStaging(destFolder);
     QString failed;
     if (!plat::replaceFiles(files, &why, &failed)) {
-        RemoveStaging(destFolder);
         run.nothingDone = QFileInfo(failed).fileName() + QStringLiteral(" could not be saved: ") + why;
         return run;
     }
-    RemoveStaging(destFolder);
 
     const ConstantConversion& constant = run.config.constant;
     if (run.config.constantWritten && !constant.password.isEmpty()) {

@@ -52,6 +52,8 @@ QStringList ConvertReport::lines() const
     };
     for (const auto& [file, numbers] : EmptyRecords)
         out << QStringLiteral("%1 does not hold %2: converted empty").arg(file, records(numbers));
+    for (const auto& [file, numbers] : CutRecords)
+        out << QStringLiteral("%1 ends inside %2: converted blank from where it is cut").arg(file, records(numbers));
     for (const auto& [file, numbers] : UnusedRecords)
         out << QStringLiteral("%1 %2 %3 named by no converted week")
                    .arg(file, records(numbers), numbers.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"));
@@ -82,9 +84,9 @@ ConvertReport ConvertWeekFiles(ConvertTables& tables, const QString& sourceFolde
 
     struct Named {
         const RecordImage* file;
-        std::set<int> named, empty;
+        std::set<int> named, empty, cut;
     };
-    Named teams{&files.OldTeams, {}, {}}, bowlers{&files.OldBowlers, {}, {}}, subs{&files.OldSubs, {}, {}};
+    Named teams{&files.OldTeams, {}, {}, {}}, bowlers{&files.OldBowlers, {}, {}, {}}, subs{&files.OldSubs, {}, {}, {}};
 
     for (const QString& name : names) {
         const ReadStop stop = ReadOldWeekFile(plat::findFile(sourceFolder, name), tables.Week);
@@ -105,6 +107,9 @@ ConvertReport ConvertWeekFiles(ConvertTables& tables, const QString& sourceFolde
         bowlers.empty.insert(week.emptyBowlers.begin(), week.emptyBowlers.end());
         subs.named.insert(week.oldSubs.begin(), week.oldSubs.end());
         subs.empty.insert(week.emptySubs.begin(), week.emptySubs.end());
+        teams.cut.insert(week.cutTeams.begin(), week.cutTeams.end());
+        bowlers.cut.insert(week.cutBowlers.begin(), week.cutBowlers.end());
+        subs.cut.insert(week.cutSubs.begin(), week.cutSubs.end());
         report.Converted << newName;
         if (converted)
             converted(newName);
@@ -114,6 +119,8 @@ ConvertReport ConvertWeekFiles(ConvertTables& tables, const QString& sourceFolde
         const QString file = QFileInfo(n->file->path()).fileName();
         if (!n->empty.empty())
             report.EmptyRecords[file] = n->empty;
+        if (!n->cut.empty())
+            report.CutRecords[file] = n->cut;
         std::set<int> unused;
         for (int r = 1; r <= n->file->recordCount(); ++r)
             if (!n->named.count(r))

@@ -25,6 +25,8 @@ struct ConvertReport {
     // Old record file -> numbers that converted weeks name past its end (or the file is missing):
     // their records were converted as empty ones.
     std::map<QString, std::set<int>> EmptyRecords;
+    // Old record file -> numbers of records the end of the file cuts: read blank where cut.
+    std::map<QString, std::set<int>> CutRecords;
     // Old record file -> numbers of its records that no converted week names (left in the source).
     std::map<QString, std::set<int>> UnusedRecords;
 

@@ -37,6 +37,13 @@ bool RecordImage::read(int recNo, QByteArray& record) const
     return true;
 }
 
+int RecordImage::presentBytes(int recNo) const
+{
+    if (recNo < 1 || recNo > recordCount())
+        return 0;
+    return int(std::min<qsizetype>(length_, bytes_.size() - qsizetype(recNo - 1) * length_));
+}
+
 void RecordImage::write(int recNo, const QByteArray& record)
 {
     Q_ASSERT(recNo >= 1 && record.size() == length_);

@@ -17,6 +17,9 @@ public:
     int recordCount() const { return int((bytes_.size() + length_ - 1) / length_); }
     // False (and zero bytes) for a number below 1 or past the end.
     bool read(int recNo, QByteArray& record) const;
+    // The bytes of record `recNo` the file holds: the record length, fewer for a record the end of
+    // the file cuts, 0 past the end.
+    int presentBytes(int recNo) const;
     // Writing past the end grows the image with zero records between.
     void write(int recNo, const QByteArray& record);
     bool changed() const { return changed_; }

@@ -21,10 +21,38 @@
 
 #include <cmath>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 namespace conv {
 
 namespace {
+
+// A field of an older record: where it lies and whether it is text.
+struct FieldSpan {
+    int offset, length;
+    bool text;
+};
+#define TNX_OLD_FIELD_SPAN(offset, kind, length, name) FieldSpan{offset, length, std::string_view(#kind) == "TEXT"},
+const std::vector<FieldSpan> kOldTeamSpans{OLD_TEAM_REC_FIELDS(TNX_OLD_FIELD_SPAN)};
+const std::vector<FieldSpan> kOldBowlerSpans{OLD_BOWLER_REC_FIELDS(TNX_OLD_FIELD_SPAN)};
+#undef TNX_OLD_FIELD_SPAN
+
+// A record the end of its file cuts reads blank where it is cut, as a record wholly past the end
+// does: its text there blanks, its numbers zero. The record's number goes into `cut`.
+const QByteArray& blankCutTail(const RecordImage& file, int recNo, QByteArray& bytes, const std::vector<FieldSpan>& spans,
+                               std::set<int>& cut)
+{
+    const int present = file.presentBytes(recNo);
+    if (present >= bytes.size())
+        return bytes;
+    cut.insert(recNo);
+    for (const FieldSpan& f : spans)
+        if (f.text)
+            for (int i = std::max(f.offset, present); i < f.offset + f.length && i < bytes.size(); ++i)
+                bytes[i] = ' ';
+    return bytes;
+}
 
 // Header items read as Integers; the others are Singles.
 bool isIntegerItem(int item) { return item <= 22 || item == 28; }
@@ -320,7 +348,7 @@ NewWeekFile BuildNewWeekFile(const ConvertTables& tables, const RecordFiles& fil
         const int index = OldSubIndex(oldNumber);
         OldBowlerRec old;
         if (files.OldSubs.read(index, bytes))
-            old = decodeOldBowlerRec(bytes);
+            old = decodeOldBowlerRec(blankCutTail(files.OldSubs, index, bytes, kOldBowlerSpans, out.cutSubs));
         else
             out.emptySubs.insert(index);
         out.oldSubs.insert(index);
@@ -384,7 +412,7 @@ NewWeekFile BuildNewWeekFile(const ConvertTables& tables, const RecordFiles& fil
         }
         OldBowlerRec old;
         if (files.OldBowlers.read(*n, bytes))
-            old = decodeOldBowlerRec(bytes);
+            old = decodeOldBowlerRec(blankCutTail(files.OldBowlers, *n, bytes, kOldBowlerSpans, out.cutBowlers));
         else
             out.emptyBowlers.insert(*n);
         out.oldBowlers.insert(*n);
@@ -403,7 +431,7 @@ NewWeekFile BuildNewWeekFile(const ConvertTables& tables, const RecordFiles& fil
         if (*n >= 1) {
             OldTeamRec old;
             if (files.OldTeams.read(*n, bytes))
-                old = decodeOldTeamRec(bytes);
+                old = decodeOldTeamRec(blankCutTail(files.OldTeams, *n, bytes, kOldTeamSpans, out.cutTeams));
             else
                 out.emptyTeams.insert(*n);
             out.oldTeams.insert(*n);

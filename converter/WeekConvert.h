@@ -117,7 +117,8 @@ struct NewWeekFile {
     std::vector<std::pair<int, QByteArray>> teamRecords;   // number in "TeamRec.Tqk", bytes
     std::vector<std::pair<int, QByteArray>> bowlerRecords; // number in "BowlrRec.Tqk", bytes
     std::set<int> oldTeams, oldBowlers, oldSubs;           // old records named
-    std::set<int> emptyTeams, emptyBowlers, emptySubs;     // ... of them past the end of their file
+    std::set<int> emptyTeams, emptyBowlers, emptySubs;
+    std::set<int> cutTeams, cutBowlers, cutSubs;           // ... of them cut by the end of their file     // ... of them past the end of their file
     QString fault; // why the week cannot be written; empty when it can
 };
 NewWeekFile BuildNewWeekFile(const ConvertTables& tables, const RecordFiles& files);

@@ -214,6 +214,17 @@ void SetNames(PairEntry& e)
                 }
             }
             if (ReInputMode == -1 && MakeupMode != 1) {
+                // A member with no average before this week had his average and handicap worked
+                // out from his games when the row was typed; the restored season holds neither,
+                // so they are worked out again the same way before the totals.
+                if (e.value(side, j, kAvgCol) == 0) {
+                    e.ActiveSide = static_cast<int16_t>(side);
+                    e.CurRow = static_cast<int16_t>(j);
+                    e.BowlerScratchSeries();
+                    e.CalculateHandicap();
+                    e.CalculateAverage();
+                    e.CalculateHandicap();
+                }
                 e.AutoCalculate();
                 e.CurRow = static_cast<int16_t>(j);
             }

@@ -1,5 +1,6 @@
 #include "converter/ui/frmConvert.h"
 
+#include "converter/ConfigConvert.h"
 #include "converter/ConvertLeague.h"
 #include "formats/ConverterExit.h"
 #include "platform/Files.h"
@@ -227,6 +228,23 @@ void frmConvert::Command3_Click()
         message(QStringLiteral("Constant.tnk was not found in ") + QDir::toNativeSeparators(SourceFolder) + kCrLf
                          + QStringLiteral("Choose the folder of a Vodadezo or Zevazoviv league."),
                      plat::MB_ICONEXCLAMATION);
+        return;
+    }
+    // A configuration shorter than its record is no configuration: nothing is converted without it.
+    const qint64 constantSize = QFileInfo(plat::findFile(SourceFolder, QStringLiteral("Constant.tnk"))).size();
+    if (constantSize < conv::kOldConstantSize) {
+        message(QStringLiteral("Constant.tnk in ") + QDir::toNativeSeparators(SourceFolder)
+                    + QStringLiteral(" is damaged: it holds %1 bytes, its record %2.").arg(constantSize).arg(conv::kOldConstantSize)
+                    + kCrLf + QStringLiteral("Nothing was converted; restore it from a backup of the older league."),
+                plat::MB_ICONEXCLAMATION);
+        return;
+    }
+    // A conversion killed while its files were moved into place is finished before the folder is
+    // looked at: the question below then counts the whole league it converted.
+    QString unfinished;
+    if (!plat::finishJointSave(DestFolder, &unfinished)) {
+        message(QStringLiteral("A conversion that was cut short could not be finished: ") + unfinished,
+                plat::MB_ICONEXCLAMATION);
         return;
     }
     const conv::LeagueInFolder league = conv::LeagueIn(DestFolder);

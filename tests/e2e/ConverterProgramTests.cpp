@@ -9,11 +9,15 @@
 #include "support/LeagueBuilder.h"
 #include "support/ui/ModalScript.h"
 
+#include "converter/ConvertLeague.h"
 #include "converter/ui/ConverterMain.h"
 #include "converter/ui/frmConvert.h"
 #include "formats/ConverterExit.h"
 
 #include "core/Constants.h"
+#include "core/MasterRecords.h"
+#include "core/OpenLeague.h"
+#include "platform/Files.h"
 #include "core/State.h"
 #include "core/UiServices.h"
 #include "core/ui/frmTenvoraNx.h"
@@ -32,6 +36,10 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
+
+#include <sys/wait.h>
+#include <unistd.h>
 #include <memory>
 #include <utility>
 
@@ -251,6 +259,124 @@ TEST_F(ConverterProgram, AFolderWithoutItsConfigurationIsRefusedByName)
                                           "Choose the folder of a Vodadezo or Zevazoviv league."});
     EXPECT_EQ(msgs.lastTitle(), "ConvertJd2Qm");
     EXPECT_TRUE(QDir::current().entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+// A configuration shorter than its record is refused by name like a missing one: nothing is
+// written, the program ends as having converted nothing.
+TEST_F(ConverterProgram, ADamagedConfigurationIsRefusedByName)
+{
+    write(source.filePath("Constant.tnk"), oldConstant().left(700));
+    QFile f(source.filePath("Constant.tnk"));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+    f.close();
+    before = snapshot(source.path());
+    tnxtest::TempLeagueFolder league;
+    tnxtest::MessageScript msgs;
+    tnxtest::ModalScript modal;
+    modal.expect("frmConvert", [](QDialog& d) {
+        auto& f = dynamic_cast<frmConvert&>(d);
+        f.Command3->click();
+        EXPECT_TRUE(f.isVisible());
+        f.Command4->click();
+    });
+    EXPECT_EQ(conv::ConverterMain(), tnx::kConverterNothingConverted);
+    EXPECT_EQ(msgs.prompts(), QStringList{"Constant.tnk in " + source.path() + "/ is damaged: it holds 700 bytes, its "
+                                          "record 1200.\r\nNothing was converted; restore it from a backup of the older league."});
+    EXPECT_TRUE(QDir::current().entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+// The bowler file ends inside the last record (Ed Lee's, cut after "Le"): that record reads blank
+// from the cut, never as zero bytes, and the final message names the file and the record.
+TEST_F(ConverterProgram, ARecordCutByTheEndOfItsFileIsNamedAndReadBlankFromTheCut)
+{
+    QFile bowlers(source.filePath("BowlrRec.Tnk"));
+    ASSERT_TRUE(bowlers.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(bowlers.resize(4 * 230 + 2 + 12 + 2));
+    bowlers.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+    bowlers.close();
+    before = snapshot(source.path());
+    tnxtest::TempLeagueFolder league;
+    tnxtest::MessageScript msgs;
+    tnxtest::ModalScript modal;
+    modal.expect("frmConvert", [](QDialog& d) { dynamic_cast<frmConvert&>(d).Command3->click(); });
+    EXPECT_EQ(conv::ConverterMain(), tnx::kConverterDone);
+    QString report = kReport;
+    report.replace("position 2\r\n", "position 2\r\nBowlrRec.Tnk ends inside record 5: converted blank from where it is cut\r\n");
+    EXPECT_EQ(msgs.prompts(), QStringList{report});
+
+    ASSERT_TRUE(LoadConstants());
+    RecNo = 5;
+    GetBowlerRec();
+    EXPECT_EQ(BowlerRecBuf.FirstName.trimmed(), "Ed");
+    EXPECT_EQ(BowlerRecBuf.LastName.trimmed(), "Le");
+    for (const QString& text : {BowlerRecBuf.LastName, BowlerRecBuf.Address1, BowlerRecBuf.City, BowlerRecBuf.Phone})
+        EXPECT_FALSE(text.contains(QChar(0))) << text.toStdString();
+}
+
+// The conversion killed before each move of its files into place and before its commit list is
+// removed, in a child process: the next opening of the folder, by TenvoraNx or by the converter,
+// finishes the moves and the folder holds the whole converted league, byte for byte.
+TEST_F(ConverterProgram, AConversionKilledWhileItsFilesMoveIntoPlaceIsFinishedByTheNextOpening)
+{
+    tnxtest::TempLeagueFolder league;
+    const QStringList names = QDir(source.path()).entryList({"*.Tnl", "*.TNL"}, QDir::Files, QDir::Name);
+    const auto convertInChild = [&](const std::optional<plat::WriteFault>& fault) {
+        const pid_t child = fork();
+        if (child == 0) {
+            if (fault)
+                plat::setWriteFault(*fault);
+            conv::ConvertTables tables;
+            conv::DimConvertTables(tables);
+            conv::ConvertLeague(tables, source.path() + "/", QDir::currentPath() + "/", names, QDir::currentPath(), {});
+            std::_Exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    const auto folderBytes = [] {
+        std::map<QString, QByteArray> files;
+        for (const QString& name : QDir::current().entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+            QFile f(name);
+            files[name] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<folder>");
+        }
+        return files;
+    };
+    const auto empty = [] {
+        for (const QString& name : QDir::current().entryList(QDir::Files | QDir::Hidden))
+            QFile::remove(name);
+    };
+    ASSERT_EQ(convertInChild(std::nullopt), 0);
+    const auto whole = folderBytes();
+    ASSERT_EQ(whole.size(), 7u);
+    empty();
+    for (const bool byTheConverter : {false, true}) {
+        for (int moved = 0; moved <= 7; ++moved) {
+            SCOPED_TRACE(testing::Message() << (byTheConverter ? "converter" : "TenvoraNx") << ", killed after moves " << moved);
+            ASSERT_EQ(convertInChild(plat::WriteFault{plat::WriteFault::Kill, 0, QString(), false, moved}), plat::kKilledExitCode);
+            EXPECT_TRUE(plat::hasUnfinishedJointSave(QDir::currentPath()));
+            tnxtest::MessageScript msgs;
+            if (byTheConverter) {
+                msgs.answer(plat::IDNO); // the folder holds a league: not converted again
+                tnxtest::ModalScript modal;
+                modal.expect("frmConvert", [](QDialog& d) {
+                    auto& f = dynamic_cast<frmConvert&>(d);
+                    f.Command3->click();
+                    f.Command4->click();
+                });
+                EXPECT_EQ(conv::ConverterMain(), tnx::kConverterNothingConverted);
+            } else {
+                EXPECT_TRUE(CheckLeagueFiles());
+                EXPECT_TRUE(msgs.prompts().isEmpty());
+            }
+            const auto now = folderBytes();
+            EXPECT_TRUE(now == whole);
+            for (const auto& [name, bytes] : now)
+                EXPECT_TRUE(whole.count(name) && whole.at(name) == bytes) << name.toStdString();
+            empty();
+        }
+    }
 }
 
 TEST_F(ConverterProgram, DriveAWithoutADiskThenWithOneAndHelp)

@@ -89,6 +89,10 @@ protected:
             keyCard = rec.HideHotKeys == 0;
         });
         builder.build();
+        if (editNewestWeek) {
+            editNewestWeek();
+            EXPECT_TRUE(SaveWeekFile());
+        }
         std::vector<tnxtest::ScheduleWeek> weeks;
         for (int w = 1; w <= 10; ++w)
             weeks.push_back({w, QDate(2004, 9, 7).addDays(7 * w).toString("MM/dd/yyyy"), "", {1, 2, 3, 4}, 1});
@@ -145,6 +149,7 @@ protected:
     QByteArray schedule, newestWeek;
     QStringList shownModals; // the dialogs shown while score entry started
     decltype(BowlerWeek) storedBowlers{};
+    std::function<void()> editNewestWeek; // changes the newest week before score entry starts
 };
 
 TEST_F(EntryForms, FirstPairIsShownAndTypedScoresMoveOn)
@@ -863,4 +868,82 @@ TEST_F(EntryForms, ReEnteringACorrectedWeekGivesTheSeasonOfEnteringItOnce)
         EXPECT_EQ(fileBytes(WeekFile), once);
         EXPECT_EQ(msgs.prompts(), QStringList());
     }
+}
+
+// A bowler new to the league (no average before week 1) has his average and handicap worked out
+// from his games when his row is typed. Re-entering the week works them out again from the
+// stored games: re-entered unchanged the week file is the same byte for byte, and with one game
+// of another bowler changed it is the file of entering the week once with that game.
+TEST_F(EntryForms, ReEnteringTheFirstWeekOfANewBowlerKeepsHisHandicap)
+{
+    const QString left = "%1\r150\r150\r130\r120\r110\r150\r150\r150\r";
+    const QString right = "140\r140\r140\r140\r140\r140\r140\r140\r140\r";
+    editNewestWeek = [] {
+        WeekRow& b = BowlerWeek[2][1];
+        std::fill(b.begin() + 10, b.begin() + 23, 0.0f);
+    };
+    auto save = [](tnxtest::ModalScript& modal) {
+        modal.expect("frmSaveTqlFiles", [](QDialog& d) { static_cast<frmSaveTqlFiles&>(d).cmdSaveDataOK->click(); });
+    };
+    QString newHandicap;
+    auto enterNight = [&](const QString& game) {
+        // The new bowler is a woman: her handicap is (200 - 120) x 0.8.
+        startEntry([](ConstantRec& rec) { rec.FemaleHndcpBase = 200, rec.FemaleHndcpPct = 0.8f, rec.MaxFemaleHndcp = 100; }, 1, 0);
+        ShowAwardsAfterInput = 0;
+        tnxtest::ModalScript modal;
+        for (int pair = 0; pair < 2; ++pair) {
+            frmInputScores& form = *InputScoresFormIfLoaded(pair);
+            typePair(form, left.arg(pair == 0 ? game : QStringLiteral("150")), right);
+            if (pair == 0) {
+                newHandicap = cell(form, 0, 2, 2);
+                EXPECT_EQ(cell(form, 0, 2, 1), " 120");
+            }
+            if (pair == 1)
+                save(modal);
+            form.Command1->click();
+        }
+        EXPECT_EQ(modal.pending(), 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(DataChanged, 0);
+        return fileBytes(WeekFile);
+    };
+    auto reEnter = [&](const QString& game) {
+        tnxtest::ModalScript modal;
+        modal.expect("frmPairTeam", [](QDialog& d) { static_cast<frmPairTeam&>(d).Command1->click(); });
+        ASSERT_TRUE(window->mnuInput[2]->isEnabled());
+        window->mnuInput[2]->trigger();
+        frmInputScores* first = InputScoresFormIfLoaded(0);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(cell(*first, 0, 2, 1), " 120");
+        EXPECT_EQ(cell(*first, 0, 2, 2), newHandicap);
+        cursor(*first, 0, 1, 3);
+        keys(*first, 0, game + "\r\x1b");
+        first->Command1->click();
+        save(modal);
+        InputScoresFormIfLoaded(1)->Command1->click();
+        EXPECT_EQ(modal.pending(), 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(DataChanged, 0);
+    };
+
+    tnxtest::MessageScript msgs;
+    QByteArray once, changed;
+    {
+        tnxtest::TempLeagueFolder league;
+        once = enterNight("150");
+    }
+    EXPECT_EQ(newHandicap, " 64");
+    {
+        tnxtest::TempLeagueFolder league;
+        changed = enterNight("190");
+    }
+    ASSERT_FALSE(once.isEmpty());
+    ASSERT_NE(once, changed);
+    tnxtest::TempLeagueFolder league;
+    ASSERT_EQ(enterNight("150"), once);
+    reEnter("150");
+    EXPECT_EQ(fileBytes(WeekFile), once);
+    reEnter("190");
+    EXPECT_EQ(fileBytes(WeekFile), changed);
+    EXPECT_EQ(msgs.prompts(), QStringList());
 }
