@@ -11,6 +11,7 @@
 #include "platform/OldRuntime.h"
 #include "platform/Win1252.h"
 #include "reports/NewsFiles.h"
+#include "reports/ExchangeSort.h"
 #include "reports/ReportBuffer.h"
 #include "reports/StandingSheet.h"
 #include "reports/SubsList.h"

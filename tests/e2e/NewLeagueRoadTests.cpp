@@ -29,6 +29,7 @@
 #include "scoring/ui/frmPairTeam.h"
 #include "platform/ui/GridView.h"
 #include "core/ui/frmSaveTqlFiles.h"
+#include "editor/ui/frmNameEditor.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -55,9 +56,10 @@ using tnxtest::ModalScript;
 
 namespace {
 
-// The dialogs of the first night after the pairing: the key card, four lineups, the save and the
-// viewer of the newspaper report that a new league shows after input even with no award pending.
-constexpr int kRoadDialogs = 7;
+// The dialogs of the first night after the pairing: the key card, four lineups, the save, and the
+// newspaper report that a new league shows after input even with no award pending, with the
+// choice of viewer that a new league asks before every report.
+constexpr int kRoadDialogs = 8;
 
 // A picture of each dialog of the road for a reviewer, when asked for (run under a real display
 // with TNX_SCREENSHOT_DIR set); nothing otherwise.
@@ -212,6 +214,8 @@ TEST(NewLeagueRoad, FromAnEmptyDataPathToTheStartWeekAndTheFirstSchedule)
         }
         else if (name == "frmSaveTqlFiles")
             static_cast<frmSaveTqlFiles&>(d).cmdSaveDataOK->click();
+        else if (name == "frmNameEditor")
+            static_cast<frmNameEditor&>(d).Command1->click();
         else if (name == "frmReportViewer")
             d.accept();
         else

@@ -14,6 +14,7 @@
 #include "core/State.h"
 #include "core/WeekFile.h"
 #include "core/ui/frmTenvoraNx.h"
+#include "finance/ui/frmCharges.h"
 #include "scoring/PairTeams.h"
 #include "scoring/ui/EntryForms.h"
 #include "scoring/ui/frmInputScores.h"
@@ -496,21 +497,22 @@ TEST_F(WeeklyInput, TreasurerOnlyLeagueRollsTheWeekOverAndTakesTheNextWeeksPayme
     float prior = -1, paidBefore = -1;
     BowlerWeek[1][1][14] = 171.5f;
     BowlerWeek[1][1][37] = 42;
-    plat::setMessageHooks({[&](const plat::MessageRequest& r) {
-                               EXPECT_EQ(r.prompt, "Weekly bowler payments are not available yet.");
-                               week = WeekNo;
-                               date = WeekDate;
-                               prior = BowlerWeek[1][1][13];
-                               paidBefore = BowlerWeek[1][1][38];
-                               return plat::IDOK;
-                           },
-                           {}, {}});
+    msgs.answer(plat::IDYES); // abort editing the charges
+    tnxtest::ModalScript modal;
+    modal.expect("frmCharges", [&](QDialog& d) {
+        week = WeekNo;
+        date = WeekDate;
+        prior = BowlerWeek[1][1][13];
+        paidBefore = BowlerWeek[1][1][38];
+        static_cast<frmCharges&>(d).Command2->click(); // Cancel
+    });
     window->mnuInput[1]->trigger();
     EXPECT_EQ(week, 3);
     EXPECT_EQ(date, "09/28/2004");
     EXPECT_EQ(prior, 171.5f);
     EXPECT_EQ(paidBefore, 42);
-    // The stand-in cancels: the newest week is read again.
+    EXPECT_EQ(modal.pending(), 0);
+    // Cancelled: the newest week is read again.
     EXPECT_EQ(WeekNo, 2);
     EXPECT_EQ(fileBytes(WeekFile), newestWeek);
     EXPECT_FALSE(QFile::exists("Lanes.$$$"));

@@ -604,7 +604,6 @@ TEST_F(MenuTest, WeeklyPaymentsOpenOnlyOnASavedWeek)
         DataChanged = -1;
         tnxtest::MessageScript msgs;
         msgs.answer(c.answer);
-        tnxtest::ModalScript modal;
         if (c.answer == plat::IDYES) {
             msgs.answer(plat::IDYES); // abort editing the charges
             modal.expect("frmCharges", [](QDialog& d) { static_cast<frmCharges&>(d).Command2->click(); });
@@ -625,7 +624,6 @@ TEST_F(MenuTest, WeeklyPaymentsOpenOnlyOnASavedWeek)
     DataChanged = 0;
     tnxtest::MessageScript msgs;
     msgs.answer(plat::IDYES);
-    tnxtest::ModalScript modal;
     modal.expect("frmCharges", [](QDialog& d) { static_cast<frmCharges&>(d).Command2->click(); });
     window->mnuEdit_Click(12);
     EXPECT_EQ(msgs.prompts(), QStringList{"Do you wish to abort editing the charges?"});
