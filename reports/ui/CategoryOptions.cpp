@@ -3,7 +3,10 @@
 #include "core/State.h"
 #include "platform/ui/Controls.h"
 
+#include <QDialog>
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -47,4 +50,23 @@ int ChosenCategory(const CategoryButtons& buttons)
         if (buttons[i]->isChecked())
             return i + 1;
     return 0;
+}
+
+bool SeasonListingKey(QDialog& dialog, QKeyEvent* event, const std::function<void()>& forward,
+                      const std::function<void()>& cancel)
+{
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Enter goes forward: to the next control, or presses the button that has the focus.
+        if (auto* button = qobject_cast<QPushButton*>(dialog.focusWidget()))
+            button->click();
+        else
+            forward();
+        return true;
+    case Qt::Key_Escape: cancel(); return true;
+    default: return false;
+    }
 }

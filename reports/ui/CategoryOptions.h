@@ -2,8 +2,11 @@
 // The five category buttons of the season listings' dialogs ("Most Improved", "Final Average"),
 // framed "[ Print Options ]": men, women, junior boys, junior girls, all.
 #include <array>
+#include <functional>
 
+class QDialog;
 class QGroupBox;
+class QKeyEvent;
 class QRadioButton;
 class QWidget;
 
@@ -18,3 +21,8 @@ QGroupBox* MakeCategoryFrame(QWidget* parent, CategoryButtons& buttons);
 void ChooseCategory(const CategoryButtons& buttons);
 // The chosen category 1 to 5, 0 when none is chosen.
 int ChosenCategory(const CategoryButtons& buttons);
+// The keys both dialogs share: Enter goes forward (presses the focused
+// button, else runs `forward`), Esc runs `cancel`. True when the key was taken; other keys are
+// the dialog's.
+bool SeasonListingKey(QDialog& dialog, QKeyEvent* event, const std::function<void()>& forward,
+                      const std::function<void()>& cancel);

@@ -149,21 +149,9 @@ void frmFinalAvg::reject()
 
 void frmFinalAvg::keyPressEvent(QKeyEvent* event)
 {
-    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return QDialog::keyPressEvent(event);
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        // Enter goes forward: to the next control, or presses the button that has the focus.
-        if (auto* button = qobject_cast<QPushButton*>(focusWidget()))
-            button->click();
-        else
-            focusNextChild();
-        return;
-    case Qt::Key_Escape: Command2_Click(); return;
-    default: break;
-    }
-    QDialog::keyPressEvent(event);
+    if (!SeasonListingKey(
+            *this, event, [this] { focusNextChild(); }, [this] { Command2_Click(); }))
+        QDialog::keyPressEvent(event);
 }
 
 bool frmFinalAvg::eventFilter(QObject* watched, QEvent* event)
