@@ -41,10 +41,15 @@ bool FormatReportForEditor(QString* error)
                              plat::writeRtf(report.document(), page), error);
 }
 
-QString EditorCopyFolder(const QString& tempFolder, QString* error)
+QString EditorCopyFolderPath(const QString& tempFolder)
 {
     // One folder per user: another user cannot put a file or a link where our copy goes.
-    const QString folder = QDir(tempFolder).filePath(QStringLiteral("TenvoraNx-%1").arg(::getuid()));
+    return QDir(tempFolder).filePath(QStringLiteral("TenvoraNx-%1").arg(::getuid()));
+}
+
+QString EditorCopyFolder(const QString& tempFolder, QString* error)
+{
+    const QString folder = EditorCopyFolderPath(tempFolder);
     const QByteArray native = QFile::encodeName(folder);
     if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
         say(error, QString::fromLocal8Bit(std::strerror(errno)));

@@ -13,6 +13,8 @@ bool FormatReportForEditor(QString* error = nullptr);
 // The user's own folder for the copy in the temp folder: made (mode 0700) when missing; empty,
 // with the reason, when the place holds a symbolic link, something that is not a folder, or a
 // folder of another user.
+// Where that folder is for the user running the program, made or not.
+QString EditorCopyFolderPath(const QString& tempFolder = QDir::tempPath());
 QString EditorCopyFolder(const QString& tempFolder = QDir::tempPath(), QString* error = nullptr);
 
 // Copies "Screen.Rtf" of the current folder into that folder as "Screen.Rtf", replacing the copy

@@ -15,6 +15,7 @@
 #include "core/ui/WindowServices.h"
 #include "editor/EditorDialogs.h"
 #include "editor/ui/frmNameEditor.h"
+#include "reports/ReportHandOff.h"
 #include "platform/Shell.h"
 #include "platform/ui/Help.h"
 #include "reports/ReportBuffer.h"
@@ -210,7 +211,7 @@ TEST_F(NameEditorTest, StubsOnTheSearchPathEnableTheirOptionsAndTheChosenOneGets
     ASSERT_TRUE(QDir(folder.path()).mkdir("tmp"));
     const QByteArray oldTemp = qgetenv("TMPDIR");
     qputenv("TMPDIR", QFile::encodeName(folder.filePath("tmp")));
-    const QString copy = folder.filePath(QStringLiteral("tmp/TenvoraNx-%1/Screen.Rtf").arg(::getuid()));
+    const QString copy = QDir(EditorCopyFolderPath(folder.filePath(QStringLiteral("tmp")))).filePath(QStringLiteral("Screen.Rtf"));
     QStringList started;
     plat::setShellHooks({{}, [&](const QString& program, const QStringList& arguments, const QString&) {
                              started << program;

@@ -13,6 +13,7 @@
 #include "platform/Fonts.h"
 #include "platform/Shell.h"
 #include "platform/ui/PageView.h"
+#include "reports/ReportHandOff.h"
 #include "reports/ReportBuffer.h"
 #include "reports/ReportPages.h"
 #include "reports/ui/ShowReport.h"
@@ -326,7 +327,7 @@ protected:
         oldTemp = qgetenv("TMPDIR");
         ASSERT_TRUE(QDir(folder.path()).mkdir("tmp"));
         qputenv("TMPDIR", QFile::encodeName(folder.filePath("tmp")));
-        copyFolder = folder.filePath(QStringLiteral("tmp/TenvoraNx-%1").arg(::getuid()));
+        copyFolder = EditorCopyFolderPath(folder.filePath(QStringLiteral("tmp")));
         plat::setShellHooks({{}, [this](const QString& program, const QStringList& arguments, const QString&) {
                                  started << program;
                                  startedWith = arguments;
