@@ -16,7 +16,5 @@ std::vector<int> ExchangeSortOrder(const std::vector<QString>& keys)
         return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
             [](char x, char y) { return static_cast<unsigned char>(x) < static_cast<unsigned char>(y); });
     };
-    return ExchangeSortOrder(codes, [&](const QByteArray& earlier, const QByteArray& later) {
-        return !less(earlier, later);
-    });
+    return NotAfterExchangeOrder(codes, less);
 }

@@ -5,6 +5,7 @@
 // written order, which the printed listings show.
 #include <QString>
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -23,6 +24,27 @@ std::vector<int> ExchangeSortOrder(const std::vector<Key>& keys, Exchange exchan
                 std::swap(order[i], order[j]);
         }
     }
+    return order;
+}
+
+// The order the pass gives when its exchange test is "the later is not after the earlier" under
+// the strict weak order `before`, found in n log n: rising by `before`, and among equal keys the
+// later-written first. The pass leaves at each place the last-written of the smallest remaining
+// keys and its exchanges keep the remaining equal keys in reverse of their written order, so the
+// two agree entry for entry; the literal pass costs seconds on a listing of 15,000 lines.
+template <class Key, class Before>
+std::vector<int> NotAfterExchangeOrder(const std::vector<Key>& keys, Before before)
+{
+    std::vector<int> order(keys.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<int>(i);
+    std::sort(order.begin(), order.end(), [&](int a, int b) {
+        if (before(keys[static_cast<std::size_t>(a)], keys[static_cast<std::size_t>(b)]))
+            return true;
+        if (before(keys[static_cast<std::size_t>(b)], keys[static_cast<std::size_t>(a)]))
+            return false;
+        return a > b;
+    });
     return order;
 }
 

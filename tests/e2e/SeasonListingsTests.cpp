@@ -1,5 +1,6 @@
 // Print > "&Final Averages" and Print > "&Most Improved Bowler" on a league of eight weeks: the
 // dialogs, the viewer, "Screen.Txt" against its checked-in copy and the PDF read back.
+#include "support/Golden.h"
 #include "support/LeagueBuilder.h"
 #include "support/MessageScript.h"
 #include "support/PdfTools.h"
@@ -38,19 +39,10 @@ QByteArray ReadFile(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
-// Compares "Screen.Txt" with its checked-in copy `golden`; TNX_UPDATE_GOLDEN=1 writes the copy
-// instead, to be read through by a person before it is checked in.
+// Compares "Screen.Txt" with its checked-in copy `golden`.
 void ExpectGolden(const char* golden)
 {
-    const QByteArray got = ReadFile(QDir::current().filePath(QStringLiteral("Screen.Txt")));
-    const QString path = kGoldenDir + QLatin1String(golden);
-    if (qEnvironmentVariable("TNX_UPDATE_GOLDEN") == u"1") {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(got);
-        return;
-    }
-    EXPECT_EQ(got, ReadFile(path)) << golden;
+    tnxtest::expectGolden(QDir::current().filePath(QStringLiteral("Screen.Txt")), kGoldenDir + QLatin1String(golden));
 }
 
 class SeasonListingsE2E : public ::testing::Test {
@@ -158,20 +150,7 @@ TEST_F(SeasonListingsE2E, FinalAveragesWithoutNicknamesTheHeadingShiftedShownAnd
 
     // Every line in the PDF, three columns in for the margin.
     EXPECT_EQ(tnxtest::pdfPageCount(pdf), pages);
-    QStringList got;
-    for (const QStringList& page : tnxtest::pdfPages(pdf))
-        for (const QString& line : page)
-            if (!line.isEmpty())
-                got << line;
-    QStringList expected;
-    for (QByteArray line : text) {
-        line = line.trimmed().isEmpty() ? QByteArray() : line;
-        while (line.endsWith('\r') || line.endsWith(' '))
-            line.chop(1);
-        if (!line.isEmpty())
-            expected << QStringLiteral("   ") + QString::fromLatin1(line);
-    }
-    EXPECT_EQ(got, expected);
+    EXPECT_EQ(tnxtest::pdfTextLines(pdf), tnxtest::printedTextLines(ReadFile(QDir::current().filePath("Screen.Txt"))));
 }
 
 TEST_F(SeasonListingsE2E, MostImprovedWithRecomputeOpensTheEnteringAveragesBetweenTheDialogAndTheList)

@@ -1,6 +1,7 @@
 // Print > "&Standing Sheet" on a league with a schedule, highs and comments: the comment editor,
 // the viewer, the buffer files against the checked-in sheet, the PDF read back, the black sheet
 // and the season's last week.
+#include "support/Golden.h"
 #include "support/LeagueBuilder.h"
 #include "support/MessageScript.h"
 #include "support/PdfTools.h"
@@ -42,19 +43,10 @@ QByteArray ReadFile(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
-// Compares a buffer file with its checked-in copy; TNX_UPDATE_GOLDEN=1 writes the copy instead,
-// to be read through by a person before it is checked in.
+// Compares a buffer file with its checked-in copy.
 void ExpectGolden(const char* name)
 {
-    const QByteArray got = ReadFile(QDir::current().filePath(QLatin1String(name)));
-    const QString golden = kGoldenDir + QLatin1String(name);
-    if (qEnvironmentVariable("TNX_UPDATE_GOLDEN") == u"1") {
-        QFile f(golden);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(got);
-        return;
-    }
-    EXPECT_EQ(got, ReadFile(golden)) << name;
+    tnxtest::expectGolden(QDir::current().filePath(QLatin1String(name)), kGoldenDir + QLatin1String(name));
 }
 
 // The sheet's lines as the rich text holds them, trailing blanks cut, empty lines left out.
@@ -170,11 +162,7 @@ TEST_F(StandingSheetE2E, CommentsOkThenTheViewerShowsTheWholeSheetAndItsPdfReads
 
     // Every line of the sheet in the PDF, three columns in for the margin.
     EXPECT_EQ(tnxtest::pdfPageCount(pdf), pages);
-    QStringList got;
-    for (const QStringList& page : tnxtest::pdfPages(pdf))
-        for (const QString& line : page)
-            if (!line.isEmpty())
-                got << line;
+    const QStringList got = tnxtest::pdfTextLines(pdf);
     const QStringList lines = RtfLines(ReadFile(QDir::current().filePath("Screen.Rtf")));
     ASSERT_EQ(got.size(), lines.size()) << got.join(u'\n').toStdString();
     for (int i = 0; i < lines.size(); ++i)

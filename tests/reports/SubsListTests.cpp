@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 using tnxtest::Lines;
 using tnxtest::Row;
 using tnxtest::TextOf;
@@ -122,6 +124,27 @@ TEST(SubsSort, KeysAndTheExchangePass)
     };
     for (const OrderCase& c : orders)
         EXPECT_EQ(ExchangeSortOrder(c.keys), c.order) << c.name;
+}
+
+// The listings take the n log n order; it must be the literal pass's, entry for entry, whatever
+// the mix of equal keys (short keys over a small alphabet make long runs of ties).
+TEST(ExchangeSort, TheQuickOrderIsThePassOrderOnEveryMixOfTies)
+{
+    std::mt19937 random(20261218);
+    for (const int alphabet : {1, 2, 3, 26}) {
+        for (int round = 0; round < 40; ++round) {
+            std::vector<QString> keys(static_cast<size_t>(1 + random() % 120));
+            for (QString& key : keys) {
+                key = QString(static_cast<qsizetype>(random() % 3), QLatin1Char('A'));
+                for (QChar& c : key)
+                    c = QLatin1Char(static_cast<char>('A' + random() % static_cast<unsigned>(alphabet)));
+            }
+            const std::vector<int> pass = ExchangeSortOrder(keys, [](const QString& earlier, const QString& later) {
+                return later <= earlier;
+            });
+            ASSERT_EQ(ExchangeSortOrder(keys), pass) << "alphabet " << alphabet << " round " << round;
+        }
+    }
 }
 
 TEST_F(SubsListTest, TwoColumnsWithoutBlindVacantHiddenOrDeleted)
