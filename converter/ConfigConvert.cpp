@@ -391,7 +391,7 @@ ConfigOutcome ConvertConfigFiles(const QString& sourceFolder, const QString& des
         return out;
     }
     out.constant = ConvertConstantRec(*old);
-    if (!plat::replaceFile(plat::findFile(destFolder, QStringLiteral("Constant.Tqk")), out.constant.record, &why)) {
+    if (!plat::writeScratchFile(plat::findFile(destFolder, QStringLiteral("Constant.Tqk")), out.constant.record, &why)) {
         out.failure = QStringLiteral("Constant.Tqk could not be saved: ") + why;
         return out;
     }
@@ -403,7 +403,7 @@ ConfigOutcome ConvertConfigFiles(const QString& sourceFolder, const QString& des
             out.failure = QStringLiteral("Menu.Sav could not be read: ") + why;
             return out;
         }
-        if (!plat::replaceFile(plat::findFile(destFolder, QStringLiteral("Menu.Tqk")), ConvertMenuRecipe(*menu), &why)) {
+        if (!plat::writeScratchFile(plat::findFile(destFolder, QStringLiteral("Menu.Tqk")), ConvertMenuRecipe(*menu), &why)) {
             out.failure = QStringLiteral("Menu.Tqk could not be saved: ") + why;
             return out;
         }
@@ -416,7 +416,7 @@ ConfigOutcome ConvertConfigFiles(const QString& sourceFolder, const QString& des
             out.failure = QStringLiteral("RtPrintIni.Ini could not be read: ") + why;
             return out;
         }
-        if (!plat::replaceFile(plat::findFile(destFolder, QStringLiteral("RtPrintIni.Ini")), *ini, &why)) {
+        if (!plat::writeScratchFile(plat::findFile(destFolder, QStringLiteral("RtPrintIni.Ini")), *ini, &why)) {
             out.failure = QStringLiteral("RtPrintIni.Ini could not be saved: ") + why;
             return out;
         }

@@ -54,7 +54,7 @@ bool seedStaging(const QString& destFolder, const QString& staging, QString& why
         if (!QFileInfo(from).isFile())
             continue;
         QByteArray bytes;
-        if (!readFile(from, bytes, &why) || !plat::replaceFile(QDir(staging).filePath(name), bytes, &why)) {
+        if (!readFile(from, bytes, &why) || !plat::writeScratchFile(QDir(staging).filePath(name), bytes, &why)) {
             why = name + QStringLiteral(" could not be copied: ") + why;
             return false;
         }
@@ -66,6 +66,10 @@ bool seedStaging(const QString& destFolder, const QString& staging, QString& why
 
 bool RemoveStaging(const QString& destFolder)
 {
+    // Files a commit list still has to move into place are the converted league: they stay until
+    // the list is finished.
+    if (plat::hasUnfinishedJointSave(destFolder))
+        return false;
     const QString staging = stagingOf(destFolder);
     const QFileInfo info(staging);
     if (info.isSymLink())
@@ -165,7 +169,7 @@ LeagueConversion ConvertLeague(ConvertTables& tables, const QString& sourceFolde
         const int highest = int((QFileInfo(bowlers).size() + BowlerRec::kSize - 1) / BowlerRec::kSize);
         QByteArray& record = run.config.constant.record;
         if (RaiseBowlerSlots(record, highest)) {
-            if (!plat::replaceFile(plat::findFile(staging, QStringLiteral("Constant.Tqk")), record, &why)) {
+            if (!plat::writeScratchFile(plat::findFile(staging, QStringLiteral("Constant.Tqk")), record, &why)) {
                 run.config.constantWritten = false;
                 run.config.failure = QStringLiteral("Constant.Tqk could not be saved: ") + why;
             } else {
@@ -186,24 +190,30 @@ LeagueConversion ConvertLeague(ConvertTables& tables, const QString& sourceFolde
         if (plat::fileExists(staging, name))
             moved << name;
     moved << run.weeks.Converted;
-    QList<plat::FileReplacement> files;
+    // The staged files move into place by rename, each synced once on the way; a file the same
+    // as the one in place is not moved, so it keeps its time too. Nothing else is left in the
+    // staging folder, which goes with the moves.
+    QList<plat::FileMove> files;
     for (const QString& name : moved) {
-        plat::FileReplacement file{plat::findFile(destFolder, name), {}};
-        if (!readFile(plat::findFile(staging, name), file.bytes, &why)) {
-            RemoveStaging(destFolder);
-            run.nothingDone = name + QStringLiteral(" could not be read back: ") + why;
-            return run;
+        const QString from = plat::findFile(staging, name);
+        const QString to = plat::findFile(destFolder, name);
+        const QFileInfo inPlace(to);
+        if (inPlace.isFile() && inPlace.size() == QFileInfo(from).size()) {
+            QByteArray staged, old;
+            if (readFile(from, staged) && readFile(to, old) && old == staged)
+                continue;
         }
-        QByteArray old;
-        if (QFileInfo(file.path).isFile() && readFile(file.path, old) && old == file.bytes)
-            continue; // unchanged: the file keeps its time too
-        files << file;
+        files.append({from, to});
     }
-    // Every file is held in memory now: the staging folder goes before the moves, so a kill while
-    // they are made leaves only the commit list, which the next opening finishes.
-    RemoveStaging(destFolder);
+    QStringList kept;
+    for (const plat::FileMove& f : files)
+        kept << QFileInfo(f.from).fileName();
+    for (const QString& name : QDir(staging).entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (!kept.contains(name))
+            QFile::remove(QDir(staging).filePath(name));
     QString failed;
-    if (!plat::replaceFiles(files, &why, &failed)) {
+    if (!plat::moveFilesIntoPlace(files, {staging}, &why, &failed)) {
+        RemoveStaging(destFolder);
         run.nothingDone = QFileInfo(failed).fileName() + QStringLiteral(" could not be saved: ") + why;
         return run;
     }

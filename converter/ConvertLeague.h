@@ -3,7 +3,8 @@
 // damaged: the source folder is only read; everything is written into a staging folder inside
 // the destination (seeded with the destination's record files, whose records are written in
 // place), every written week is read back as the main program reads it, and only then are the
-// files put over the destination's, all together or none, each under the spelling it has there.
+// files moved over the destination's by rename, all together or none, each under the spelling it
+// has there. The staged files are scratch: each is synced once, on its way into place.
 #include "converter/ConfigConvert.h"
 #include "converter/ConvertRun.h"
 
@@ -19,7 +20,8 @@ namespace conv {
 inline constexpr char kStagingFolder[] = "Convert.$$$";
 
 // Removes the staging folder of `destFolder` (its files, then the folder; links are removed,
-// never followed). False when something of it is left.
+// never followed). False when something of it is left; nothing is removed while the folder holds
+// an unfinished commit list, whose moves come from the staging folder.
 bool RemoveStaging(const QString& destFolder);
 
 // The league a folder already holds: its configuration "Constant.Tqk" and its week files.

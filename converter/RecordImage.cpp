@@ -62,7 +62,7 @@ bool RecordImage::save(QString* error)
 {
     if (!changed_)
         return true;
-    if (!plat::replaceFile(path_, bytes_, error))
+    if (!plat::writeScratchFile(path_, bytes_, error))
         return false;
     changed_ = false;
     exists_ = true;

@@ -1,6 +1,7 @@
 #pragma once
 // A fixed-record file held whole in memory for one conversion run: read once when the run starts,
-// records read and changed by number from 1, and written back whole through a temporary file.
+// records read and changed by number from 1, and written back whole through a temporary file,
+// unsynced: the run stages it, and the staged files are synced as they move into place.
 // A run touches thousands of records; opening the file for each of them is what this avoids.
 #include <QByteArray>
 #include <QString>

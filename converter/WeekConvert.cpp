@@ -492,7 +492,7 @@ bool WriteNewWeekFile(const ConvertTables& tables, RecordFiles& files, const QSt
         }
     }
     QString reason;
-    if (!plat::replaceFile(path, week.text, &reason)) {
+    if (!plat::writeScratchFile(path, week.text, &reason)) {
         *error = QFileInfo(path).fileName() + QStringLiteral(" could not be saved: ") + reason;
         return false;
     }

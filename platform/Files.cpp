@@ -132,7 +132,7 @@ QString tempPathFor(const QString& path)
 }
 
 // Writes and syncs the temporary file of `path`. On failure nothing is left behind.
-bool writeTemp(const QString& path, const QByteArray& bytes, QString* error)
+bool writeTemp(const QString& path, const QByteArray& bytes, QString* error, bool sync = true)
 {
     const QString temp = tempPathFor(path);
     const QByteArray tempName = QFile::encodeName(temp);
@@ -149,7 +149,7 @@ bool writeTemp(const QString& path, const QByteArray& bytes, QString* error)
     }
     int err = 0;
     bool ok = writeAll(fd, path, bytes, &err);
-    if (ok && ::fsync(fd) != 0) {
+    if (ok && sync && ::fsync(fd) != 0) {
         err = errno;
         ok = false;
     }
@@ -172,7 +172,7 @@ bool writeTemp(const QString& path, const QByteArray& bytes, QString* error)
     return true;
 }
 
-bool renameTemp(const QString& path, QString* error)
+bool renameInto(const QString& from, const QString& path, QString* error)
 {
     if (faultMatches(path) && g_fault->kind == WriteFault::FailRename) {
         g_fault.reset();
@@ -180,12 +180,17 @@ bool renameTemp(const QString& path, QString* error)
             *error = systemError(EACCES);
         return false;
     }
-    if (::rename(QFile::encodeName(tempPathFor(path)).constData(), QFile::encodeName(path).constData()) != 0) {
+    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(path).constData()) != 0) {
         if (error)
             *error = systemError(errno);
         return false;
     }
     return true;
+}
+
+bool renameTemp(const QString& path, QString* error)
+{
+    return renameInto(tempPathFor(path), path, error);
 }
 
 // ---- The commit list ----
@@ -329,7 +334,12 @@ bool makeMoves(const QList<FileMove>& moves, bool withFaults, QString* error)
         const FileMove& m = moves[i];
         const QByteArray to = QFile::encodeName(m.to);
         if (m.from.isEmpty()) {
-            if (::unlink(to.constData()) != 0 && errno != ENOENT) {
+            struct stat st {};
+            if (::lstat(to.constData(), &st) == 0 && S_ISDIR(st.st_mode)) {
+                // A scratch folder emptied by the moves before it; one that still holds anything
+                // stays, and the save is whole all the same.
+                ::rmdir(to.constData());
+            } else if (::unlink(to.constData()) != 0 && errno != ENOENT) {
                 if (error)
                     *error = systemError(errno);
                 return false;
@@ -388,6 +398,107 @@ bool replaceFile(const QString& path, const QByteArray& bytes, QString* error)
     return replaceFiles({FileReplacement{path, bytes}}, error);
 }
 
+bool writeScratchFile(const QString& path, const QByteArray& bytes, QString* error)
+{
+    return writeTemp(path, bytes, error, false) && renameTemp(path, error);
+}
+
+bool syncFiles(const QStringList& paths, QString* error)
+{
+    for (const QString& path : paths) {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0 || ::fsync(fd) != 0) {
+            const int err = errno;
+            if (fd >= 0)
+                ::close(fd);
+            if (error)
+                *error = systemError(err);
+            return false;
+        }
+        ::close(fd);
+    }
+    return true;
+}
+
+namespace {
+
+// The new files, whole and synced at each move's `from`, renamed over their `to` together: the
+// step that replaceFiles and moveFilesIntoPlace share. Two moves or more, or any removal, go under
+// a commit list in the folder of the first target, so a kill between the renames is finished at
+// the next opening; `removals` are made after the renames. A rename that fails puts back the
+// files already replaced and removes the new files not yet moved.
+bool placeFiles(const QList<FileMove>& moves, const QStringList& removals, QString* error, QString* failedPath)
+{
+    // The old contents are kept so that a rename failing half-way can put back what it replaced.
+    // Their times come back with them: a file put back is the file as it was. The last file is
+    // never put back (its rename is the last step), so its old contents are not read.
+    QList<std::optional<QByteArray>> old;
+    QList<QDateTime> oldTimes;
+    for (qsizetype i = 0; i + 1 < moves.size(); ++i) {
+        QFile in(moves[i].to);
+        old.append(in.open(QIODevice::ReadOnly) ? std::optional<QByteArray>(in.readAll()) : std::nullopt);
+        oldTimes.append(QFileInfo(moves[i].to).lastModified());
+    }
+    const bool joint = moves.size() > 1 || !removals.isEmpty();
+    const QString listFolder = joint ? QFileInfo(moves.front().to).absolutePath() : QString();
+    QStringList paths;
+    QList<FileMove> listed = moves;
+    for (const FileMove& m : moves)
+        paths << m.to;
+    for (const QString& r : removals)
+        listed.append({QString(), r});
+    const auto dropSources = [&](qsizetype from) {
+        for (qsizetype j = from; j < moves.size(); ++j)
+            QFile::remove(moves[j].from);
+    };
+    if (joint && !writeCommitList(listFolder, listed, error)) {
+        dropSources(0);
+        if (failedPath)
+            *failedPath = moves.front().to;
+        return false;
+    }
+    for (qsizetype i = 0; i < moves.size(); ++i) {
+        if (joint)
+            killAtMove(int(i), paths);
+        if (!renameInto(moves[i].from, moves[i].to, error)) {
+            // The renames made are undone below: the list must not finish them at the next opening.
+            if (joint)
+                removeCommitList(listFolder);
+            dropSources(i);
+            for (qsizetype j = 0; j < i; ++j) {
+                const QString& path = moves[j].to;
+                if (!old[j]) {
+                    QFile::remove(path);
+                } else if (writeTemp(path, *old[j], nullptr) && renameTemp(path, nullptr)) {
+                    QFile back(path);
+                    if (back.open(QIODevice::ReadWrite))
+                        back.setFileTime(oldTimes[j], QFileDevice::FileModificationTime);
+                }
+            }
+            if (failedPath)
+                *failedPath = moves[i].to;
+            return false;
+        }
+    }
+    QStringList folders;
+    for (const FileMove& m : moves) {
+        const QString folder = QFileInfo(m.to).absolutePath();
+        if (!folders.contains(folder))
+            folders << folder;
+    }
+    for (const QString& folder : folders)
+        syncFolder(folder);
+    if (joint) {
+        killAtMove(int(moves.size()), paths);
+        for (const QString& r : removals)
+            QDir().rmdir(r);
+        removeCommitList(listFolder);
+    }
+    return true;
+}
+
+} // namespace
+
 bool replaceFiles(const QList<FileReplacement>& files, QString* error, QString* failedPath)
 {
     for (qsizetype i = 0; i < files.size(); ++i) {
@@ -399,69 +510,30 @@ bool replaceFiles(const QList<FileReplacement>& files, QString* error, QString* 
             return false;
         }
     }
-    // The old contents are kept so that a rename failing half-way can put back what it replaced.
-    // Their times come back with them: a file put back is the file as it was. The last file is
-    // never put back (its rename is the last step), so its old contents are not read.
-    QList<std::optional<QByteArray>> old;
-    QList<QDateTime> oldTimes;
-    for (qsizetype i = 0; i + 1 < files.size(); ++i) {
-        QFile in(files[i].path);
-        old.append(in.open(QIODevice::ReadOnly) ? std::optional<QByteArray>(in.readAll()) : std::nullopt);
-        oldTimes.append(QFileInfo(files[i].path).lastModified());
-    }
-    // Two files or more are renamed under a commit list in the folder of the first: a kill between
-    // the renames is finished at the next opening instead of leaving old and new files side by side.
-    const bool joint = files.size() > 1;
-    const QString listFolder = joint ? QFileInfo(files.front().path).absolutePath() : QString();
-    QStringList paths;
     QList<FileMove> moves;
-    for (const FileReplacement& f : files) {
-        paths << f.path;
+    for (const FileReplacement& f : files)
         moves.append({tempPathFor(f.path), f.path});
-    }
-    if (joint && !writeCommitList(listFolder, moves, error)) {
-        for (const FileReplacement& f : files)
-            QFile::remove(tempPathFor(f.path));
-        if (failedPath)
-            *failedPath = files.front().path;
-        return false;
-    }
-    for (qsizetype i = 0; i < files.size(); ++i) {
-        if (joint)
-            killAtMove(int(i), paths);
-        if (!renameTemp(files[i].path, error)) {
-            // The renames made are undone below: the list must not finish them at the next opening.
-            if (joint)
-                removeCommitList(listFolder);
-            for (qsizetype j = i; j < files.size(); ++j)
-                QFile::remove(tempPathFor(files[j].path));
-            for (qsizetype j = 0; j < i; ++j) {
-                if (!old[j]) {
-                    QFile::remove(files[j].path);
-                } else if (writeTemp(files[j].path, *old[j], nullptr) && renameTemp(files[j].path, nullptr)) {
-                    QFile back(files[j].path);
-                    if (back.open(QIODevice::ReadWrite))
-                        back.setFileTime(oldTimes[j], QFileDevice::FileModificationTime);
-                }
-            }
+    return files.isEmpty() || placeFiles(moves, {}, error, failedPath);
+}
+
+bool moveFilesIntoPlace(const QList<FileMove>& moves, const QStringList& emptiedFolders, QString* error,
+                        QString* failedPath)
+{
+    for (qsizetype i = 0; i < moves.size(); ++i) {
+        if (!syncFiles({moves[i].from}, error)) {
+            for (const FileMove& m : moves)
+                QFile::remove(m.from);
             if (failedPath)
-                *failedPath = files[i].path;
+                *failedPath = moves[i].to;
             return false;
         }
     }
-    QStringList folders;
-    for (const FileReplacement& f : files) {
-        const QString folder = QFileInfo(f.path).absolutePath();
-        if (!folders.contains(folder))
-            folders << folder;
+    if (moves.isEmpty()) {
+        for (const QString& folder : emptiedFolders)
+            QDir().rmdir(folder);
+        return true;
     }
-    for (const QString& folder : folders)
-        syncFolder(folder);
-    if (joint) {
-        killAtMove(int(files.size()), paths);
-        removeCommitList(listFolder);
-    }
-    return true;
+    return placeFiles(moves, emptiedFolders, error, failedPath);
 }
 
 bool commitMoves(const QString& folder, const QList<FileMove>& moves, QString* error)

@@ -35,6 +35,12 @@ int removeTempFiles(const QString& folder);
 // left on device").
 bool replaceFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
+// Scratch files that a joint save later moves into place (commitMoves): written whole beside
+// their names and renamed, as replaceFile does, but not synced; syncFiles syncs each once before
+// the moves, so a file on its way into a league folder costs one sync and is written once.
+bool writeScratchFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+bool syncFiles(const QStringList& paths, QString* error = nullptr);
+
 // Several files replaced together: every new file is written and synced beside its old one
 // before any is renamed into place; when one cannot be written, no file changes. A rename that
 // fails puts back the files already replaced. `failedPath` names the file that failed.
@@ -51,7 +57,8 @@ bool replaceFiles(const QList<FileReplacement>& files, QString* error = nullptr,
 // its moves (from, to) into the folder as one file and syncs it; then it makes the moves; the
 // list is removed last. A kill between the moves leaves the list, and finishJointSave, run when
 // the folder is opened and before anything in it is read, makes every move whose source is still
-// there. A move is a rename within one file system; a move without a source removes its target.
+// there. A move is a rename within one file system; a move without a source removes its target
+// (a folder only when the moves before it emptied it).
 // The list changes no league file's format and is hidden from listFiles.
 inline constexpr char kCommitListName[] = "TnxCommit.tnxtmp";
 struct FileMove {
@@ -67,6 +74,14 @@ bool hasUnfinishedJointSave(const QString& folder);
 // Finishes the joint save whose list `folder` holds, if any, and removes the list. True when no
 // list is left; false (with the reason) when a move could not be made, the list kept.
 bool finishJointSave(const QString& folder, QString* error = nullptr);
+
+// Files already whole at each move's `from` (scratch files of writeScratchFile, in the same file
+// system) put over their `to` together, as replaceFiles replaces: each synced once, then renamed
+// under a commit list; when one cannot be synced or renamed, no file changes and the scratch files
+// are removed. `emptiedFolders` (the scratch files' own folders) are listed too and removed after
+// the renames, so a kill leaves none of them behind once the list is finished.
+bool moveFilesIntoPlace(const QList<FileMove>& moves, const QStringList& emptiedFolders, QString* error = nullptr,
+                        QString* failedPath = nullptr);
 
 // Moves a file to the desktop's trash. False when it could not be moved (it is then still there).
 bool moveToTrash(const QString& path, QString* error = nullptr);

@@ -221,6 +221,64 @@ TEST(SafeWriteFiles, CommitListsMoveRemoveAndWaitForTheirOpening)
     EXPECT_TRUE(QFile::exists(dir.filePath("C.Tqk.tnxtmp")));
 }
 
+// Scratch files staged in a folder of their own move into place together with that folder gone:
+// a rename that fails leaves every old file and no scratch, and a kill at any move is finished by
+// the next opening into all new files and no staging folder.
+TEST(SafeWriteFiles, StagedFilesMoveIntoPlaceTogetherAndTheirFolderGoes)
+{
+    const QStringList names{"Constant.Tqk", "TeamRec.Tqk", "01Sep14.Tql"};
+    const auto stage = [&](const QTemporaryDir& dir) {
+        EXPECT_TRUE(QDir(dir.path()).mkdir("Stage"));
+        QList<plat::FileMove> moves;
+        for (const QString& n : names) {
+            writeRaw(dir.filePath(n), "old " + n.toUtf8());
+            EXPECT_TRUE(plat::writeScratchFile(dir.filePath("Stage/" + n), "new " + n.toUtf8()));
+            moves.append({dir.filePath("Stage/" + n), dir.filePath(n)});
+        }
+        return moves;
+    };
+    const auto contents = [&](const QTemporaryDir& dir) {
+        QStringList got;
+        for (const QString& n : QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+            got << n + '=' + QString::fromUtf8(readRaw(dir.filePath(n)));
+        return got;
+    };
+    QStringList allNew, allOld;
+    for (const QString& n : QStringList{"01Sep14.Tql", "Constant.Tqk", "TeamRec.Tqk"}) {
+        allNew << n + "=new " + n;
+        allOld << n + "=old " + n;
+    }
+    {
+        QTemporaryDir dir;
+        const QList<plat::FileMove> moves = stage(dir);
+        ASSERT_TRUE(plat::moveFilesIntoPlace(moves, {dir.filePath("Stage")}));
+        EXPECT_EQ(contents(dir), allNew);
+    }
+    {
+        QTemporaryDir dir;
+        const QList<plat::FileMove> moves = stage(dir);
+        plat::setWriteFault({plat::WriteFault::FailRename, 0, "01Sep14.Tql", false});
+        QString error, failed;
+        EXPECT_FALSE(plat::moveFilesIntoPlace(moves, {dir.filePath("Stage")}, &error, &failed));
+        plat::clearWriteFault();
+        EXPECT_EQ(failed, dir.filePath("01Sep14.Tql"));
+        EXPECT_FALSE(plat::hasUnfinishedJointSave(dir.path()));
+        EXPECT_TRUE(QDir(dir.filePath("Stage")).isEmpty());
+        QDir(dir.path()).rmdir("Stage");
+        EXPECT_EQ(contents(dir), allOld);
+    }
+    for (int moved = 0; moved <= 3; ++moved) {
+        SCOPED_TRACE(moved);
+        QTemporaryDir dir;
+        const QList<plat::FileMove> moves = stage(dir);
+        plat::setWriteFault({plat::WriteFault::Kill, 0, QString(), false, moved});
+        EXPECT_EQ(inChild([&] { return plat::moveFilesIntoPlace(moves, {dir.filePath("Stage")}); }), plat::kKilledExitCode);
+        plat::clearWriteFault();
+        ASSERT_TRUE(plat::finishJointSave(dir.path()));
+        EXPECT_EQ(contents(dir), allNew);
+    }
+}
+
 TEST(SafeWriteFiles, LeftoversAreNeverListedAndAreRemoved)
 {
     QTemporaryDir dir;
