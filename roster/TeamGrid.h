@@ -69,6 +69,10 @@ bool BlindTeamRenamed(const plat::Grid& grid, const QString& blindTeamName);
 // series shown beside it already counted it 0). Value 0, the record number, is never written.
 void StuffGridScore1(const plat::Grid& grid);
 
+// Whether a typed character may go into a text box whose text reaches a league file: a printable
+// character that Windows-1252 holds (another would arrive in the file as "?").
+bool TakesWin1252(QChar typed);
+
 // Whether a cell's text is a number as a whole (blanks around it allowed).
 bool IsNumberText(const QString& text);
 // A value as a cell shows it: the plain decimal form, "0.5" and "-2", never a leading blank.
