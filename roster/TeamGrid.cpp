@@ -259,6 +259,8 @@ bool BlindTeamRenamed(const plat::Grid& grid, const QString& blindTeamName)
 
 void StuffGridScore1(const plat::Grid& grid)
 {
+    // "TeamRec.Tqk" read once and replaced once for the whole grid, not once per team.
+    MasterRecordsInMemory records;
     for (int row = kTeamHeadingRows; row < grid.Rows(); ++row) {
         const QString recText = grid.TextMatrix(row, kTeamRecCol);
         if (IsNumberText(recText) && cellNumber(recText) >= 1) {
