@@ -321,7 +321,7 @@ void frmEditTeams::Form_Activate()
     if (SSTab1->currentIndex() == 0) {
         MSFlexGrid1->setFocus();
         StatusbarTeams();
-    } else if (SSTab1->currentIndex() == 1) {
+    } else if (SSTab1->currentIndex() == 1 && !Text2->isVisible()) {
         MSFlexGrid2->setFocus();
         StatusbarScores();
     }
