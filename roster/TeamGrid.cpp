@@ -190,14 +190,16 @@ bool TeamColumnAcceptsKey(int col, QChar typed)
     const Column* c = column(col);
     if (!c || c->maxLen == 0)
         return false;
-    if (col == kTeamNameCol) {
-        // The name goes into "TeamRec.Tqk" as Windows-1252: a character it cannot hold would
-        // arrive there as "?".
-        return typed.unicode() >= 32 && (typed == u'?' || plat::toWin1252(typed) != '?');
-    }
+    if (col == kTeamNameCol)
+        return TakesWin1252(typed); // the name goes into "TeamRec.Tqk"
     if (typed.isDigit() && typed.unicode() < 128)
         return true;
     return c->points && typed == u'.';
+}
+
+bool TakesWin1252(QChar typed)
+{
+    return typed.unicode() >= 32 && (typed == u'?' || plat::toWin1252(typed) != '?');
 }
 
 QChar PCaseIt1(QChar typed, const QString& text, int caret)
@@ -257,6 +259,8 @@ bool BlindTeamRenamed(const plat::Grid& grid, const QString& blindTeamName)
 
 void StuffGridScore1(const plat::Grid& grid)
 {
+    // "TeamRec.Tqk" read once and replaced once for the whole grid, not once per team.
+    MasterRecordsInMemory records;
     for (int row = kTeamHeadingRows; row < grid.Rows(); ++row) {
         const QString recText = grid.TextMatrix(row, kTeamRecCol);
         if (IsNumberText(recText) && cellNumber(recText) >= 1) {

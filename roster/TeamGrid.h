@@ -67,7 +67,12 @@ bool BlindTeamRenamed(const plat::Grid& grid, const QString& blindTeamName);
 // the record kept) and its cells into the values of TeamWeek(row - 1) that the columns map to.
 // A cell that is no number keeps the table's value, except an emptied game cell, written as 0 (the
 // series shown beside it already counted it 0). Value 0, the record number, is never written.
+// The team file is written once for the whole grid; a failed write is told once.
 void StuffGridScore1(const plat::Grid& grid);
+
+// Whether a typed character may go into a text box whose text reaches a league file: a printable
+// character that Windows-1252 holds (another would arrive in the file as "?").
+bool TakesWin1252(QChar typed);
 
 // Whether a cell's text is a number as a whole (blanks around it allowed).
 bool IsNumberText(const QString& text);

@@ -405,6 +405,17 @@ bool GridView::eventFilter(QObject* watched, QEvent* event)
     auto* port = qobject_cast<QWidget*>(watched);
     if (port && (port == viewport() || port == frozen_->viewport())) {
         switch (event->type()) {
+        case QEvent::MouseButtonDblClick: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            auto* view = port == viewport() ? static_cast<QAbstractItemView*>(this) : frozen_;
+            const QModelIndex at = view->indexAt(mouse->position().toPoint());
+            if (at.isValid() && mouse->button() == Qt::LeftButton) {
+                // The cell clicked is the cursor, whether or not a press came first.
+                setCurrentCell(at.row(), at.column());
+                emit gridDoubleClicked(gridRow(at.row()), at.column());
+            }
+            return true;
+        }
         case QEvent::MouseButtonPress:
         case QEvent::MouseMove:
         case QEvent::MouseButtonRelease: {

@@ -59,6 +59,8 @@ signals:
     void released(Qt::MouseButton button, int xTwips);
     // The cursor entered grid cell (row, col).
     void cellEntered(int row, int col);
+    // A double click with the left button on grid cell (row, col) (a grid row, not a table row).
+    void gridDoubleClicked(int row, int col);
     // A key pressed while the grid has the focus; `handled` set to true drops it.
     void keyPressed(int key, bool& handled);
 

@@ -1,4 +1,4 @@
-// "Edit Teams Bowlers and Subs" and its team grid.
+// "Edit Teams Bowlers and Subs", its team grid and its bowler and sub grid.
 #include "roster/ui/frmEditTeams.h"
 
 #include "core/Constants.h"
@@ -9,10 +9,12 @@
 #include "core/ui/frmLoadData.h"
 #include "core/ui/frmTenvoraNx.h"
 #include "platform/Messages.h"
+#include "platform/OldRuntime.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/Modal.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
@@ -58,6 +60,16 @@ int twipsToPixels(const QWidget* w, int twips)
 
 constexpr int kFirstTeamRow = kTeamHeadingRows;
 
+// A character typed as text (no Ctrl or Alt chord, no control character).
+bool typedChar(const QKeyEvent* event, QChar& typed)
+{
+    const QString text = event->text();
+    if (text.size() != 1 || !text.at(0).isPrint() || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
+    typed = text.at(0);
+    return true;
+}
+
 } // namespace
 
 frmEditTeams::frmEditTeams(QWidget* parent)
@@ -88,9 +100,10 @@ frmEditTeams::frmEditTeams(QWidget* parent)
         mnuOptions[static_cast<size_t>(i)] = mnuOptionsMain->addAction(QString::fromUtf8(options[i]));
         mnuOptions[static_cast<size_t>(i)]->setObjectName(QStringLiteral("mnuOptions(%1)").arg(i));
         mnuOptions[static_cast<size_t>(i)]->setCheckable(true);
-        // What the ticks change is built with the address grid; until then they only show.
-        mnuOptions[static_cast<size_t>(i)]->setEnabled(false);
+        connect(mnuOptions[static_cast<size_t>(i)], &QAction::triggered, this, [this, i] { mnuOptions_Click(i); });
     }
+    // The USA format's tick changes the address grid's State column: it comes with that grid.
+    mnuOptions[1]->setEnabled(false);
     mainTips = menuBar->addMenu(QStringLiteral("&Helpfull Tips"));
     mainTips->setObjectName(QStringLiteral("mainTips"));
     const char* tips[] = {"&Editing within a field", "&Phone Numbers", "&Team Names"};
@@ -138,8 +151,15 @@ frmEditTeams::frmEditTeams(QWidget* parent)
     MSFlexGrid1->setGridToolTip(QStringLiteral("You may edit any team name by typing over the name after selecting it with the mouse"));
     teamsLayout->addWidget(MSFlexGrid1);
     SSTab1->addTab(teamsPage, QStringLiteral("&Teams"));
+    auto* bowlersPage = new QWidget;
+    auto* bowlersLayout = new QVBoxLayout(bowlersPage);
+    MSFlexGrid2 = named(new plat::GridView(bowlersPage), "MSFlexGrid2", QStringLiteral("Bowlers and Subs"));
+    MSFlexGrid2->setGrid(&Grid2);
+    MSFlexGrid2->setGridToolTip(QStringLiteral("To edit a bowler's name, click on the name we will open up the fields to edit the names"));
+    bowlersLayout->addWidget(MSFlexGrid2);
+    SSTab1->addTab(bowlersPage, QStringLiteral("&Bowlers and Subs"));
     // The other tabs are filled by their own grids and pages once those are built.
-    const char* pages[] = {"&Bowlers and Subs", "&Names and Addresses", "&Single Screen Teams and Bowlers"};
+    const char* pages[] = {"&Names and Addresses", "&Single Screen Teams and Bowlers"};
     for (const char* page : pages) {
         auto* empty = new QWidget;
         auto* layout = new QVBoxLayout(empty);
@@ -152,6 +172,9 @@ frmEditTeams::frmEditTeams(QWidget* parent)
     Text1 = named(new QLineEdit(MSFlexGrid1), "Text1", QStringLiteral("Team cell"));
     Text1->setFrame(false);
     Text1->hide();
+    Text2 = named(new QLineEdit(MSFlexGrid2), "Text2", QStringLiteral("Bowler cell"));
+    Text2->setFrame(false);
+    Text2->hide();
 
     auto* bottom = new QHBoxLayout;
     frameLayout->addLayout(bottom);
@@ -210,12 +233,33 @@ frmEditTeams::frmEditTeams(QWidget* parent)
     });
     MSFlexGrid1->installEventFilter(this);
     Text1->installEventFilter(this);
+
+    connect(MSFlexGrid2, &plat::GridView::cellEntered, this, [this](int row, int col) { MSFlexGrid2_EnterCell(row, col); });
+    connect(MSFlexGrid2, &plat::GridView::pressed, this, [this](Qt::MouseButton, int) { MSFlexGrid2_MouseDown(); });
+    connect(MSFlexGrid2, &plat::GridView::gridDoubleClicked, this, [this](int, int) { MSFlexGrid2_DblClick(); });
+    connect(MSFlexGrid2->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { MSFlexGrid2_Scroll(); });
+    connect(MSFlexGrid2->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { MSFlexGrid2_Scroll(); });
+    connect(Text2, &QLineEdit::textEdited, this, [this](const QString& text) {
+        Grid2.setTextMatrix(EditRow, EditCol, text);
+        GridEdited = true;
+        if (EditCol >= kFirstNamePartCol && EditCol <= kSuffixCol) {
+            if (BowlerRowHasRecord(Grid2, EditRow))
+                SyncGrid2ToGrid3();
+        } else if (EditCol >= kBowlerPinsCol && EditCol <= kBookAvgCol) {
+            CalcSeriesBowler(Grid2, EditRow, EditCol, BowlerPage);
+        } else {
+            markChanged();
+        }
+    });
+    MSFlexGrid2->installEventFilter(this);
+    Text2->installEventFilter(this);
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &frmEditTeams::onFocusWindowChanged);
 }
 
 frmEditTeams::~frmEditTeams()
 {
     MSFlexGrid1->setGrid(nullptr);
+    MSFlexGrid2->setGrid(nullptr);
 }
 
 void frmEditTeams::Form_Load()
@@ -228,6 +272,7 @@ void frmEditTeams::Form_Load()
     mnuOptions[2]->setChecked(LeagueConst.EuroDates != 0);
     mnuOptions[3]->setChecked(LeagueConst.AutoProperCase != 0);
     StuffGrid1();
+    StuffGrid2();
     Check1->setChecked(LeagueConst.OpenBlankRows != 0);
 
     if (const QWidget* main = MainFormIfLoaded()) {
@@ -262,6 +307,10 @@ void frmEditTeams::Form_Activate()
         }
     } else if (RetCode >= 200 && RetCode <= 250) {
         SSTab1->setCurrentIndex(1);
+        if (RetCode - 200 < Grid2.Cols()) {
+            Grid2.setCol(RetCode - 200);
+            curCol2_ = Grid2.Col();
+        }
     } else if (RetCode >= 300 && RetCode <= 350) {
         SSTab1->setCurrentIndex(2);
     }
@@ -272,6 +321,9 @@ void frmEditTeams::Form_Activate()
     if (SSTab1->currentIndex() == 0) {
         MSFlexGrid1->setFocus();
         StatusbarTeams();
+    } else if (SSTab1->currentIndex() == 1 && !Text2->isVisible()) {
+        MSFlexGrid2->setFocus();
+        StatusbarScores();
     }
 }
 
@@ -295,6 +347,8 @@ void frmEditTeams::SSTab1_Click(int previousTab)
         return;
     if (Text1->isVisible())
         commitText1();
+    if (Text2->isVisible())
+        commitText2();
     const int tab = SSTab1->currentIndex();
     mnuMainPrint->setEnabled(false);
     for (int b : {4, 7, 8})
@@ -318,12 +372,17 @@ void frmEditTeams::SSTab1_Click(int previousTab)
         StatusBar1->showMessage(QStringLiteral("Edit the bowlers scores as needed, click OK when satisfied, or Cancel to abort"));
     LastRow = 0;
     LastCol = 0;
+    Grid2.setColWidth(kBowlerNameCol, 2500);
+    if (tab == 1 && previousTab >= 0 && !FillingGrids)
+        focusFirstBowler();
 }
 
 void frmEditTeams::Toolbar1_ButtonClick(int button)
 {
     if (Text1->isVisible())
         commitText1();
+    if (Text2->isVisible())
+        commitText2();
     FindInProgress = -1;
     switch (button) {
     case 1: closeAsOk(); break;
@@ -335,6 +394,7 @@ void frmEditTeams::Toolbar1_ButtonClick(int button)
         ShowStatusLine();
         FillingGrids = -1;
         StuffGrid1();
+        StuffGrid2();
         FillingGrids = 0;
         if (RetCode != 27) {
             RetCode = static_cast<int16_t>(SSTab1->currentIndex() + 23);
@@ -348,6 +408,7 @@ void frmEditTeams::Toolbar1_ButtonClick(int button)
         if (SSTab1->currentIndex() == 2)
             break; // the address grid writes its own records once it is built
         StuffGridScore1();
+        StuffGridScore2();
         if (SaveWeekFile()) {
             DataChanged = 0;
             WroteWeekTables = false;
@@ -368,7 +429,10 @@ void frmEditTeams::ExitEditTeams()
 {
     if (Text1->isVisible())
         commitText1();
+    if (Text2->isVisible())
+        commitText2();
     StuffGridScore1();
+    StuffGridScore2();
 }
 
 void frmEditTeams::closeAsOk()
@@ -400,6 +464,17 @@ void frmEditTeams::Command2_Click()
 void frmEditTeams::Check1_Click()
 {
     LeagueConst.OpenBlankRows = Check1->isChecked() ? 1 : 0;
+    SaveConstants();
+    ShowBlankRows(Grid2, Check1->isChecked());
+    MSFlexGrid2->flush();
+}
+
+void frmEditTeams::mnuOptions_Click(int)
+{
+    // The action has reversed its own tick; the three settings are stored as the ticks stand.
+    LeagueConst.USAFormat = mnuOptions[1]->isChecked() ? 1 : 0;
+    LeagueConst.EuroDates = mnuOptions[2]->isChecked() ? 1 : 0;
+    LeagueConst.AutoProperCase = mnuOptions[3]->isChecked() ? 1 : 0;
     SaveConstants();
 }
 
@@ -524,29 +599,49 @@ void frmEditTeams::MSFlexGrid1_Scroll()
     }
 }
 
+void frmEditTeams::openBox(plat::GridView* view, QLineEdit* box, int maxLen, bool left, const QString& text, bool selectAll)
+{
+    const plat::Grid& grid = *view->grid();
+    EditRow = grid.Row();
+    EditCol = grid.Col();
+    view->flush();
+    QRect cell = view->visualRect(view->model()->index(view->viewRow(EditRow), EditCol));
+    cell.moveTopLeft(view->viewport()->mapTo(view, cell.topLeft()));
+    box->setGeometry(cell);
+    box->setMaxLength(maxLen);
+    box->setAlignment(left ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+    box->setText(text);
+    box->show();
+    box->raise();
+    box->setFocus();
+    if (selectAll)
+        box->selectAll();
+    else
+        box->end(false);
+}
+
+void frmEditTeams::hideBox(plat::GridView* view, QLineEdit* box)
+{
+    // The grid takes the focus first: a focused box that disappears hands the focus on as Tab
+    // would, and the grid would take that for a move to the next cell.
+    if (box->hasFocus())
+        view->setFocus();
+    box->hide();
+}
+
+void frmEditTeams::markChanged()
+{
+    GridEdited = true;
+    DataChanged = -1;
+    ShowFileSaved();
+}
+
 void frmEditTeams::openText1(const QString& text, bool selectAll)
 {
-    const int row = Grid1.Row();
     const int col = Grid1.Col();
-    EditRow = row;
-    EditCol = col;
     if (col == kTeamNameCol)
-        OldTeamName = Grid1.TextMatrix(row, col);
-    MSFlexGrid1->flush();
-    const int viewRow = MSFlexGrid1->viewRow(row);
-    QRect cell = MSFlexGrid1->visualRect(MSFlexGrid1->model()->index(viewRow, col));
-    cell.moveTopLeft(MSFlexGrid1->viewport()->mapTo(MSFlexGrid1, cell.topLeft()));
-    Text1->setGeometry(cell);
-    Text1->setMaxLength(TeamColumnMaxLen(col));
-    Text1->setAlignment(col == kTeamNameCol ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
-    Text1->setText(text);
-    Text1->show();
-    Text1->raise();
-    Text1->setFocus();
-    if (selectAll)
-        Text1->selectAll();
-    else
-        Text1->end(false);
+        OldTeamName = Grid1.TextMatrix(Grid1.Row(), col);
+    openBox(MSFlexGrid1, Text1, TeamColumnMaxLen(col), col == kTeamNameCol, text, selectAll);
 }
 
 void frmEditTeams::commitText1()
@@ -561,11 +656,7 @@ void frmEditTeams::commitText1()
 
 void frmEditTeams::hideText1()
 {
-    // The grid takes the focus first: a focused box that disappears hands the focus on as Tab
-    // would, and the grid would take that for a move to the next cell.
-    if (Text1->hasFocus())
-        MSFlexGrid1->setFocus();
-    Text1->hide();
+    hideBox(MSFlexGrid1, Text1);
 }
 
 void frmEditTeams::moveRight()
@@ -585,6 +676,7 @@ void frmEditTeams::moveRight()
     } else {
         // The last team's last column: on to the bowlers.
         SSTab1->setCurrentIndex(1);
+        focusFirstBowler();
         return;
     }
     Grid1.setRow(toRow);
@@ -621,10 +713,9 @@ bool frmEditTeams::gridKeyPress(QKeyEvent* event)
         }
         return true;
     }
-    const QString text = event->text();
-    if (text.size() != 1 || !text.at(0).isPrint() || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+    QChar typed;
+    if (!typedChar(event, typed))
         return false;
-    QChar typed = text.at(0);
     if (!editable || !TeamColumnAcceptsKey(col, typed)) {
         BeepUser();
         return true;
@@ -633,9 +724,7 @@ bool frmEditTeams::gridKeyPress(QKeyEvent* event)
         typed = PCaseIt1(typed, QString(), 0);
     openText1(QString(typed), false);
     Grid1.setTextMatrix(row, col, Text1->text());
-    GridEdited = true;
-    DataChanged = -1;
-    ShowFileSaved();
+    markChanged();
     return true;
 }
 
@@ -686,7 +775,332 @@ void frmEditTeams::FindBlindTeam()
 
 void frmEditTeams::SyncGrid2TeamName()
 {
-    // The bowler grid's team heading rows follow a renamed team once that grid is built.
+    // The bowler grid's heading of a renamed team follows it, in the form the find reads.
+    const int team = EditRow - kTeamHeadingRows + 1;
+    if (EditCol != kTeamNameCol || team < 1 || team > NumTeams)
+        return;
+    const QString name = Grid1.TextMatrix(EditRow, kTeamNameCol);
+    if (name == OldTeamName)
+        return;
+    const int row = kBowlerHeadingRows + (team - 1) * (std::clamp<int>(BowlersPerTeam, 0, kMaxPositions) + 1);
+    const QString heading = QStringLiteral("{%1} %2").arg(team, 2).arg(name.trimmed());
+    Grid2.setTextMatrix(row, kBowlerNameCol, heading);
+    Grid2.setTextMatrix(row, kFirstNamePartCol, heading);
+}
+
+// ---- The bowler and sub grid ----
+
+void frmEditTeams::StuffGrid2()
+{
+    Text2->hide();
+    BowlerFill = roster::StuffGrid2(Grid2, Check1->isChecked());
+    curRow2_ = Grid2.Row();
+    curCol2_ = Grid2.Col();
+    MSFlexGrid2->flush();
+}
+
+void frmEditTeams::StuffGridScore2()
+{
+    roster::StuffGridScore2(Grid2);
+    WroteWeekTables = true;
+    GridEdited = false;
+}
+
+void frmEditTeams::StatusbarScores()
+{
+    StatusBar1->showMessage(BowlerColumnStatus(Grid2.Col()));
+}
+
+void frmEditTeams::SetMaxLenText2()
+{
+    const int len = BowlerColumnMaxLen(Grid2.Col());
+    if (len > 0)
+        Text2->setMaxLength(len);
+}
+
+void frmEditTeams::SyncGrid2ToGrid3()
+{
+    // The address grid takes the bowler's name parts here once it is built.
+}
+
+void frmEditTeams::focusFirstBowler()
+{
+    int row = kFirstBowlerRow;
+    while (row < Grid2.Rows() && !BowlerRowHasRecord(Grid2, row))
+        ++row;
+    if (row >= Grid2.Rows())
+        row = std::min(kFirstBowlerRow, Grid2.Rows() - 1);
+    int col = kFirstBowlerGameCol;
+    while (col < BowlerFill.LastBowlerCol && Grid2.ColWidth(col) == 0)
+        ++col;
+    Grid2.setRow(row);
+    Grid2.setCol(col);
+    curRow2_ = row;
+    curCol2_ = col;
+    LastRow = row;
+    LastCol = col;
+    MSFlexGrid2->flush();
+    MSFlexGrid2->setFocus();
+    StatusbarScores();
+}
+
+void frmEditTeams::MSFlexGrid2_LeaveCell()
+{
+    if (FillingGrids)
+        return;
+    LastRow = curRow2_;
+    LastCol = curCol2_;
+    if (Text2->isVisible())
+        commitText2();
+    if (!FindInProgress) {
+        EditRow = curRow2_;
+        EditCol = curCol2_;
+    }
+}
+
+void frmEditTeams::MSFlexGrid2_EnterCell(int row, int col)
+{
+    if (curRow2_ >= 0 && (row != curRow2_ || col != curCol2_))
+        MSFlexGrid2_LeaveCell();
+    curRow2_ = row;
+    curCol2_ = col;
+    if (FillingGrids || FindInProgress)
+        return;
+    MovingUp = row < LastRow ? -1 : 0;
+    int toRow = row;
+    int toCol = col;
+    if (col == kBowlerSeriesCol) {
+        // The series is computed from the games: the cursor passes over it.
+        const int step = LastCol < kBowlerSeriesCol ? 1 : -1;
+        toCol = kBowlerSeriesCol + step;
+        while (toCol > kBowlerNameCol && toCol < BowlerFill.LastBowlerCol && Grid2.ColWidth(toCol) == 0)
+            toCol += step;
+    }
+    const auto restsOn = [this](int r) { return BowlerRowHasRecord(Grid2, r) && Grid2.RowHeight(r) > 0; };
+    if (!restsOn(row)) {
+        // Headings and empty slots are passed over in the direction of travel; above the first
+        // bowler the way leads down again.
+        int found = -1;
+        for (int r = row; MovingUp && r >= kFirstBowlerRow; --r)
+            if (restsOn(r)) {
+                found = r;
+                break;
+            }
+        for (int r = MovingUp ? kFirstBowlerRow : row; found < 0 && r < Grid2.Rows(); ++r)
+            if (restsOn(r))
+                found = r;
+        for (int r = row; found < 0 && r >= kFirstBowlerRow; --r)
+            if (restsOn(r))
+                found = r;
+        if (found >= 0)
+            toRow = found;
+    }
+    if (toRow != row || toCol != col) {
+        Grid2.setRow(toRow);
+        Grid2.setCol(toCol);
+        curRow2_ = toRow;
+        curCol2_ = toCol;
+        MSFlexGrid2->flush();
+    }
+    StatusbarScores();
+    LastCol = toCol;
+}
+
+void frmEditTeams::MSFlexGrid2_Scroll()
+{
+    if (Text2->isVisible()) {
+        hideBox(MSFlexGrid2, Text2);
+        Text2->clear();
+    }
+}
+
+void frmEditTeams::MSFlexGrid2_MouseDown()
+{
+    // The press moved the cursor already: the cell left is ours to close.
+    const int row = Grid2.Row();
+    int col = Grid2.Col();
+    if (curRow2_ >= 0 && (row != curRow2_ || col != curCol2_))
+        MSFlexGrid2_LeaveCell();
+    curRow2_ = row;
+    curCol2_ = col;
+    if (col == kBowlerNameCol || col == kFirstNamePartCol) {
+        // The display name clicked: its parts open, the first name current.
+        SetMaxLenText2();
+        OpenNameParts(Grid2, true);
+        Grid2.setCol(kFirstNamePartCol);
+        curCol2_ = kFirstNamePartCol;
+        MSFlexGrid2->flush();
+        return;
+    }
+    if (col > kSuffixCol && Grid2.ColWidth(kFirstNamePartCol) > 0) {
+        OpenNameParts(Grid2, false);
+        MSFlexGrid2->flush();
+    }
+    SetMaxLenText2();
+    // The record number is never typed over: the write-back finds the row's owner by it.
+    if (col < kFirstNamePartCol || BowlerColumnToggles(col) || Grid2.ColWidth(col) <= 10 || !BowlerRowHasRecord(Grid2, row)
+        || BowlerColumnMaxLen(col) == 0)
+        return;
+    openText2(Grid2.TextMatrix(row, col), true);
+}
+
+void frmEditTeams::MSFlexGrid2_DblClick()
+{
+    markChanged();
+    ToggleBowlerCell(Grid2, Grid2.Row(), Grid2.Col());
+}
+
+void frmEditTeams::openText2(const QString& text, bool selectAll)
+{
+    const int col = Grid2.Col();
+    openBox(MSFlexGrid2, Text2, BowlerColumnMaxLen(col), col <= kSuffixCol, text, selectAll);
+}
+
+void frmEditTeams::commitText2()
+{
+    const int row = EditRow;
+    const int col = EditCol;
+    Grid2.setTextMatrix(row, col, Text2->text());
+    hideBox(MSFlexGrid2, Text2);
+    Text2->clear();
+    if (col <= kLastBowlerGameCol)
+        CalcSeriesBowler(Grid2, row, col, BowlerPage);
+}
+
+void frmEditTeams::moveRight2()
+{
+    const int row = Grid2.Row();
+    const int col = Grid2.Col();
+    const int last = BowlerFill.LastBowlerCol;
+    int toRow = row;
+    int toCol = col;
+    if (col < last) {
+        toCol = col + 1;
+        while (toCol < last && Grid2.ColWidth(toCol) == 0)
+            ++toCol;
+    } else if (row < Grid2.Rows() - 1) {
+        toRow = row + 1;
+        toCol = kFirstNamePartCol;
+        while (toCol < last && Grid2.ColWidth(toCol) == 0)
+            ++toCol;
+    } else {
+        // The last bowler's last column: on to the names and addresses.
+        SSTab1->setCurrentIndex(2);
+        return;
+    }
+    Grid2.setRow(toRow);
+    Grid2.setCol(toCol);
+    MSFlexGrid2->flush();
+    MSFlexGrid2_EnterCell(toRow, toCol);
+}
+
+bool frmEditTeams::grid2KeyPress(QKeyEvent* event)
+{
+    const int key = event->key();
+    const int row = Grid2.Row();
+    const int col = Grid2.Col();
+    if (col > kSuffixCol && Grid2.ColWidth(kFirstNamePartCol) > 0) {
+        OpenNameParts(Grid2, false);
+        MSFlexGrid2->flush();
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab) {
+        Text2->clear();
+        moveRight2();
+        return true;
+    }
+    if (key == Qt::Key_Escape) {
+        ExitEditTeams();
+        return true;
+    }
+    const bool typable = BowlerRowHasRecord(Grid2, row) && BowlerColumnMaxLen(col) > 0 && Grid2.ColWidth(col) > 10;
+    if (key == Qt::Key_Q && (event->modifiers() & Qt::ControlModifier)) {
+        if (typable)
+            openText2(Grid2.TextMatrix(row, col), false);
+        return true;
+    }
+    if (key == Qt::Key_Delete || key == Qt::Key_Backspace) {
+        if (typable) {
+            SetMaxLenText2();
+            openText2(QString(), false);
+            Grid2.setTextMatrix(row, col, QString());
+            markChanged();
+        }
+        return true;
+    }
+    if (key == Qt::Key_Space && (col <= kBowlerNameCol || col >= kKeepAvgCol)) {
+        MSFlexGrid2_DblClick();
+        return true;
+    }
+    QChar typed;
+    if (!typedChar(event, typed))
+        return false;
+    if (!typable)
+        return true;
+    if (!BowlerColumnAcceptsKey(col, typed)) {
+        BeepUser();
+        return true;
+    }
+    if (col == kSuffixCol)
+        typed = typed.toUpper();
+    else if (col < kFirstBowlerGameCol)
+        typed = PCaseIt2(typed, QString(), 0);
+    SetMaxLenText2();
+    openText2(QString(typed), false);
+    Grid2.setTextMatrix(row, col, Text2->text());
+    markChanged();
+    if (col < kFirstBowlerGameCol && BowlerRowHasRecord(Grid2, row))
+        SyncGrid2ToGrid3();
+    return true;
+}
+
+bool frmEditTeams::text2KeyPress(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab) {
+        const int row = EditRow;
+        const int col = EditCol;
+        Grid2.setTextMatrix(row, col, Text2->text());
+        hideBox(MSFlexGrid2, Text2);
+        if (col <= kLastBowlerGameCol)
+            CalcSeriesBowler(Grid2, row, col, BowlerPage);
+        Text2->clear();
+        moveRight2();
+        return true;
+    }
+    if (key == Qt::Key_Escape) {
+        MSFlexGrid2->setFocus();
+        ExitEditTeams();
+        return true;
+    }
+    QChar typed;
+    if (!typedChar(event, typed))
+        return false; // Backspace, the arrows and the like work in the box
+    // A key typed marks the week changed even when the column refuses it.
+    markChanged();
+    if (!BowlerColumnAcceptsKey(EditCol, typed)) {
+        BeepUser();
+        return true;
+    }
+    QChar cased = typed;
+    if (EditCol == kSuffixCol && typed.unicode() >= 96 && typed.unicode() <= 122)
+        cased = typed.toUpper();
+    else if (EditCol >= kFirstNamePartCol && EditCol < kSuffixCol)
+        cased = PCaseIt2(typed, Text2->text(), Text2->cursorPosition());
+    if (cased == typed)
+        return false;
+    Text2->insert(QString(cased));
+    emit Text2->textEdited(Text2->text());
+    return true;
+}
+
+void frmEditTeams::Text2_LostFocus(int row, int col)
+{
+    if (row < kFirstBowlerRow)
+        return;
+    if (col == kPriorAvgCol || col == kCurAvgCol)
+        Grid2.setTextMatrix(row, col, AverageCellText(Grid2.TextMatrix(row, col)));
+    else if (col >= 25 && col <= 27)
+        Grid2.setTextMatrix(row, col, plat::Format(plat::Val(Grid2.TextMatrix(row, col)), "###.0"));
 }
 
 bool frmEditTeams::eventFilter(QObject* watched, QEvent* event)
@@ -701,9 +1115,8 @@ bool frmEditTeams::eventFilter(QObject* watched, QEvent* event)
                 Text1_KeyPress(key);
                 return true;
             }
-            const QString text = key->text();
-            if (text.size() == 1 && text.at(0).isPrint() && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-                QChar typed = text.at(0);
+            QChar typed;
+            if (typedChar(key, typed)) {
                 if (!TeamColumnAcceptsKey(EditCol, typed)) {
                     BeepUser();
                     return true;
@@ -713,9 +1126,7 @@ bool frmEditTeams::eventFilter(QObject* watched, QEvent* event)
                     if (cased != typed) {
                         Text1->insert(QString(cased));
                         Grid1.setTextMatrix(EditRow, EditCol, Text1->text());
-                        GridEdited = true;
-                        DataChanged = -1;
-                        ShowFileSaved();
+                        markChanged();
                         return true;
                     }
                 }
@@ -728,6 +1139,22 @@ bool frmEditTeams::eventFilter(QObject* watched, QEvent* event)
             if (focus->reason() != Qt::PopupFocusReason && Text1->isVisible())
                 QMetaObject::invokeMethod(
                     this, [this, row = EditRow, col = EditCol] { Text1_LostFocus(row, col); }, Qt::QueuedConnection);
+        }
+    }
+    if (watched == MSFlexGrid2 && event->type() == QEvent::KeyPress)
+        return grid2KeyPress(static_cast<QKeyEvent*>(event));
+    if (watched == MSFlexGrid2 && event->type() == QEvent::FocusIn) {
+        MSFlexGrid2->setFocusPolicy(Qt::ClickFocus);
+        SetMaxLenText2();
+    }
+    if (watched == Text2) {
+        if (event->type() == QEvent::KeyPress)
+            return text2KeyPress(static_cast<QKeyEvent*>(event));
+        if (event->type() == QEvent::FocusOut) {
+            auto* focus = static_cast<QFocusEvent*>(event);
+            if (focus->reason() != Qt::PopupFocusReason && Text2->isVisible())
+                QMetaObject::invokeMethod(
+                    this, [this, row = EditRow, col = EditCol] { Text2_LostFocus(row, col); }, Qt::QueuedConnection);
         }
     }
     return QDialog::eventFilter(watched, event);

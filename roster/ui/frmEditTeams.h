@@ -2,8 +2,10 @@
 // "Edit Teams Bowlers and Subs": the modeless window in which the secretary mends the loaded week
 // by hand. The grids hold the edits until a write-back puts them into the week tables and the
 // master records (ExitEditTeams: OK, toolbar Exit, Esc in a grid); the week file is written only
-// by "&Save Tql". The first tab, the team grid, is built; the other tabs are still empty.
+// by "&Save Tql". The team grid and the bowler and sub grid are built; the address grid and the
+// record pages are still empty tabs.
 #include "platform/Grid.h"
+#include "roster/BowlerGrid.h"
 #include "roster/TeamGrid.h"
 
 #include <QDialog>
@@ -44,6 +46,7 @@ public:
     void Check1_Click();   // "Open up blank rows"
     void mnuFiles_Click(); // "E&xit": no write-back, no question
     void mainTips_Click(int index);
+    void mnuOptions_Click(int index);
 
     // Writes the grids back into the week tables and the master records; the window stays.
     void ExitEditTeams();
@@ -63,6 +66,23 @@ public:
     void StatusbarTeams();
     void SyncGrid2TeamName();
 
+    // The bowler and sub grid (its tab's operations).
+    void StuffGrid2();
+    void StuffGridScore2();
+    void MSFlexGrid2_EnterCell(int row, int col);
+    void MSFlexGrid2_LeaveCell();
+    void MSFlexGrid2_MouseDown();
+    void MSFlexGrid2_DblClick();
+    void MSFlexGrid2_Scroll();
+    void openText2(const QString& text, bool selectAll);
+    void Text2_LostFocus(int row, int col);
+    void SetMaxLenText2();
+    void StatusbarScores();
+    // Copies a bowler's name parts to the address grid; the address grid fills it in.
+    void SyncGrid2ToGrid3();
+    // Puts the cursor of the bowler grid on the first bowler of the grid and gives it the focus.
+    void focusFirstBowler();
+
     QMenuBar* menuBar = nullptr;
     QMenu* mnuFilesMain = nullptr;
     QMenu* mnuMainPrint = nullptr;
@@ -78,12 +98,19 @@ public:
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
     QCheckBox* Check1 = nullptr;
+    plat::GridView* MSFlexGrid2 = nullptr;
+    QLineEdit* Text2 = nullptr;
     std::array<QLabel*, 4> Legend {}; // Label11..Label14
     QStatusBar* StatusBar1 = nullptr;
 
     plat::Grid Grid1;
     roster::TeamGridFill TeamFill;
     QString OldTeamName;
+    plat::Grid Grid2;
+    roster::BowlerGridFill BowlerFill;
+    // What the bowler record page shows of the temporary average (the page itself comes with the
+    // record pages).
+    roster::BowlerPageFigures BowlerPage;
 
     int16_t FillingGrids = 0;
     int16_t FindInProgress = 0;
@@ -110,6 +137,14 @@ private:
     void commitText1();
     void hideText1();
     void moveRight();
+    bool grid2KeyPress(QKeyEvent* event);
+    bool text2KeyPress(QKeyEvent* event);
+    void commitText2();
+    void moveRight2();
+    // The in-cell box of either grid: laid over cell (row, col) of `view`, or put away.
+    void openBox(plat::GridView* view, QLineEdit* box, int maxLen, bool left, const QString& text, bool selectAll);
+    static void hideBox(plat::GridView* view, QLineEdit* box);
+    void markChanged();
     void onFocusWindowChanged(QWindow* now);
     void unloadForm();
     bool askUnsaved();
@@ -117,6 +152,8 @@ private:
     QPointer<QWindow> lastWindow_;
     int curRow_ = -1;
     int curCol_ = -1;
+    int curRow2_ = -1;
+    int curCol2_ = -1;
     bool closing_ = false;
 };
 

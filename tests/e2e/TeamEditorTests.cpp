@@ -1,6 +1,7 @@
 // The team editor from the main window: Edit item 1, a game and a team name typed with the name's
 // box still open, then File > Save: the editor closes as its OK does before the save, so the
-// week file and "TeamRec.Tqk" both hold the edits.
+// week file and "TeamRec.Tqk" both hold the edits. The same road on the bowler tab: a game and the
+// "Team Captain" toggle reach the week file and "BowlrRec.Tqk".
 #include "support/LeagueBuilder.h"
 #include "support/MessageScript.h"
 #include "support/QtPrint.h"
@@ -12,6 +13,10 @@
 #include "platform/RecordFile.h"
 #include "platform/ui/GridView.h"
 #include "roster/ui/frmEditTeams.h"
+
+#include <QTabWidget>
+
+#include <algorithm>
 
 #include <QAction>
 #include <QApplication>
@@ -69,6 +74,54 @@ TEST(TeamEditorRoad, FileSaveClosesTheEditorAsOkAndSavesItsEdits)
     QByteArray rec;
     plat::RecordFile(folder.filePath("TeamRec.Tqk"), TeamRec::kSize).read(recNo, rec);
     EXPECT_EQ(rec.left(30), QByteArray("night owls").leftJustified(30, ' '));
+    UnloadMainForm();
+}
+
+
+TEST(TeamEditorRoad, BowlerTabGameAndCaptainReachTheWeekFileAndTheBowlerRecords)
+{
+    tnxtest::TempLeagueFolder folder;
+    tnxtest::MessageScript messages;
+    const QStringList weeks = tnxtest::LeagueBuilder().teams(4).weeks(1).build();
+    frmTenvoraNx* window = &LoadMainForm();
+    window->show();
+
+    window->mnuEdit[1]->trigger();
+    frmEditTeams* editor = EditTeamsIfLoaded();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([editor] { return QGuiApplication::focusWindow() == editor->windowHandle(); }));
+    editor->SSTab1->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), editor->MSFlexGrid2);
+    const int recNo = static_cast<int>(BowlerWeek[1][1][0]);
+    ASSERT_EQ(editor->Grid2.TextMatrix(editor->Grid2.Row(), 0), QString::number(recNo));
+    const float games23 = BowlerWeek[1][1][4] + BowlerWeek[1][1][5];
+    const float oldSeries = BowlerWeek[1][1][9];
+    const float oldPins = BowlerWeek[1][1][10];
+    typeOnFocus(QStringLiteral("245\r"));
+    editor->Grid2.setCol(40);
+    editor->MSFlexGrid2_EnterCell(editor->Grid2.Row(), 40);
+    editor->MSFlexGrid2->setFocus();
+    const QString captain = editor->Grid2.TextMatrix(editor->Grid2.Row(), 40);
+    typeOnFocus(QStringLiteral(" "));
+    const bool nowCaptain = captain != "True";
+
+    window->mnuFiles[2]->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(EditTeamsIfLoaded(), nullptr);
+    EXPECT_EQ(messages.lastPrompt(), "    File Saved");
+
+    BowlerWeek[1][1] = WeekRow {};
+    WeekFile = weeks.last();
+    LoadWeekFile();
+    const float series = 245 + std::max(0.0f, BowlerWeek[1][1][4]) + std::max(0.0f, BowlerWeek[1][1][5]);
+    EXPECT_FLOAT_EQ(BowlerWeek[1][1][3], 245);
+    EXPECT_FLOAT_EQ(BowlerWeek[1][1][4] + BowlerWeek[1][1][5], games23);
+    EXPECT_FLOAT_EQ(BowlerWeek[1][1][9], series);
+    EXPECT_FLOAT_EQ(BowlerWeek[1][1][10], oldPins - oldSeries + series);
+    QByteArray rec;
+    plat::RecordFile(folder.filePath("BowlrRec.Tqk"), BowlerRec::kSize).read(recNo, rec);
+    EXPECT_EQ(rec.mid(216, 2), nowCaptain ? QByteArray("\x01\x00", 2) : QByteArray("\x00\x00", 2));
     UnloadMainForm();
 }
 

@@ -1,7 +1,9 @@
 // The team editor's window with its team grid: typing over cells as fast as a macro, the series
 // recalculation on Enter and on leaving by mouse, the keys each column refuses, the write-back
 // by OK and Esc, Cancel and the week's saved state, the blind team's question, and the end of a
-// row; then the road from the main window's menus.
+// row; then the road from the main window's menus. The bowler tab: its rows and blank slots, the
+// junior toggle by double click, games typed with the series following, averages in the league's
+// decimals, the cursor passing over headings and empty slots, and the Options menu's settings.
 #include "roster/ui/frmEditTeams.h"
 
 #include "core/Requests.h"
@@ -16,9 +18,11 @@
 #include "support/TempLeagueFolder.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -219,6 +223,212 @@ TEST_F(EditTeams, ControlsCarryTheirNames)
     form.SSTab1->setCurrentIndex(2);
     EXPECT_EQ(form.Buttons[3]->text(), "&Save Tqk");
     EXPECT_TRUE(form.Buttons[7]->isEnabled());
+}
+
+
+// Two teams of four slots and three subs, the last slot of each team empty and sub 2 hidden: 15
+// rows. Bowler 1 of team 1 is a woman, "Ann Archer"; the league bowls three games.
+class BowlerTab : public EditTeams {
+protected:
+    void SetUp() override
+    {
+        tnxtest::LeagueBuilder()
+            .teams(2)
+            .positions(4)
+            .subs(3)
+            .teamName(1, "Strikers")
+            .teamName(2, "Pin Pals")
+            .bowler(1, 1, "Ann", "Archer", 2)
+            .configure([](ConstantRec& c) {
+                c.GamesPerSession = 3;
+                c.AvgDecimals = 2;
+                c.OpenBlankRows = 0;
+                c.AutoProperCase = 0;
+            })
+            .build();
+        for (int team : {1, 2})
+            BowlerWeek[4][team] = WeekRow {};
+        SubWeek[2][34] = 1;
+        BowlerWeek[1][1][9] = 500;
+        BowlerWeek[1][1][10] = 9000;
+        DataChanged = 0;
+    }
+    frmEditTeams& openBowlers()
+    {
+        frmEditTeams& form = open();
+        form.SSTab1->setCurrentIndex(1);
+        QCoreApplication::processEvents();
+        return form;
+    }
+    // Puts the bowler grid's cursor on (row, col), the grid focused.
+    static void at2(frmEditTeams& form, int row, int col)
+    {
+        form.Grid2.setRow(row);
+        form.Grid2.setCol(col);
+        form.MSFlexGrid2_EnterCell(row, col);
+        form.MSFlexGrid2->setFocus();
+        QCoreApplication::processEvents();
+    }
+    static QString cell2(frmEditTeams& form, int row, int col) { return form.Grid2.TextMatrix(row, col); }
+    static QPoint cellCentre(frmEditTeams& form, int row, int col)
+    {
+        const QModelIndex index = form.MSFlexGrid2->model()->index(form.MSFlexGrid2->viewRow(row), col);
+        static_cast<QTableWidget*>(form.MSFlexGrid2)->scrollTo(index);
+        return form.MSFlexGrid2->visualRect(index).center();
+    }
+};
+
+TEST_F(BowlerTab, RowsHideEmptySlotsUntilBlankRowsAreOpened)
+{
+    frmEditTeams& form = openBowlers();
+    ASSERT_EQ(form.Grid2.Rows(), 15);
+    EXPECT_EQ(cell2(form, 2, 1), "{ 1} Strikers");
+    EXPECT_EQ(cell2(form, 7, 1), "{ 2} Pin Pals");
+    EXPECT_EQ(cell2(form, 12, 1), " Subs");
+    EXPECT_EQ(form.Grid2.RowHeight(6), 0);
+    EXPECT_EQ(form.Grid2.RowHeight(11), 0);
+    EXPECT_TRUE(form.MSFlexGrid2->isRowHidden(form.MSFlexGrid2->viewRow(6)));
+    form.Check1->setChecked(true);
+    EXPECT_EQ(form.Grid2.RowHeight(6), 240);
+    EXPECT_FALSE(form.MSFlexGrid2->isRowHidden(form.MSFlexGrid2->viewRow(6)));
+    EXPECT_EQ(LeagueConst.OpenBlankRows, 1);
+    form.Check1->setChecked(false);
+    EXPECT_EQ(form.Grid2.RowHeight(11), 0);
+}
+
+TEST_F(BowlerTab, ARequestOpensTheBowlerTabOnItsColumn)
+{
+    RetCode = 205;
+    frmEditTeams& form = open();
+    EXPECT_EQ(form.SSTab1->currentIndex(), 1);
+    EXPECT_EQ(form.Grid2.Col(), 5);
+    EXPECT_EQ(RetCode, 0);
+}
+
+TEST_F(BowlerTab, DoubleClickingJuniorRecoloursTheRowAndOkStoresSexCodeFour)
+{
+    const int recNo = static_cast<int>(BowlerWeek[1][1][0]);
+    QByteArray before;
+    plat::RecordFile(folder.filePath("BowlrRec.Tqk"), BowlerRec::kSize).read(recNo, before);
+    frmEditTeams& form = openBowlers();
+    EXPECT_EQ(form.Grid2.CellBackColor(3, 0), QColor(255, 192, 255));
+    QTest::mouseDClick(form.MSFlexGrid2->viewport(), Qt::LeftButton, {}, cellCentre(form, 3, 37));
+    EXPECT_EQ(cell2(form, 3, 37), "True");
+    EXPECT_EQ(form.Grid2.CellBackColor(3, 0), QColor(255, 0, 255));
+    EXPECT_EQ(form.Grid2.Col(), 37) << "the cursor stays";
+    EXPECT_EQ(DataChanged, -1);
+    // The space bar toggles as a double click does.
+    at2(form, 3, 38);
+    typeOnFocus(QStringLiteral(" "));
+    EXPECT_EQ(cell2(form, 3, 38), "True");
+    form.Command1_Click();
+    EXPECT_FLOAT_EQ(BowlerWeek[1][1][31], 4);
+    EXPECT_FLOAT_EQ(BowlerWeek[1][1][32], 1);
+    QByteArray after;
+    plat::RecordFile(folder.filePath("BowlrRec.Tqk"), BowlerRec::kSize).read(recNo, after);
+    ASSERT_EQ(after.size(), 384);
+    EXPECT_EQ(after.mid(168, 2), QByteArray("\x04\x00", 2));
+    EXPECT_EQ(after.left(168) + after.mid(170), before.left(168) + before.mid(170));
+}
+
+TEST_F(BowlerTab, GamesTypedAsFastAsAMacroKeepTheSeriesAndPinsInStep)
+{
+    frmEditTeams& form = openBowlers();
+    at2(form, 3, 7);
+    // A point beeps in a game column; a minus is taken and a negative game does not count.
+    typeOnFocus(QStringLiteral("180\r.-5\r205\r"));
+    EXPECT_EQ(msgs.beeps(), 1);
+    EXPECT_EQ(cell2(form, 3, 7), "180");
+    EXPECT_EQ(cell2(form, 3, 8), "-5");
+    EXPECT_EQ(cell2(form, 3, 9), "205");
+    EXPECT_EQ(cell2(form, 3, 13), "385");
+    EXPECT_EQ(cell2(form, 3, 14), "8885");
+    EXPECT_EQ(form.Grid2.Col(), 14) << "Enter passes over the series";
+    form.Command1_Click();
+    EXPECT_FLOAT_EQ(BowlerWeek[1][1][9], 385);
+    EXPECT_FLOAT_EQ(BowlerWeek[1][1][10], 8885);
+}
+
+TEST_F(BowlerTab, EnterOnTheSixthGameRecalculates)
+{
+    LeagueConst.GamesPerSession = 6;
+    frmEditTeams& form = openBowlers();
+    for (int col = 7; col <= 12; ++col)
+        form.Grid2.setTextMatrix(3, col, "100");
+    at2(form, 3, 12);
+    typeOnFocus(QStringLiteral("150\r"));
+    EXPECT_EQ(cell2(form, 3, 13), "650");
+    EXPECT_EQ(cell2(form, 3, 14), "9150");
+}
+
+TEST_F(BowlerTab, AveragesTakeTheLeaguesDecimalsWhenTheBoxIsLeft)
+{
+    for (int decimals : {2, 0}) {
+        LeagueConst.AvgDecimals = static_cast<int16_t>(decimals);
+        frmEditTeams& form = openBowlers();
+        at2(form, 3, 18);
+        EXPECT_EQ(form.StatusBar1->currentMessage(),
+                  "Bowler Avg. = Current average (Calculated from total pins divided by number of games)");
+        typeOnFocus(QStringLiteral("187.5\r"));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(cell2(form, 3, 18), decimals == 2 ? "187.50" : "187.5") << decimals << " decimals";
+        form.GridEdited = false;
+        form.mnuFiles_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(BowlerTab, TheCursorNeverRestsOnAHeadingOrAnEmptySlot)
+{
+    frmEditTeams& form = openBowlers();
+    at2(form, 3, 7);
+    QTest::keyClick(form.MSFlexGrid2, Qt::Key_Up);
+    EXPECT_EQ(form.Grid2.Row(), 3) << "up from the first bowler";
+    at2(form, 5, 7);
+    QTest::keyClick(form.MSFlexGrid2, Qt::Key_Down); // over the hidden slot and team 2's heading
+    EXPECT_EQ(form.Grid2.Row(), 8);
+    QTest::keyClick(form.MSFlexGrid2, Qt::Key_Up);
+    EXPECT_EQ(form.Grid2.Row(), 5);
+    at2(form, 10, 7);
+    QTest::keyClick(form.MSFlexGrid2, Qt::Key_Down); // over the " Subs" heading
+    EXPECT_EQ(form.Grid2.Row(), 13);
+    form.Check1->setChecked(true); // the empty slots shown are still passed over
+    at2(form, 5, 7);
+    QTest::keyClick(form.MSFlexGrid2, Qt::Key_Down);
+    EXPECT_EQ(form.Grid2.Row(), 8);
+}
+
+TEST_F(BowlerTab, NamePartsOpenOnTheNameAndTakeProperCaseFromTheOptionsMenu)
+{
+    frmEditTeams& form = openBowlers();
+    form.mnuOptions[3]->trigger();
+    EXPECT_EQ(LeagueConst.AutoProperCase, 1);
+    EXPECT_TRUE(form.mnuOptions[3]->isChecked());
+    QTest::mouseClick(form.MSFlexGrid2->frozenView()->viewport(), Qt::LeftButton, {},
+                      form.MSFlexGrid2->frozenView()->visualRect(form.MSFlexGrid2->model()->index(form.MSFlexGrid2->viewRow(4), 1)).center());
+    EXPECT_EQ(form.Grid2.ColWidth(1), 0);
+    EXPECT_EQ(form.Grid2.ColWidth(2), 1800);
+    EXPECT_EQ(form.Grid2.Col(), 2);
+    form.MSFlexGrid2->setFocus();
+    typeOnFocus(QStringLiteral("mary ann\r"));
+    EXPECT_EQ(cell2(form, 4, 2), "Mary Ann");
+    EXPECT_EQ(form.Grid2.Col(), 3);
+    at2(form, 4, 7);
+    typeOnFocus(QStringLiteral("1"));
+    EXPECT_EQ(form.Grid2.ColWidth(2), 0) << "a key past the parts closes them";
+    EXPECT_EQ(form.Grid2.ColWidth(1), 2500);
+}
+
+TEST_F(BowlerTab, TheTeamGridsLastCellLeadsToTheFirstBowler)
+{
+    frmEditTeams& form = open();
+    at(form, 3, form.TeamFill.LastTeamCol);
+    typeOnFocus(QStringLiteral("\r"));
+    EXPECT_EQ(form.SSTab1->currentIndex(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), form.MSFlexGrid2);
+    EXPECT_EQ(form.Grid2.Row(), 3);
+    typeOnFocus(QStringLiteral("199\r"));
+    EXPECT_EQ(cell2(form, 3, 7), "199");
 }
 
 } // namespace
