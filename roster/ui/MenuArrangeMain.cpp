@@ -81,6 +81,7 @@ void frmTenvoraNx::mnuArrangeMain_Click(int index)
     OperationCode = index == 1 ? kAddTwoTeamsCode
                   : index == 4 ? kAddBowlerToEachTeamCode
                                : static_cast<int16_t>(45 * index);
+    RetCode = 0;
     Ending ending = Ending::AtOnce;
     switch (index) {
     // ---- Adding: 1 two teams, 2 a bowler, 3 a sub, 4 a roster slot on every team ----

@@ -4,6 +4,8 @@
 // week (ApplyTeamOrder); Cancel (or Esc) leaves RetCode 27, changes nothing and says so. With
 // OperationCode 495 (two teams to be removed) the status line asks for the last two to be moved
 // over last. The form stays loaded between openings and starts afresh at each one.
+#include "roster/ui/ListMoves.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -43,6 +45,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    DoubleClickPress doubleClick_;
     void fillLists();
 };
 

@@ -7,6 +7,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Modal.h"
 #include "roster/RosterArrange.h"
+#include "roster/ui/ListMoves.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -154,10 +155,23 @@ void frmNewOrder::reject() { Command2_Click(); }
 
 bool frmNewOrder::eventFilter(QObject* watched, QEvent* event)
 {
-    // The second click of a double click would otherwise move the bowler that slid under the
-    // mouse: the first press has moved the one clicked.
-    if (watched == List1->viewport() && event->type() == QEvent::MouseButtonDblClick)
-        return true;
+    // A double click moves the bowler clicked once: its second press and the double click itself
+    // would move the one that slid under the mouse.
+    if (watched == List1->viewport()) {
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+            if (!doubleClick_.takeSwallowed()) {
+                if (QListWidgetItem* item = List1->itemAt(at)) {
+                    List1->setCurrentItem(item);
+                    MoveBowler();
+                }
+            }
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonPress &&
+            doubleClick_.secondOfDouble(*static_cast<QMouseEvent*>(event)))
+            return true;
+    }
     if (watched == List1 && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {

@@ -3,6 +3,8 @@
 // built by moving the bowlers one at a time (or all at once) from the old order to the new. OK
 // moves the rows to their new slots; Cancel (or Esc) leaves RetCode 27 and the order as it was.
 // Each line carries its own slot, so two bowlers of one name, or empty slots, land where chosen.
+#include "roster/ui/ListMoves.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -39,6 +41,9 @@ public:
 protected:
     void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    DoubleClickPress doubleClick_;
 };
 
 // Opens the roster order of team TeamIdx modally; RetCode 27 when cancelled.
