@@ -10,7 +10,9 @@
 #include "core/MasterRecords.h"
 #include "core/State.h"
 #include "core/UiServices.h"
+#include "core/Places.h"
 #include "core/ui/frmTenvoraNx.h"
+#include "platform/ui/Help.h"
 #include "support/LeagueBuilder.h"
 #include "support/MessageScript.h"
 #include "support/QtPrint.h"
@@ -19,6 +21,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTextBrowser>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -394,5 +400,27 @@ TEST_F(ArrangeDialogs, RosterSubmenuFrame)
     EXPECT_TRUE(msgs.lastPrompt().startsWith("We must dissable the Re Input weekly scores"));
 }
 
+
+TEST_F(ArrangeDialogs, HelpButtonsOpenTheirPagesWhichTheContentsLink)
+{
+    frmNewOrder order;
+    const std::pair<QPushButton*, QString> cases[] = {{ArrangeTeamForm().Command3, "4800.html"},
+                                                      {GetTeamForm().Command3, "8260.html"},
+                                                      {order.Command3, "6110.html"}};
+    const QString help = FindShipped("help");
+    QFile index(QDir(help).filePath("index.html"));
+    ASSERT_TRUE(index.open(QIODevice::ReadOnly));
+    const QString contents = QString::fromUtf8(index.readAll());
+    for (const auto& [button, page] : cases) {
+        button->click();
+        ASSERT_NE(plat::helpBrowser(), nullptr);
+        EXPECT_EQ(plat::helpBrowser()->source().fileName(), page);
+        plat::closeHelp();
+        QFile file(QDir(help).filePath(page));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << page.toStdString();
+        EXPECT_TRUE(QString::fromUtf8(file.readAll()).contains(QRegularExpression("<title>.+</title>")));
+        EXPECT_TRUE(contents.contains("href=\"" + page + "\"")) << page.toStdString();
+    }
+}
 
 } // namespace
