@@ -14,6 +14,9 @@
 #include <QByteArray>
 #include <QtEndian>
 
+#include <array>
+#include <vector>
+
 namespace {
 
 constexpr int kTeams = 4;
@@ -76,43 +79,55 @@ TEST_F(RosterArrange, TeamOrderMovesEachTeamWithItsBowlersAndRenumbersTheRecorde
     const auto bowlersBefore = BowlerWeek;
     const auto subsBefore = SubWeek;
 
-    // The new order 3, 1, 4, 2: old 3 goes to 1, old 1 to 2, old 4 to 3, old 2 to 4.
-    const int origin[] = {0, 3, 1, 4, 2};
-    const float newPosition[] = {0, 2, 4, 1, 3};
-    ApplyTeamOrder({static_cast<int16_t>(TeamWeek[3][0]), static_cast<int16_t>(TeamWeek[1][0]),
-                    static_cast<int16_t>(TeamWeek[4][0]), static_cast<int16_t>(TeamWeek[2][0])});
-
-    for (int i = 1; i <= kTeams; ++i) {
-        SCOPED_TRACE(i);
-        const WeekRow& was = teamsBefore[static_cast<size_t>(origin[i])];
-        for (int v = 0; v < kWeekRowValues; ++v) {
-            if (v != 1) {
-                EXPECT_EQ(TeamWeek[i][v], was[v]) << "team value " << v;
-            }
+    // Each new order by the old positions, new position 1 first.
+    const std::array<int, 4> orders[] = {{3, 1, 4, 2}, {1, 2, 3, 4}, {4, 3, 2, 1}, {2, 1, 3, 4}};
+    for (const auto& order : orders) {
+        SCOPED_TRACE(::testing::PrintToString(order));
+        TeamWeek = teamsBefore;
+        BowlerWeek = bowlersBefore;
+        SubWeek = subsBefore;
+        DataChanged = 0;
+        std::vector<int16_t> recNos;
+        std::array<float, kTeams + 1> newPosition{};
+        for (int i = 1; i <= kTeams; ++i) {
+            const int old = order[static_cast<size_t>(i - 1)];
+            recNos.push_back(static_cast<int16_t>(teamsBefore[static_cast<size_t>(old)][0]));
+            newPosition[static_cast<size_t>(old)] = static_cast<float>(i);
         }
-        // The pairing slot's own value stays with the slot, renumbered.
-        EXPECT_EQ(TeamWeek[i][1], newPosition[static_cast<int>(teamsBefore[i][1])]);
-        for (int s = 1; s <= kSlots; ++s) {
-            const WeekRow& bowlerWas = bowlersBefore[static_cast<size_t>(s)][static_cast<size_t>(origin[i])];
+        ApplyTeamOrder(recNos);
+
+        for (int i = 1; i <= kTeams; ++i) {
+            const int old = order[static_cast<size_t>(i - 1)];
+            const WeekRow& was = teamsBefore[static_cast<size_t>(old)];
             for (int v = 0; v < kWeekRowValues; ++v) {
                 if (v != 1) {
-                    EXPECT_EQ(Bowler(i, s)[v], bowlerWas[v]) << "slot " << s << " value " << v;
+                    EXPECT_EQ(TeamWeek[i][v], was[v]) << "team " << i << " value " << v;
                 }
             }
-            EXPECT_EQ(Bowler(i, s)[1], bowlerWas[1] == 0 ? 0.f : static_cast<float>(i));
-        }
-    }
-    EXPECT_EQ(SubWeek[1][1], 3);
-    EXPECT_EQ(SubWeek[2][1], 1);
-    EXPECT_EQ(SubWeek[3][1], 0);
-    for (int s = 1; s <= kSubs; ++s) {
-        for (int v = 0; v < kWeekRowValues; ++v) {
-            if (v != 1) {
-                EXPECT_EQ(SubWeek[s][v], subsBefore[static_cast<size_t>(s)][v]);
+            // The pairing slot's own value stays with the slot, renumbered.
+            EXPECT_EQ(TeamWeek[i][1], newPosition[static_cast<size_t>(teamsBefore[i][1])]);
+            for (int s = 1; s <= kSlots; ++s) {
+                const WeekRow& bowlerWas = bowlersBefore[static_cast<size_t>(s)][static_cast<size_t>(old)];
+                for (int v = 0; v < kWeekRowValues; ++v) {
+                    if (v != 1) {
+                        EXPECT_EQ(Bowler(i, s)[v], bowlerWas[v]) << "slot " << s << " value " << v;
+                    }
+                }
+                EXPECT_EQ(Bowler(i, s)[1], bowlerWas[1] == 0 ? 0.f : static_cast<float>(i));
             }
         }
+        EXPECT_EQ(SubWeek[1][1], newPosition[4]);
+        EXPECT_EQ(SubWeek[2][1], newPosition[3]);
+        EXPECT_EQ(SubWeek[3][1], 0);
+        for (int s = 1; s <= kSubs; ++s) {
+            for (int v = 0; v < kWeekRowValues; ++v) {
+                if (v != 1) {
+                    EXPECT_EQ(SubWeek[s][v], subsBefore[static_cast<size_t>(s)][v]);
+                }
+            }
+        }
+        EXPECT_EQ(DataChanged, -1);
     }
-    EXPECT_EQ(DataChanged, -1);
 }
 
 TEST_F(RosterArrange, TeamListLinesShowThePositionAndTheNameCut)
