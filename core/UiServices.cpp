@@ -112,11 +112,6 @@ void BeepUser()
 
 // ---- Dialogs of other functions ----
 
-void ShowArrangeTeam()
-{
-    plat::MsgBox(QStringLiteral("Arranging the team order is not available yet."), plat::MB_ICONINFORMATION);
-}
-
 // ---- Tells: the status strip and the menus ----
 
 void ShowFileSaved()

@@ -25,7 +25,6 @@ void ShowCalculator();
 // The calculator without waiting for it (the score entry form's F3 and calculator button); the
 // caller reads nothing back. One at a time: an open one comes to the front.
 void ShowCalculatorModeless();
-void ShowArrangeTeam();
 
 // ---- Tells: the status strip and the menus ----
 void ShowFileSaved();

@@ -19,18 +19,6 @@ void ShowEditTeams()
                          : "Editing teams, bowlers and subs is not available yet.");
 }
 
-void ShowGetTeam()
-{
-    notYet("Arranging a bowler's lineup is not available yet.");
-    RetCode = 27;
-}
-
-void ShowNewOrder()
-{
-    notYet("Arranging a bowler's lineup is not available yet.");
-    RetCode = 27;
-}
-
 void ShowUpdateTeamScores()
 {
     notYet("Updating a team's scores is not available yet.");
@@ -49,14 +37,8 @@ void ShowNewSub()
     RetCode = 27;
 }
 
-void ShowSwapMember()
+void ShowRosterChangeNotYet(const QString& caption)
 {
-    notYet("Swapping two bowlers is not available yet.");
-    RetCode = 27;
-}
-
-void ShowSwapSub()
-{
-    notYet("Swapping a sub with a bowler is not available yet.");
-    RetCode = 27;
+    plat::MsgBox(QStringLiteral("\"%1\" is not available yet.").arg(QString(caption).remove(u'&')),
+                 plat::MB_ICONINFORMATION);
 }

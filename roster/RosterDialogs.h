@@ -2,19 +2,15 @@
 // The dialogs of team, bowler and score editing that the main menus open. Until they are built
 // each says that it is not available yet and changes nothing; a modal one then leaves RetCode 27,
 // as if the user had cancelled it.
+#include <QString>
 
 // "Edit Teams Bowlers and Subs", modeless; with RetCode 26 on its address tab.
 void ShowEditTeams();
-// The team chooser before a lineup is arranged, modal; RetCode 27 when cancelled.
-void ShowGetTeam();
-// The lineup order of the chosen team, modal.
-void ShowNewOrder();
 // The corrections of a team's (TempStr "Team") or a bowler's scores across all weeks, modal.
 void ShowUpdateTeamScores();
 void ShowUpdateBowlerScores();
 // Adding a sub from the lineup dialog, modal: RetCode 27 when no sub was added.
 void ShowNewSub();
-// Exchanging two roster positions of a team, and a sub with a roster bowler, from the lineup
-// dialog; modal.
-void ShowSwapMember();
-void ShowSwapSub();
+// An item of Edit > "&Add, Remove, Hide, Swap, Teams or Bowlers" that is not built yet, by its
+// caption; nothing is changed.
+void ShowRosterChangeNotYet(const QString& caption);

@@ -260,10 +260,11 @@ void frmTenvoraNx::buildMenus()
     mnuEdit[4]->setVisible(false);
 
     fill(mnuArrangeMain, mnuArrangeMain.menu, "mnuArrangeMain",
-         {{1, "Add Two &Teams"}, {2, "Add a &Bowler"}, {3, "Add &Subs"}, {4, "Add One Bowler to &Every Team"},
-          {5, "-"}, {11, "&Remove Two Teams"}, {12, "Remove B&owlers"}, {13, "Remove S&ubs"},
-          {14, "Remove One Bowler From Every Tea&m"}, {15, "-"}, {21, "&Hide Subs"}, {22, "Re&call Hidden Subs"},
-          {23, "-"}, {31, "S&wap Two Bowlers"}, {32, "Swap a Sub With a Bowle&r"}},
+         {{1, "Add &Two New Teams"}, {2, "Add New &Bowler"}, {3, "Add &New Sub"},
+          {4, "&Increment # of Bowlers on Each Team by One"}, {10, "-"}, {11, "&Remove Two Teams"},
+          {12, "Remove &Bowler"}, {13, "Remove &Sub"}, {14, "&Decrement # of Bowlers on Each Team by One"}, {20, "-"},
+          {21, "&Hide Sub"}, {22, "R&ecall Hidden Sub"}, {30, "-"}, {31, "Sw&ap Two Bowlers"},
+          {32, "Swap Sub &With Bowler"}},
          &frmTenvoraNx::mnuArrangeMain_Click);
 
     fill(mnuUpdate, mnuUpdate.menu, "mnuUpdate",
@@ -464,10 +465,8 @@ void frmTenvoraNx::endRun()
 }
 
 // The other menus' handlers are in core/ui/Menu<Name>.cpp, the Print menu's in
-// reports/ui/MenuPrint.cpp and the Input menu's in scoring/ui/MenuInput.cpp. These come with the
-// functions they open (the roster changes); until then choosing an item does nothing.
-
-void frmTenvoraNx::mnuArrangeMain_Click(int) {}
+// reports/ui/MenuPrint.cpp, the Input menu's in scoring/ui/MenuInput.cpp and the roster changes'
+// in roster/ui/MenuArrangeMain.cpp.
 
 frmTenvoraNx* MainFormIfLoaded()
 {

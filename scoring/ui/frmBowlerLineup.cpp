@@ -10,6 +10,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Modal.h"
 #include "roster/RosterDialogs.h"
+#include "roster/ui/SwapForms.h"
 #include "setup/ui/frmAverageInfo.h"
 
 #include <QAction>

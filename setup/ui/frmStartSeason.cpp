@@ -11,6 +11,7 @@
 #include "platform/OldRuntime.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Modal.h"
+#include "roster/ui/frmArrangeTeam.h"
 #include "setup/NewSeason.h"
 #include "setup/ui/frmRemoveSubs.h"
 

@@ -210,12 +210,10 @@ TEST_F(UiServicesTest, ReInputWarningClearsReInputOnlyOnYes)
     EXPECT_EQ(ReInputMode, 0);
 }
 
-TEST_F(UiServicesTest, BeepAndDialogsNotYetAvailable)
+TEST_F(UiServicesTest, Beep)
 {
     BeepUser();
     EXPECT_EQ(msgs.beeps(), 1);
-    ShowArrangeTeam();
-    EXPECT_EQ(msgs.prompts(), (QStringList{"Arranging the team order is not available yet."}));
 }
 
 TEST_F(UiServicesTest, SelectActiveTextSelectsTheFocusedField)

@@ -12,6 +12,7 @@
 #include "support/TempLeagueFolder.h"
 #include "support/ui/ModalScript.h"
 
+#include "roster/ui/SwapForms.h"
 #include "setup/ui/frmAverageInfo.h"
 
 #include <gtest/gtest.h>
@@ -322,15 +323,29 @@ TEST_F(BowlerLineupDialog, AddNewSubHidesTheDialogOnlyBelowOneHundredSubs)
     EXPECT_TRUE(accepted);
 }
 
-TEST_F(BowlerLineupDialog, SwapsStandInUntilBuilt)
+TEST_F(BowlerLineupDialog, SwapsOpenTheirDialogsAndTheLineupShowsTheNewPersonAfterwards)
 {
     Run([&](frmBowlerLineup& f) {
-        f.Command2_Click();
-        f.Command4_Click();
-        EXPECT_EQ(msgs.prompts(), QStringList({"Swapping two bowlers is not available yet.",
-                                               "Swapping a sub with a bowler is not available yet."}));
+        ASSERT_EQ(f.Command2->text(), "&Swap Two Bowlers");
+        // Slot 2 of team 1 with slot 1 of team 3.
+        modal.expect(QStringLiteral("frmSwapMember"), [](QDialog& d) {
+            auto* swap = static_cast<SwapForm*>(&d);
+            swap->List1->setCurrentRow(2);
+            QTest::keyClick(swap->List1, Qt::Key_Space);
+            swap->List2->setCurrentRow(13);
+            QTest::keyClick(swap->List2, Qt::Key_Space);
+            swap->Command1->click();
+            swap->Command3->click();
+        });
+        QTest::mouseClick(f.Command2, Qt::LeftButton);
+        EXPECT_EQ(Texts(f.List1), QStringList({"Bowler 1", "Bowler 11", "Bowler 3", "Bowler 4", "Bowler 5"}));
+        EXPECT_EQ(Texts(f.List4), QStringList({"Bowler 1", "Bowler 11", "Bowler 3", "Bowler 4"}));
+        EXPECT_EQ(RetCode, 0);
+        modal.expect(QStringLiteral("frmSwapSub"), [](QDialog& d) { d.reject(); });
+        QTest::mouseClick(f.Command4, Qt::LeftButton);
         EXPECT_EQ(RetCode, 0);
     });
+    EXPECT_EQ(msgs.prompts(), QStringList({"      Bowler 2 and       Bowler 11 were Swapped Successfully"}));
 }
 
 TEST_F(BowlerLineupDialog, MakeupLocksTheSideThatBowledAndReInputTheSwaps)

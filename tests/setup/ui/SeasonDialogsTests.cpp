@@ -3,6 +3,7 @@
 #include "setup/ui/frmRemoveSubs.h"
 #include "setup/ui/frmResetCalcKeep.h"
 #include "setup/ui/frmStartSeason.h"
+#include "roster/ui/frmArrangeTeam.h"
 
 #include "core/State.h"
 #include "core/UiServices.h"
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -110,13 +112,20 @@ TEST(HiddenWhileWorking, StartSeasonAndCalculateKeepResetReturnFromTheirModalLoo
         d.Check3->setChecked(true);
         tnxtest::ModalScript modal;
         modal.expect("frmStartSeason", [](QDialog& dialog) { static_cast<frmStartSeason&>(dialog).Command1->click(); });
+        // The teams taken in their order as they stand.
+        modal.expect("frmArrangeTeam", [](QDialog& dialog) {
+            auto& arrange = static_cast<frmArrangeTeam&>(dialog);
+            while (arrange.List1->count() > 0)
+                QTest::keyClick(arrange.List1, Qt::Key_Return);
+            arrange.Command1->click();
+        });
         SeenWhileWorking messages(d);
         EXPECT_EQ(plat::RunModal(d), QDialog::Accepted);
         EXPECT_TRUE(d.started());
         // The team order and the records' repair after it, then the last word: all while hidden.
-        ASSERT_GE(messages.seen.size(), 2u);
-        EXPECT_EQ(messages.seen.front().first, "Arranging the team order is not available yet.");
+        ASSERT_GE(messages.seen.size(), 1u);
         EXPECT_EQ(messages.seen.back().first, "Ready to start new season");
+        UnloadArrangeTeam();
         for (const auto& [prompt, visible] : messages.seen)
             EXPECT_FALSE(visible) << prompt.toStdString();
         EXPECT_EQ(WeekFile, "00Start.Tql");
