@@ -285,4 +285,9 @@ TEST_F(RecapSheetE2E, ConfigureRecapSheetsStoresTheOptionsAndPutsTheRestBack)
     const QByteArray text = ReadFile(QDir::current().filePath("Screen.Txt"));
     EXPECT_TRUE(text.contains(" Hndcp "));
     EXPECT_FALSE(text.contains("High weekly bowlers"));
+    // Bypassed, the weekly highs stay as stored.
+    LeagueConst = {};
+    ASSERT_TRUE(LoadConstants());
+    EXPECT_EQ(LeagueConst.RecapWeeklyHighs, 0);
+    EXPECT_EQ(LeagueConst.BypassRecapOptions, 1);
 }
