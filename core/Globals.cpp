@@ -87,6 +87,15 @@ int16_t ProgressCount = 0;
 int16_t ReportIsText = 0;
 int16_t OperationCode = 0;
 int16_t YearlyAwards = 0;
+std::array<float, 5> WeekHiGame {};
+std::array<QString, 5> WeekHiGameName;
+std::array<float, 5> WeekHiSeries {};
+std::array<QString, 5> WeekHiSeriesName;
+std::array<float, 5> WeekOverAvg {};
+std::array<QString, 5> WeekOverAvgName;
+std::array<float, 5> WeekOverSeries {};
+std::array<QString, 5> WeekOverSeriesName;
+int16_t RecapWinsToDate = 0;
 QString ReportName;
 int16_t ConfigStartTab = 0;
 
@@ -257,4 +266,9 @@ void ResetSharedState()
     CommentText.clear();
     PrizeTabTrap = ShiftDown = GridAtEnd = 0;
     YearlyAwards = 0;
+    for (auto* values : {&WeekHiGame, &WeekHiSeries, &WeekOverAvg, &WeekOverSeries})
+        values->fill(0);
+    for (auto* names : {&WeekHiGameName, &WeekHiSeriesName, &WeekOverAvgName, &WeekOverSeriesName})
+        names->fill(QString());
+    RecapWinsToDate = 0;
 }

@@ -104,3 +104,9 @@ Requests InstallRequests(Requests requests)
     std::swap(installed(), requests);
     return requests;
 }
+
+void ShowRecapOptionsDialog()
+{
+    if (installed().recapOptionsDialog)
+        installed().recapOptionsDialog();
+}

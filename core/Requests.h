@@ -43,6 +43,11 @@ void ShowMostImprovedDialog();
 // "Recompute Entering Averages ", modal, for a list that finds no book averages: RetCode 27 when
 // cancelled. Headless: counts as cancelled (RetCode 27), so nothing is written.
 void ShowEnteringAvgDialog();
+// The recap options "Print Options" (frmPrcpOptions), modal, for a recap about to be written: OK
+// stores the options and hands over RecapWinsToDate, the dialog staying loaded until the caller
+// unloads it; Cancel or Esc leaves RetCode 27 and stores nothing. Headless: returns at once, the
+// stored options stand.
+void ShowRecapOptionsDialog();
 
 struct Requests {
     std::function<void()> scheduleDialog;
@@ -60,6 +65,7 @@ struct Requests {
     std::function<void()> calculatorModeless;
     std::function<void()> mostImprovedDialog;
     std::function<void()> enteringAvgDialog;
+    std::function<void()> recapOptionsDialog;
 };
 // Installs the dialogs; an empty function restores that request's headless default. Returns the
 // table in force before, so a test can put it back.

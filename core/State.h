@@ -230,6 +230,20 @@ extern int16_t GridAtEnd;    // -1 when the last cursor move ran off the end of 
 // ---- The earned-awards run ----
 extern int16_t YearlyAwards; // -1 while the yearly run and its listing are under way
 
+// ---- The weekly highs (reports/WeeklyHighs.h), by category: 1 men, 2 women, 3 junior boys, 4 junior girls ----
+extern std::array<float, 5> WeekHiGame;       // high game with the handicap used (scratch with RecapTeamScratch 1)
+extern std::array<QString, 5> WeekHiGameName;
+extern std::array<float, 5> WeekHiSeries;     // high series with the handicap used x SeriesGames
+extern std::array<QString, 5> WeekHiSeriesName;
+extern std::array<float, 5> WeekOverAvg;      // most pins of one game over the whole prior average
+extern std::array<QString, 5> WeekOverAvgName;
+extern std::array<float, 5> WeekOverSeries;   // most pins of the series over the whole prior average x SeriesGames
+extern std::array<QString, 5> WeekOverSeriesName;
+// ---- The classic recap (reports/RecapSheet.h) ----
+// -1 when the recap options' "Print total match wins to date" was ticked at OK for the recap being
+// written; 0 otherwise (the options bypassed, the dialog unloaded).
+extern int16_t RecapWinsToDate;
+
 // Puts every shared value back to its start value (program start; tests).
 void ResetSharedState();
 

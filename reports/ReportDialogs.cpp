@@ -13,12 +13,6 @@ void notYet(const char* sentence)
 
 } // namespace
 
-void ShowPrcpOptions()
-{
-    notYet("Configuring the recap sheets is not available yet.");
-    RetCode = 27;
-}
-
 void ShowAltStandings()
 {
     notYet("Configuring the alternate standing sheet is not available yet.");

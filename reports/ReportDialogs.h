@@ -4,8 +4,6 @@
 // Until they are built each says that it is not available yet and changes nothing; a modal one
 // then leaves RetCode 27, as if the user had cancelled it.
 
-// The recap sheets' options, modal.
-void ShowPrcpOptions();
 // The sections of the alternate standing sheet, modal.
 void ShowAltStandings();
 // The score thresholds counted for the alternate standing sheet (175, 200, 600 ...), modal.

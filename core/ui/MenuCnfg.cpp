@@ -13,6 +13,7 @@
 #include "reports/WeekPreview.h"
 #include "reports/ui/frmConfigurePrintouts.h"
 #include "reports/ui/frmEditor.h"
+#include "reports/ui/frmPrcpOptions.h"
 #include "setup/SetupServices.h"
 #include "setup/ui/frmConfigNx.h"
 
@@ -34,9 +35,17 @@ void frmTenvoraNx::mnuCnfg_Click(int index)
             ShowConfigurePrintouts();
         break;
     case 4: {
+        // The options are set here for later recaps: the nickname box, the standing sheet's
+        // bowler order and the as-bowled pairing that "Print as they bowled" sets for a recap
+        // about to be written all go back, before the unload writes the configuration.
         const int16_t useNicknames = LeagueConst.UseNicknames;
+        const int16_t bowlersBySchedule = LeagueConst.BowlersBySchedule;
+        RetCode = 0;
         ShowPrcpOptions();
         LeagueConst.UseNicknames = useNicknames;
+        LeagueConst.BowlersBySchedule = bowlersBySchedule;
+        PrintAsBowled = 0;
+        UnloadPrcpOptions();
         break;
     }
     case 5: ShowAltStandings(); break;

@@ -11,6 +11,7 @@
 #include "reports/ui/ShowReport.h"
 #include "reports/ui/frmEditor.h"
 #include "reports/ui/frmMostImproved.h"
+#include "reports/ui/frmPrcpOptions.h"
 #include "roster/RosterDialogs.h"
 #include "roster/ui/frmEditTeams.h"
 #include "scoring/ui/frmManualPoint.h"
@@ -45,6 +46,7 @@ void InstallUi()
     requests.calculatorModeless = [] { ShowCalculatorFormModeless(); };
     requests.mostImprovedDialog = [] { ShowMostImproved(); };
     requests.enteringAvgDialog = [] { ShowEnteringAvg(); };
+    requests.recapOptionsDialog = [] { ShowPrcpOptions(); };
     InstallRequests(std::move(requests));
     QObject::connect(&LeagueNotifier(), &Notifier::defaultPointerRestored, QCoreApplication::instance(),
                      [] { menus::defaultPointer(); });

@@ -10,10 +10,13 @@
 #include "platform/ui/Modal.h"
 #include "reports/MostImproved.h"
 #include "reports/PrintMenu.h"
+#include "reports/RecapSheet.h"
 #include "reports/ReportBuffer.h"
 #include "reports/StandingSheet.h"
+#include "reports/WeeklyHighs.h"
 #include "reports/ui/frmFinalAvg.h"
 #include "reports/ui/frmMostImproved.h"
+#include "reports/ui/frmPrcpOptions.h"
 #include "setup/SetupServices.h"
 #include "setup/ui/frmEnteringAvg.h"
 #include "setup/ui/frmSchedule.h"
@@ -77,6 +80,41 @@ void frmTenvoraNx::mnuPrint_Click(int index)
             }
         }
         break;
+    case 2:
+        ReportIsText = -1;
+        PrintAsBowled = -1;
+        PrintoutNo = 7;
+        PrintTrueRecap();
+        ScreenTxt().endLine();
+        CloseScreenTxt();
+        if (LeagueConst.WeeksToBowl == WeekNo)
+            AskCombineSplit();
+        ReportName = QStringLiteral("PrintRecapsTrue");
+        ShowReport();
+        PrintAsBowled = 0;
+        break;
+    case 3:
+        LeagueConst.BowlersBySchedule = 1;
+        PrintAsBowled = -1;
+        PrintoutNo = 8;
+        // Named before the writer: the recap's heading underlines itself only on its own sheet.
+        ReportName = QStringLiteral("Recap Sheet");
+        PrintRecapSheet();
+        if (RetCode == 27) {
+            // A cancelled recap leaves the scratch files as they are.
+            keepScratch = true;
+        } else {
+            if (LeagueConst.RecapWeeklyHighs == 1) {
+                PrintWeeklyHighsHeading();
+                PrintWeeklyHighs();
+            }
+            AppendTxtToRtf();
+            CloseScreenRtf();
+            ReportIsText = 0;
+            ShowReport();
+        }
+        UnloadPrcpOptions();
+        break;
     case 7:
         PrintoutNo = 28;
         LeagueConst.UseNicknames = 0;
@@ -102,8 +140,8 @@ void frmTenvoraNx::mnuPrint_Click(int index)
         break;
     default:
         PrintoutNotAvailable(captionOf(mnuPrint, index));
-        // The individual recaps and a cancelled classic recap leave the scratch files.
-        keepScratch = index == 3 || index == 9;
+        // The individual recaps leave the scratch files.
+        keepScratch = index == 9;
         break;
     }
     EndPrintItem(notes, keepScratch);

@@ -19,6 +19,7 @@ RequestScript::RequestScript()
     requests.calculatorModeless = [this] { onRequest(QStringLiteral("ShowCalculatorModeless")); };
     requests.mostImprovedDialog = [this] { onRequest(QStringLiteral("ShowMostImprovedDialog")); };
     requests.enteringAvgDialog = [this] { onRequest(QStringLiteral("ShowEnteringAvgDialog")); };
+    requests.recapOptionsDialog = [this] { onRequest(QStringLiteral("ShowRecapOptionsDialog")); };
     previous_ = InstallRequests(std::move(requests));
 }
 
