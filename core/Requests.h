@@ -43,6 +43,13 @@ void ShowMostImprovedDialog();
 // "Recompute Entering Averages ", modal, for a list that finds no book averages: RetCode 27 when
 // cancelled. Headless: counts as cancelled (RetCode 27), so nothing is written.
 void ShowEnteringAvgDialog();
+// "Track High Games" (frmConfigureAltStandings), modal: the thresholds and options of the counts
+// listing (reports/ThresholdCounts.h), RetCode 27 when cancelled. Headless: returns at once, the
+// options stand as they are.
+void ShowConfigureAltStandings();
+// "Top Average Options" (frmTopAverages), modal: RetCode 27 when cancelled. Headless: returns at
+// once, the options stand as they are.
+void ShowTopAveragesDialog();
 
 struct Requests {
     std::function<void()> scheduleDialog;
@@ -60,6 +67,8 @@ struct Requests {
     std::function<void()> calculatorModeless;
     std::function<void()> mostImprovedDialog;
     std::function<void()> enteringAvgDialog;
+    std::function<void()> configureAltStandings;
+    std::function<void()> topAveragesDialog;
 };
 // Installs the dialogs; an empty function restores that request's headless default. Returns the
 // table in force before, so a test can put it back.

@@ -8,5 +8,3 @@
 void ShowPrcpOptions();
 // The sections of the alternate standing sheet, modal.
 void ShowAltStandings();
-// The score thresholds counted for the alternate standing sheet (175, 200, 600 ...), modal.
-void ShowConfigureAltStandings();

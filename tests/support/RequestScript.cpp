@@ -19,6 +19,8 @@ RequestScript::RequestScript()
     requests.calculatorModeless = [this] { onRequest(QStringLiteral("ShowCalculatorModeless")); };
     requests.mostImprovedDialog = [this] { onRequest(QStringLiteral("ShowMostImprovedDialog")); };
     requests.enteringAvgDialog = [this] { onRequest(QStringLiteral("ShowEnteringAvgDialog")); };
+    requests.configureAltStandings = [this] { onRequest(QStringLiteral("ShowConfigureAltStandings")); };
+    requests.topAveragesDialog = [this] { onRequest(QStringLiteral("ShowTopAveragesDialog")); };
     previous_ = InstallRequests(std::move(requests));
 }
 
