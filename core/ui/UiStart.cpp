@@ -11,6 +11,8 @@
 #include "reports/ui/ShowReport.h"
 #include "reports/ui/frmEditor.h"
 #include "reports/ui/frmMostImproved.h"
+#include "reports/ui/frmConfigureAltStandings.h"
+#include "reports/ui/frmTopAverages.h"
 #include "roster/RosterDialogs.h"
 #include "roster/ui/frmEditTeams.h"
 #include "scoring/ui/frmManualPoint.h"
@@ -45,6 +47,8 @@ void InstallUi()
     requests.calculatorModeless = [] { ShowCalculatorFormModeless(); };
     requests.mostImprovedDialog = [] { ShowMostImproved(); };
     requests.enteringAvgDialog = [] { ShowEnteringAvg(); };
+    requests.configureAltStandings = [] { ShowConfigureAltStandingsForm(); };
+    requests.topAveragesDialog = [] { ShowTopAveragesForm(); };
     InstallRequests(std::move(requests));
     QObject::connect(&LeagueNotifier(), &Notifier::defaultPointerRestored, QCoreApplication::instance(),
                      [] { menus::defaultPointer(); });

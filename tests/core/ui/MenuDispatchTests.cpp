@@ -192,8 +192,6 @@ TEST_F(MenuTest, ItemsSetTheirOperationCodeAndFunctionsNotBuiltChangeNothing)
         {"Utilities 6", &F::mnuUtil_Click, 6, {}, 720, {"The league financial sheet is not available yet."}},
         {"Configure 4", &F::mnuCnfg_Click, 4, {}, 94, {"Configuring the recap sheets is not available yet."}},
         {"Configure 5", &F::mnuCnfg_Click, 5, {}, 95, {"Configuring the alternate standing sheet is not available yet."}},
-        {"Configure 6", &F::mnuCnfg_Click, 6, {}, 96,
-         {"Configuring the 175 and 200 games, 600 series and the other counts is not available yet."}},
     };
     const auto filesBefore = folderFiles();
     const WeekRow team1 = TeamWeek[1];
