@@ -92,7 +92,6 @@ frmConfigureAltStandings::frmConfigureAltStandings()
         marks->addWidget(Text1[i], i, 1);
     }
     Command5 = plat::makeButton(this, QStringLiteral("Command5"), QStringLiteral("&Set to Defaults"));
-    Command2 = plat::makeButton(this, QStringLiteral("Command2"), QStringLiteral("&Re Count 175, 200 Games"));
 
     Frame2 = new QGroupBox(QStringLiteral("[Print option below next to the bowlers names]"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
@@ -121,6 +120,8 @@ frmConfigureAltStandings::frmConfigureAltStandings()
     Command1 = plat::makeButton(this, QStringLiteral("Command1"), QStringLiteral("&OK"));
     Command3 = plat::makeButton(this, QStringLiteral("Command3"), QStringLiteral("&Cancel"));
     Command4 = plat::makeButton(this, QStringLiteral("Command4"), QStringLiteral("&Help"));
+    // Last in the walk: Enter never reaches the recount on its way forward from the marks.
+    Command2 = plat::makeButton(this, QStringLiteral("Command2"), QStringLiteral("&Re Count 175, 200 Games"));
 
     Label4 = plat::makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Options for Printing the 175 200 Games"));
     Label5 = plat::makeLabel(this, QStringLiteral("Label5"),
@@ -301,7 +302,7 @@ void frmConfigureAltStandings::reject()
 
 bool frmConfigureAltStandings::focusNextPrevChild(bool next)
 {
-    // Leaving the last mark forwards skips "&Set to Defaults".
+    // Leaving the last mark forwards skips "&Set to Defaults", as it always has.
     const bool fromLastMark = next && Text1[5]->hasFocus();
     const bool moved = QDialog::focusNextPrevChild(next);
     if (moved && fromLastMark && focusWidget() == Command5)

@@ -179,6 +179,7 @@ bool frmTopAverages::Text1_LostFocus(int index)
     plat::MsgBox(QStringLiteral("You cannot exceed the number of bowlers on your league"));
     BeepUser();
     box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
     checking_ = false;
     return false;
 }
@@ -233,8 +234,13 @@ bool frmTopAverages::eventFilter(QObject* watched, QEvent* event)
         }
     } else if (event->type() == QEvent::FocusOut && index >= 0 && !checking_ && !closing_) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
+            // The box ends its own focus first (it drops its selection), then the check, which
+            // may hand the focus back with the text selected.
+            Text1[index]->event(event);
             Text1_LostFocus(index);
+            return true;
+        }
     }
     return QDialog::eventFilter(watched, event);
 }
