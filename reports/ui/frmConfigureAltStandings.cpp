@@ -273,6 +273,8 @@ void frmConfigureAltStandings::Command2_Click()
         return;
     SaveThresholdOptions();
     RecountThresholds();
+    // The dialog itself closed as OK, whatever became of the recount.
+    RetCode = 0;
 }
 
 void frmConfigureAltStandings::Command3_Click()

@@ -248,6 +248,7 @@ TEST_F(ThresholdDialogs, TheRecountIsOffWhileASheetIsBeingBuiltAndElseStoresAndR
     // "Update High Games" is not built yet: the recount ends as cancelled, the mark stored.
     EXPECT_EQ(msgs.prompts(), QStringList {"Updating high scores is not available yet."});
     EXPECT_EQ(ConfigOnDisk().Threshold6, 650);
+    EXPECT_EQ(RetCode, 0);
 }
 
 TEST_F(ThresholdDialogs, ConfigureItemSixOpensTheDialog)
