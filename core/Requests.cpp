@@ -99,6 +99,18 @@ void ShowEnteringAvgDialog()
         RetCode = 27;
 }
 
+void ShowConfigureAltStandings()
+{
+    if (installed().configureAltStandings)
+        installed().configureAltStandings();
+}
+
+void ShowTopAveragesDialog()
+{
+    if (installed().topAveragesDialog)
+        installed().topAveragesDialog();
+}
+
 Requests InstallRequests(Requests requests)
 {
     std::swap(installed(), requests);

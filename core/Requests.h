@@ -48,6 +48,13 @@ void ShowEnteringAvgDialog();
 // unloads it; Cancel or Esc leaves RetCode 27 and stores nothing. Headless: returns at once, the
 // stored options stand.
 void ShowRecapOptionsDialog();
+// "Track High Games" (frmConfigureAltStandings), modal: the thresholds and options of the counts
+// listing (reports/ThresholdCounts.h), RetCode 27 when cancelled. Headless: returns at once, the
+// options stand as they are.
+void ShowConfigureAltStandings();
+// "Top Average Options" (frmTopAverages), modal: RetCode 27 when cancelled. Headless: returns at
+// once, the options stand as they are.
+void ShowTopAveragesDialog();
 
 struct Requests {
     std::function<void()> scheduleDialog;
@@ -66,6 +73,8 @@ struct Requests {
     std::function<void()> mostImprovedDialog;
     std::function<void()> enteringAvgDialog;
     std::function<void()> recapOptionsDialog;
+    std::function<void()> configureAltStandings;
+    std::function<void()> topAveragesDialog;
 };
 // Installs the dialogs; an empty function restores that request's headless default. Returns the
 // table in force before, so a test can put it back.

@@ -358,3 +358,8 @@ bool ReportBufferFailed()
 {
     return buffer().failed;
 }
+
+bool RichTextReportOpen()
+{
+    return buffer().rtfOpen;
+}

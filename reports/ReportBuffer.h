@@ -77,3 +77,7 @@ void AppendMarkedTxtToRtf();
 // True from a failure of the buffer until the next report opens it afresh: the report is
 // abandoned and must not be shown.
 bool ReportBufferFailed();
+
+// True while a sectioned report is being built ("Screen.Rtf" open): a routine that writes a report
+// of its own through the buffer would replace it.
+bool RichTextReportOpen();

@@ -18,9 +18,3 @@ void ShowAltStandings()
     notYet("Configuring the alternate standing sheet is not available yet.");
     RetCode = 27;
 }
-
-void ShowConfigureAltStandings()
-{
-    notYet("Configuring the 175 and 200 games, 600 series and the other counts is not available yet.");
-    RetCode = 27;
-}

@@ -6,5 +6,3 @@
 
 // The sections of the alternate standing sheet, modal.
 void ShowAltStandings();
-// The score thresholds counted for the alternate standing sheet (175, 200, 600 ...), modal.
-void ShowConfigureAltStandings();

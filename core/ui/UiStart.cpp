@@ -12,6 +12,8 @@
 #include "reports/ui/frmEditor.h"
 #include "reports/ui/frmMostImproved.h"
 #include "reports/ui/frmPrcpOptions.h"
+#include "reports/ui/frmConfigureAltStandings.h"
+#include "reports/ui/frmTopAverages.h"
 #include "roster/RosterDialogs.h"
 #include "roster/ui/frmEditTeams.h"
 #include "scoring/ui/frmManualPoint.h"
@@ -47,6 +49,8 @@ void InstallUi()
     requests.mostImprovedDialog = [] { ShowMostImproved(); };
     requests.enteringAvgDialog = [] { ShowEnteringAvg(); };
     requests.recapOptionsDialog = [] { ShowPrcpOptions(); };
+    requests.configureAltStandings = [] { ShowConfigureAltStandingsForm(); };
+    requests.topAveragesDialog = [] { ShowTopAveragesForm(); };
     InstallRequests(std::move(requests));
     QObject::connect(&LeagueNotifier(), &Notifier::defaultPointerRestored, QCoreApplication::instance(),
                      [] { menus::defaultPointer(); });

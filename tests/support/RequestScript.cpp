@@ -20,6 +20,8 @@ RequestScript::RequestScript()
     requests.mostImprovedDialog = [this] { onRequest(QStringLiteral("ShowMostImprovedDialog")); };
     requests.enteringAvgDialog = [this] { onRequest(QStringLiteral("ShowEnteringAvgDialog")); };
     requests.recapOptionsDialog = [this] { onRequest(QStringLiteral("ShowRecapOptionsDialog")); };
+    requests.configureAltStandings = [this] { onRequest(QStringLiteral("ShowConfigureAltStandings")); };
+    requests.topAveragesDialog = [this] { onRequest(QStringLiteral("ShowTopAveragesDialog")); };
     previous_ = InstallRequests(std::move(requests));
 }
 

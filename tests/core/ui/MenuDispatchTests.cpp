@@ -201,8 +201,6 @@ TEST_F(MenuTest, ItemsSetTheirOperationCodeAndFunctionsNotBuiltChangeNothing)
         {"Utilities 5", &F::mnuUtil_Click, 5, {}, 600, {"The name and address database is not available yet."}},
         {"Utilities 6", &F::mnuUtil_Click, 6, {}, 720, {"The league financial sheet is not available yet."}},
         {"Configure 5", &F::mnuCnfg_Click, 5, {}, 95, {"Configuring the alternate standing sheet is not available yet."}},
-        {"Configure 6", &F::mnuCnfg_Click, 6, {}, 96,
-         {"Configuring the 175 and 200 games, 600 series and the other counts is not available yet."}},
     };
     const auto filesBefore = folderFiles();
     const WeekRow team1 = TeamWeek[1];
