@@ -87,6 +87,7 @@ int16_t ProgressCount = 0;
 int16_t ReportIsText = 0;
 int16_t OperationCode = 0;
 int16_t YearlyAwards = 0;
+int16_t SendToPrinter = 0;
 QString ReportName;
 int16_t ConfigStartTab = 0;
 
@@ -257,4 +258,5 @@ void ResetSharedState()
     CommentText.clear();
     PrizeTabTrap = ShiftDown = GridAtEnd = 0;
     YearlyAwards = 0;
+    SendToPrinter = 0;
 }

@@ -230,6 +230,9 @@ extern int16_t GridAtEnd;    // -1 when the last cursor move ran off the end of 
 // ---- The earned-awards run ----
 extern int16_t YearlyAwards; // -1 while the yearly run and its listing are under way
 
+// ---- The score sheets ----
+extern int16_t SendToPrinter; // -1: the finished score sheets print straight away instead of opening in the viewer
+
 // Puts every shared value back to its start value (program start; tests).
 void ResetSharedState();
 

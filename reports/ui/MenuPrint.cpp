@@ -14,6 +14,8 @@
 #include "reports/StandingSheet.h"
 #include "reports/ui/frmFinalAvg.h"
 #include "reports/ui/frmMostImproved.h"
+#include "reports/ui/frmScoreSheet.h"
+#include "reports/ui/frmToPrint.h"
 #include "setup/SetupServices.h"
 #include "setup/ui/frmEnteringAvg.h"
 #include "setup/ui/frmSchedule.h"
@@ -52,6 +54,27 @@ void PrintMostImprovedFromMenu()
     UnloadMostImproved();
 }
 
+// Print > "Sc&ore Sheets": the dialog writes the sheets while it stays loaded; they are shown,
+// or printed straight away when "Send directly to printer " was ticked, and the dialog unloaded
+// (which puts the week number and date back).
+void PrintScoreSheetsFromMenu()
+{
+    OpenScreenTxt();
+    plat::RunModal(ScoreSheetForm());
+    CloseReportFiles();
+    ReportIsText = -1;
+    if (RetCode != 27) {
+        if (SendToPrinter == -1) {
+            if (!ReportBufferFailed())
+                ShowToPrint();
+        } else {
+            ShowReport();
+        }
+    }
+    UnloadScoreSheet();
+    SendToPrinter = 0;
+}
+
 } // namespace
 
 void frmTenvoraNx::mnuPrint_Click(int index)
@@ -76,6 +99,10 @@ void frmTenvoraNx::mnuPrint_Click(int index)
                 ShowReport();
             }
         }
+        break;
+    case 5:
+        // PrintoutNo and ReportName come from the sheets' writer.
+        PrintScoreSheetsFromMenu();
         break;
     case 7:
         PrintoutNo = 28;
