@@ -281,6 +281,8 @@ TEST_F(ScoreSheetsTest, TypeSevenRowsFollowTheRosterAndTheBox)
         for (int i = 7; i < lines.size() && lines[i].size() == 85; i += 2)
             ++rows;
         EXPECT_EQ(rows, c.rows) << c.positions << " " << c.typed.toStdString();
+        // Month first for a league without day-first dates.
+        EXPECT_EQ(lines[0].mid(90), "09/14/2004");
         // Names only when Check1(5) is not ticked: the no-names choice leaves every row empty.
         if (c.rows > 0) {
             EXPECT_TRUE(lines[7].contains("Robert Smithfiel"));
