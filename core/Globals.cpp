@@ -96,6 +96,7 @@ std::array<QString, 5> WeekOverAvgName;
 std::array<float, 5> WeekOverSeries {};
 std::array<QString, 5> WeekOverSeriesName;
 int16_t RecapWinsToDate = 0;
+int16_t SendToPrinter = 0;
 QString ReportName;
 int16_t ConfigStartTab = 0;
 
@@ -271,4 +272,5 @@ void ResetSharedState()
     for (auto* names : {&WeekHiGameName, &WeekHiSeriesName, &WeekOverAvgName, &WeekOverSeriesName})
         names->fill(QString());
     RecapWinsToDate = 0;
+    SendToPrinter = 0;
 }

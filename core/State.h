@@ -243,6 +243,8 @@ extern std::array<QString, 5> WeekOverSeriesName;
 // -1 when the recap options' "Print total match wins to date" was ticked at OK for the recap being
 // written; 0 otherwise (the options bypassed, the dialog unloaded).
 extern int16_t RecapWinsToDate;
+// ---- The score sheets ----
+extern int16_t SendToPrinter; // -1: the finished score sheets print straight away instead of opening in the viewer
 
 // Puts every shared value back to its start value (program start; tests).
 void ResetSharedState();

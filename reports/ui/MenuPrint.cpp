@@ -17,6 +17,8 @@
 #include "reports/ui/frmFinalAvg.h"
 #include "reports/ui/frmMostImproved.h"
 #include "reports/ui/frmPrcpOptions.h"
+#include "reports/ui/frmScoreSheet.h"
+#include "reports/ui/frmToPrint.h"
 #include "setup/SetupServices.h"
 #include "setup/ui/frmEnteringAvg.h"
 #include "setup/ui/frmSchedule.h"
@@ -53,6 +55,27 @@ void PrintMostImprovedFromMenu()
             ShowReport();
     }
     UnloadMostImproved();
+}
+
+// Print > "Sc&ore Sheets": the dialog writes the sheets while it stays loaded; they are shown,
+// or printed straight away when "Send directly to printer " was ticked, and the dialog unloaded
+// (which puts the week number and date back).
+void PrintScoreSheetsFromMenu()
+{
+    OpenScreenTxt();
+    plat::RunModal(ScoreSheetForm());
+    CloseReportFiles();
+    ReportIsText = -1;
+    if (RetCode != 27) {
+        if (SendToPrinter == -1) {
+            if (!ReportBufferFailed())
+                ShowToPrint();
+        } else {
+            ShowReport();
+        }
+    }
+    UnloadScoreSheet();
+    SendToPrinter = 0;
 }
 
 } // namespace
@@ -114,6 +137,10 @@ void frmTenvoraNx::mnuPrint_Click(int index)
             ShowReport();
         }
         UnloadPrcpOptions();
+        break;
+    case 5:
+        // PrintoutNo and ReportName come from the sheets' writer.
+        PrintScoreSheetsFromMenu();
         break;
     case 7:
         PrintoutNo = 28;
