@@ -250,3 +250,217 @@ TEST(FinanceFile, AFailedWriteIsToldAndLeavesWhatStandsThere)
     EXPECT_TRUE(QFileInfo(folder.filePath("Finance.Tqk")).isDir());
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList());
 }
+
+// ---- The printouts ----
+
+namespace {
+
+QString sp(int n)
+{
+    return QString(n, u' ');
+}
+
+const QString kRule(79, u'=');
+
+// A league of 2 teams with its officers; the printouts are caught at ShowReport.
+class FinancePrintouts : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        tnxtest::LeagueBuilder()
+            .teams(2)
+            .positions(4)
+            .teamName(1, QStringLiteral("Alley Cats"))
+            .teamName(2, QStringLiteral("Pin Pals"))
+            .configure([](ConstantRec& c) {
+                c.LeagueName = QStringLiteral("Tuesday Mixers").leftJustified(30);
+                c.Secretary = QStringLiteral("Sam Secretary").leftJustified(25);
+                c.SecPhone = QStringLiteral("(555) 765-4321");
+                c.Treasurer = QStringLiteral("Tia Treasurer").leftJustified(25);
+                c.TreasPhone = QStringLiteral("(___) 555-1234");
+                c.GamePoints = 1;
+                c.GamesPerSession = 2;
+                c.SeriesPoints = 1;
+            })
+            .build();
+        requests.answer(QStringLiteral("ShowReport"), [this] {
+            const QByteArray text = fileBytes(folder.filePath(QStringLiteral("Screen.Txt")));
+            shown = QString::fromLatin1(text).split(QStringLiteral("\r\n"));
+            if (!shown.isEmpty() && shown.last().isEmpty())
+                shown.removeLast();
+            kind = PrintoutNo;
+            name = ReportName;
+        });
+    }
+
+    // Prints the sheet after a cancelled dialog left RetCode 27.
+    void print(FinanceSheet s, void (*printout)(const FinanceSheet&))
+    {
+        RecalcFinance(s);
+        RetCode = 27;
+        const qsizetype before = requests.shown().size();
+        printout(s);
+        ASSERT_EQ(requests.shown().size(), before + 1);
+        EXPECT_EQ(requests.shown().last(), "ShowReport");
+        EXPECT_EQ(ReportIsText, -1);
+    }
+
+    tnxtest::TempLeagueFolder folder;
+    tnxtest::RequestScript requests;
+    QStringList shown;
+    int kind = 0;
+    QString name;
+};
+
+} // namespace
+
+TEST_F(FinancePrintouts, ByWeekWithoutOtherIncomeTrophiesSpentWithoutAFeeAndAPrizeOnTheRightOnly)
+{
+    FinanceSheet s = sheetOf({{kFinFromYear, "2025"}, {kFinToYear, "2026"}, {kFinTeams, "2"}, {kFinBowlers, "4"},
+                              {kFinWeeks, "10"}, {kFinLineage, "9.00"}, {kFinSecretary, ".50"},
+                              {kFinExpLineage + 3, "250"}, {kFinExpMisc, "100"}, {kFinExpMisc + 1, "50"},
+                              {kFinPrizeRight, "25"}, {kFinPrizeLeft + 1, "15"}});
+    s.Text2[8] = QStringLiteral("Banquet");
+    s.Text2[9] = QStringLiteral("Bowling balls");
+    s.Text2[18] = QStringLiteral("High Game Men");
+    s.Text2[32] = QStringLiteral("High Game Women");
+    s.Text2[19] = QStringLiteral("High Series Men");
+    print(s, PrintFinanceSheet);
+    EXPECT_EQ(kind, 10);
+    EXPECT_EQ(name, "PrintFinance");
+    const QStringList expected = {
+        "",
+        "",
+        sp(24) + "2025 - 2026 Financial Sheet",
+        kRule,
+        "    League Name" + sp(19) + ":Tuesday Mixers",
+        "    League Secretary" + sp(14) + ":Sam Secretary" + sp(12) + sp(5) + "(555) 765-4321",
+        "    League Treasurer" + sp(14) + ":Tia Treasurer" + sp(12) + sp(11) + "555-1234",
+        kRule,
+        "Per Person Per Week",
+        "Lineage:               9.00",
+        "Secretary:              .50",
+        "Prize Fund:             .00",
+        "Place Money:            .00",
+        "Trophies:               .00",
+        sp(14) + "Total    9.50",
+        sp(24) + "Total Seasons Projected Income",
+        "1. Bowling fees 8 Members @ 9.50 X 10 Weeks" + sp(26) + "   760.00",
+        "",
+        "The figures shown can only be achieved if: All Weekly fees are paid in full",
+        kRule,
+        "Yearly Expences:",
+        "Lineage Fees 8 Members @ 9 X 10 Weeks" + sp(32) + "   720.00",
+        "",
+        "Secretary Fees Amt$ .50 X 8 Bowlers X 10  Weeks" + sp(7) + "Total" + sp(10) + "    40.00",
+        "Trophies       " + sp(54) + "   250.00",
+        "Banquet" + sp(62) + "   100.00",
+        "Bowling balls" + sp(56) + "    50.00",
+        sp(39) + "Total Expenses" + sp(16) + " 1,160.00",
+        kRule,
+        sp(34) + "Available After Expenses" + sp(11) + "  -400.00",
+        kRule,
+        "League Prize Fund",
+        "",
+        "1. Individual & Team Prizes",
+        "",
+        "  High Game Men" + sp(15) + "     .00 | High Game Women" + sp(13) + "   25.00",
+        "  High Series Men" + sp(13) + "   15.00",
+        "  Total Individual & Team Prizes" + sp(3) + "   40.00",
+        "",
+        kRule,
+        sp(52) + "Total Prize Fund" + " " + "    40.00",
+        sp(56) + "Total Income" + " " + "   760.00",
+        "    Total Expenses:" + sp(4) + " 1,160.00",
+        "    Total Prize Fund:" + sp(2) + "  -400.00",
+    };
+    EXPECT_EQ(shown, expected);
+}
+
+TEST_F(FinancePrintouts, OtherIncomeWithItsTotalsAndThePointFundPerPossibleWin)
+{
+    NumTeams = 12;
+    FinanceSheet s = sheetOf({{kFinTeams, "12"}, {kFinBowlers, "3"}, {kFinWeeks, "30"}, {kFinPrizeFund, ".50"},
+                              {kFinSponsor, "500"}, {kFinIncomeMisc, "120.5"}});
+    s.Text2[3] = QStringLiteral("Raffle");
+    print(s, PrintFinanceSheet);
+    const auto from = [this](const QString& first, int count) {
+        const qsizetype at = shown.indexOf(first);
+        return at < 0 ? QStringList{"<no " + first + ">"} : shown.mid(at, count);
+    };
+    EXPECT_EQ(from("2. Other Income Sources: ", 5),
+              (QStringList{"2. Other Income Sources: ", "    Sponsor Fees   " + sp(11) + "  500.00",
+                           "    Raffle" + sp(20) + "  120.50", sp(17) + "Total Other" + " " + "   620.50",
+                           sp(53) + " Overall Total" + sp(2) + " 1,160.50"}));
+    // (1 x 2 + 1) points a night x 6 pairs x 30 weeks.
+    const QString point = "Point/Prize Money Amt$ .50 X 36 Bowlers X 30  Weeks";
+    EXPECT_EQ(from(point + sp(3) + "Total" + sp(10) + "   540.00", 2).value(1),
+              sp(18) + "540 Possible wins =  1  Per Point");
+    EXPECT_TRUE(shown.contains(sp(52) + "Total Prize Fund" + " " + "   540.00"));
+
+    // No points configured: the line still prints, 0 per point.
+    LeagueConst.GamePoints = 0;
+    LeagueConst.SeriesPoints = 0;
+    print(s, PrintFinanceSheet);
+    EXPECT_TRUE(shown.contains(sp(19) + "Possible wins =  0  Per Point")) << shown.join('\n').toStdString();
+}
+
+TEST_F(FinancePrintouts, LumpSumEndsWithTheFundsAccountedFor)
+{
+    FinanceSheet s = sheetOf({{kFinTeams, "1"}, {kFinBowlers, "10"}, {kFinWeeks, "10"}, {kFinLineage, "3"},
+                              {kFinLumpFee, "5"}, {kFinExpMisc + 4, "100"}, {kFinPrizeLeft, "250"},
+                              {kFinPrizeRight, "200"}, {kFinLumpPlace, "100"}},
+                             true);
+    s.Text2[12] = QStringLiteral("Shirts");
+    print(s, PrintFinanceSheet);
+    EXPECT_TRUE(shown.contains("Bowler Fee:            5.00"));
+    EXPECT_FALSE(shown.contains("Secretary:              .00"));
+    const qsizetype place = shown.indexOf("2. Place Money" + sp(20) + "   100.00");
+    ASSERT_GE(place, 0) << shown.join('\n').toStdString();
+    const QStringList tail = {
+        "2. Place Money" + sp(20) + "   100.00",
+        "",
+        "Total Prize Fund" + sp(18) + "   550.00",
+        kRule,
+        sp(35) + "Summary",
+        sp(56) + "Total Income" + " " + "   800.00",
+        "    Total Expenses:" + sp(4) + "   400.00",
+        "    Total Prize Fund:" + sp(2) + "   550.00",
+        sp(23) + "---------",
+        sp(23) + "  $800.00",
+        kRule,
+        sp(34) + "Total League funds accounted for:" + sp(2) + "  $800.00",
+    };
+    EXPECT_EQ(shown.mid(place), tail);
+}
+
+TEST_F(FinancePrintouts, TheWeeklyMoneySheetHasTheCellsOnTheLineBelowEachTeamName)
+{
+    FinanceSheet s = sheetOf({{kFinTeams, "2"}, {kFinBowlers, "4"}, {kFinWeeks, "10"}, {kFinLineage, "9"},
+                              {kFinSecretary, ".5"}});
+    print(s, PrintWeeklyMoneySheet);
+    EXPECT_EQ(kind, 13);
+    EXPECT_EQ(name, "PrintWeeklySheet");
+    const QString under(79, u'_');
+    const QString cells = sp(24) + "|          |          |          |          |         |";
+    const QStringList expected = {
+        sp(29) + "League Weekly Money Sheet",
+        under,
+        sp(26) + "Amt Due" + sp(5) + "Amt Pd." + sp(5) + "Amt +" + sp(5) + "Amt -" + sp(5) + "Total Pd",
+        "Team #" + sp(21) + "76.00",
+        under,
+        "1  Alley Cats" + sp(20),
+        cells,
+        under,
+        "2  Pin Pals" + sp(22),
+        cells,
+        under,
+        "",
+        sp(49) + "Total paid" + sp(10) + "_________",
+        "",
+        sp(49) + "Expences (lineage)" + sp(2) + "_________",
+        "",
+        sp(49) + "Total to be banked" + sp(2) + "_________",
+    };
+    EXPECT_EQ(shown, expected);
+}
