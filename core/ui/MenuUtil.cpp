@@ -7,7 +7,7 @@
 #include "core/InstallSettings.h"
 #include "core/State.h"
 #include "core/UiServices.h"
-#include "finance/FinanceDialogs.h"
+#include "finance/ui/frmFinance.h"
 #include "finance/ui/frmPrizeFund3.h"
 #include "platform/Messages.h"
 #include "platform/Shell.h"

@@ -3,8 +3,10 @@
 #include "core/Constants.h"
 #include "core/MasterRecords.h"
 #include "core/State.h"
+#include "core/Requests.h"
 #include "core/UiServices.h"
 #include "core/ui/WindowServices.h"
+#include "finance/PaymentSheets.h"
 #include "platform/Messages.h"
 #include "platform/OldRuntime.h"
 #include "platform/Twips.h"
@@ -12,6 +14,7 @@
 #include "platform/ui/FormKeys.h"
 #include "platform/ui/Modal.h"
 #include "reports/PrintMenu.h"
+#include "reports/ReportBuffer.h"
 #include "scoring/ui/PointBoxes.h"
 
 #include <QApplication>
@@ -784,7 +787,16 @@ void frmCharges::PrintCharges()
 
 void frmCharges::PrintWeeklySheets()
 {
-    PrintoutNotAvailable(QStringLiteral("Weekly Bowler Payment Sheets"));
+    WriteWeeklySheets(model);
+    hide();
+    if (ReportBufferFailed())
+        return;
+    ReportIsText = -1;
+    PrintoutNo = 20;
+    ReportName = QStringLiteral("WeeklySheets");
+    // A cancel left by an earlier dialog is no answer to this printout.
+    RetCode = 0;
+    ShowReport();
 }
 
 // ---- Comment ----

@@ -3,6 +3,7 @@
 // menu's financial printouts, which never show the dialog.
 #include "support/LeagueBuilder.h"
 #include "support/MessageScript.h"
+#include "support/PdfTools.h"
 #include "support/TempLeagueFolder.h"
 #include "support/ui/ModalScript.h"
 #include "support/ui/TypeKeys.h"
@@ -14,11 +15,14 @@
 #include "core/ui/frmSaveTqlFiles.h"
 #include "core/ui/frmTenvoraNx.h"
 #include "finance/ui/frmCharges.h"
+#include "platform/Fonts.h"
+#include "reports/ui/frmReportViewer.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -155,19 +159,49 @@ TEST_F(WeeklyPayments, ATreasurerOnlyLeaguesInputEndsInTheWeekSaveDialog)
 
 TEST_F(WeeklyPayments, TheFinancialPrintoutsNeverShowTheDialog)
 {
-    const std::pair<int, int16_t> items[] = {{1, 1161}, {2, 1162}};
-    for (const auto& [index, code] : items) {
+    // The weekly financial report is not built yet.
+    {
         tnxtest::MessageScript msgs;
         tnxtest::ModalScript modal; // any dialog shown fails the test
-        window->mnuFinance[index]->trigger();
-        QString caption = window->mnuFinance[index]->text();
+        window->mnuFinance[1]->trigger();
+        QString caption = window->mnuFinance[1]->text();
         caption.remove(u'&');
         EXPECT_EQ(msgs.prompts(), QStringList{QStringLiteral("\"%1\" is not available yet.").arg(caption)});
-        EXPECT_EQ(OperationCode, code);
+        EXPECT_EQ(OperationCode, 1161);
         EXPECT_TRUE(modal.shown().isEmpty());
         for (QWidget* w : QApplication::topLevelWidgets())
             EXPECT_NE(w->objectName(), "frmCharges");
     }
+    // The payment sheets: in the viewer, a page per team, the dialog never seen.
+    plat::installFontSubstitutions();
+    LeagueConst.AskEditor = 0;
+    LeagueConst.EditorChoice = QStringLiteral("RICHEDIT").leftJustified(60);
+    tnxtest::MessageScript msgs;
+    tnxtest::ModalScript modal;
+    const QString pdf = folder.filePath(QStringLiteral("sheets.pdf"));
+    bool dialogSeen = false;
+    modal.expect("frmReportViewer", [&](QDialog& d) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            dialogSeen = dialogSeen || (w->objectName() == "frmCharges" && w->isVisible());
+        static_cast<frmReportViewer&>(d).cmdSavePdf->click();
+        d.accept();
+    });
+    modal.expect("SavePdfDialog", [&](QDialog& d) {
+        static_cast<QFileDialog&>(d).selectFile(pdf);
+        d.accept();
+    });
+    RetCode = 27; // left by an earlier cancelled dialog
+    window->mnuFinance[2]->trigger();
+    EXPECT_EQ(modal.pending(), 0);
+    EXPECT_EQ(msgs.prompts(), QStringList());
+    EXPECT_EQ(OperationCode, 1162);
+    EXPECT_FALSE(dialogSeen);
+    EXPECT_EQ(PrintoutNo, 20);
+    EXPECT_EQ(ReportName, "WeeklySheets");
+    const QList<QStringList> pages = tnxtest::pdfPages(pdf);
+    ASSERT_EQ(pages.size(), 2);
+    for (const QStringList& page : pages)
+        EXPECT_TRUE(page.join('\n').contains("WEEKLY PAYMENT SHEET"));
 }
 
 } // namespace

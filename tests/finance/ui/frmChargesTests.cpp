@@ -13,6 +13,7 @@
 #include "support/FileBytes.h"
 #include "support/LeagueBuilder.h"
 #include "support/MessageScript.h"
+#include "support/RequestScript.h"
 #include "support/TempLeagueFolder.h"
 #include "support/ui/ModalScript.h"
 
@@ -291,3 +292,34 @@ TEST_F(Charges, NineSlotsTakeTheCompactPageAndTenTheFullOne)
 }
 
 } // namespace
+
+TEST_F(Charges, ThePaymentSheetsButtonWritesTheSheetsHidesTheDialogAndShowsThemWhereverTheCursorWas)
+{
+    build();
+    tnxtest::RequestScript requests;
+    tnxtest::MessageScript msgs;
+    tnxtest::ModalScript modal;
+    QString sheets;
+    requests.answer(QStringLiteral("ShowReport"), [&] {
+        sheets = QString::fromLatin1(fileBytes(folder.filePath(QStringLiteral("Screen.Txt"))));
+    });
+    bool hidden = false;
+    int16_t team = 0;
+    modal.expect("frmCharges", [&](QDialog& d) {
+        auto& form = static_cast<frmCharges&>(d);
+        form.Command6->click(); // to team 2
+        RetCode = 27;
+        form.Command8->click();
+        hidden = !d.isVisible();
+        team = TeamIdx;
+    });
+    ShowCharges();
+    EXPECT_EQ(modal.pending(), 0);
+    EXPECT_EQ(requests.shown(), QStringList{"ShowReport"});
+    EXPECT_TRUE(hidden);
+    EXPECT_EQ(team, 2);
+    EXPECT_EQ(PrintoutNo, 20);
+    EXPECT_EQ(ReportName, "WeeklySheets");
+    EXPECT_EQ(sheets.count(u'\f'), 1);
+    EXPECT_EQ(sheets.count(QStringLiteral("WEEKLY PAYMENT SHEET")), 2);
+}
