@@ -36,14 +36,9 @@ struct PagedReport::Impl {
 
 namespace {
 
-// The setup's page, font and spacing put on the whole document, which is then laid out, so that
-// every device draws from the same layout.
-std::shared_ptr<const TextDocument> applySetup(std::shared_ptr<TextDocument> doc, const PageSetup& setup)
+// The setup's font and spacing put on the whole document before it is laid out.
+void applyFormats(QTextDocument& text, const PageSetup& setup)
 {
-    doc->setPage(rtfPageOf(setup));
-    QTextDocument& text = doc->document();
-    // A report is read-only: its layout needs no undo history.
-    text.setUndoRedoEnabled(false);
     QTextCursor all(&text);
     all.select(QTextCursor::Document);
     QTextCharFormat chars;
@@ -59,6 +54,14 @@ std::shared_ptr<const TextDocument> applySetup(std::shared_ptr<TextDocument> doc
     QTextBlockFormat spacing;
     spacing.setLineHeight(setup.lineSpacing > 0 ? setup.lineSpacing : 100, QTextBlockFormat::ProportionalHeight);
     all.mergeBlockFormat(spacing);
+}
+
+// The setup's page, and the layout made now, so that every device draws from the same layout. A
+// report is read-only: its document keeps no undo history.
+std::shared_ptr<const TextDocument> laidOut(std::shared_ptr<TextDocument> doc, const PageSetup& setup)
+{
+    doc->setPage(rtfPageOf(setup));
+    doc->document().setUndoRedoEnabled(false);
     doc->pageCount();
     return doc;
 }
@@ -76,20 +79,20 @@ PagedReport PagedReport::fromText(QByteArrayView win1252, const PageSetup& setup
     QFont font(setup.fontName);
     font.setPointSizeF(setup.fontSize);
     doc->document().setDefaultFont(font);
-    doc->load(win1252, DocFormat::Text);
+    doc->load(win1252, DocFormat::Text, nullptr, [&](QTextDocument& text) { applyFormats(text, setup); });
     PagedReport r;
     r.d->setup = setup;
-    r.d->doc = applySetup(std::move(doc), setup);
+    r.d->doc = laidOut(std::move(doc), setup);
     return r;
 }
 
 PagedReport PagedReport::fromRtf(QByteArrayView rtf, const PageSetup& setup)
 {
     auto doc = std::make_shared<TextDocument>();
-    doc->load(rtf, DocFormat::Rtf);
+    doc->load(rtf, DocFormat::Rtf, nullptr, [&](QTextDocument& text) { applyFormats(text, setup); });
     PagedReport r;
     r.d->setup = setup;
-    r.d->doc = applySetup(std::move(doc), setup);
+    r.d->doc = laidOut(std::move(doc), setup);
     return r;
 }
 

@@ -188,48 +188,67 @@ QStringList RecordedPage::lines() const
 
 struct TextDocument::Impl {
     QImage device = makeLayoutDevice();
-    QTextDocument doc;
-    QTextCursor cursor{&doc};
+    // Replaced whole by every load: a document filled before it has a layout is filled without
+    // laying out every line as it comes, several times faster for a long report.
+    std::unique_ptr<QTextDocument> doc = std::make_unique<QTextDocument>();
+    QTextCursor cursor{doc.get()};
     RtfPage page;
 
     Impl()
     {
         QFont font(QStringLiteral("Courier New"));
         font.setPointSizeF(10);
-        doc.setDefaultFont(font);
+        doc->setDefaultFont(font);
         layOut();
+    }
+
+    // A new, empty document of the same default font, not laid out yet.
+    std::unique_ptr<QTextDocument> fresh() const
+    {
+        auto next = std::make_unique<QTextDocument>();
+        next->setDefaultFont(doc->defaultFont());
+        next->setUndoRedoEnabled(false);
+        return next;
+    }
+
+    // `next` becomes the document, laid out on the page, with the caret at its start.
+    void take(std::unique_ptr<QTextDocument> next)
+    {
+        doc = std::move(next);
+        cursor = QTextCursor(doc.get());
+        layOut();
+        doc->setUndoRedoEnabled(true);
     }
 
     // The page onto the layout: paper size and margins in twips.
     void layOut()
     {
-        doc.documentLayout()->setPaintDevice(&device);
-        doc.setDocumentMargin(0);
+        doc->documentLayout()->setPaintDevice(&device);
+        doc->setDocumentMargin(0);
         // Frame margins are lengths at 96 dots an inch that the layout scales to its device.
         constexpr double kTwipsPerLength = kTwipsPerInch / 96.0;
-        QTextFrameFormat frame = doc.rootFrame()->frameFormat();
+        QTextFrameFormat frame = doc->rootFrame()->frameFormat();
         frame.setTopMargin(page.marginTop / kTwipsPerLength);
         frame.setBottomMargin(page.marginBottom / kTwipsPerLength);
         frame.setLeftMargin(page.marginLeft / kTwipsPerLength);
         frame.setRightMargin(page.marginRight / kTwipsPerLength);
-        doc.rootFrame()->setFrameFormat(frame);
-        doc.setPageSize(QSizeF(page.paperWidth, page.paperHeight));
+        doc->rootFrame()->setFrameFormat(frame);
+        doc->setPageSize(QSizeF(page.paperWidth, page.paperHeight));
     }
 
     // Lays out what is not laid out yet, so that pages and lines are final.
-    void finish() const { doc.documentLayout()->documentSize(); }
+    void finish() const { doc->documentLayout()->documentSize(); }
 
     int pageOf(const QTextBlock& b, const QTextLine& line) const
     {
         const double mid = b.layout()->position().y() + line.y() + line.height() / 2;
-        return static_cast<int>(mid / doc.pageSize().height());
+        return static_cast<int>(mid / doc->pageSize().height());
     }
 
     // Plain text: CR LF, LF or CR end a line, a form feed starts a page and what follows it on its
     // line stands at the top of that page; the line end of the last line begins no other.
-    void readText(QByteArrayView win1252)
+    static void readText(QByteArrayView win1252, QTextDocument& doc)
     {
-        doc.clear();
         QString text = fromWin1252(win1252);
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         text.replace(u'\r', u'\n');
@@ -270,7 +289,7 @@ struct TextDocument::Impl {
     }
 
     // The document's default font put on all its text, so that it is saved with it.
-    void fixDefaultFont()
+    static void fixDefaultFont(QTextDocument& doc)
     {
         QTextCursor all(&doc);
         all.select(QTextCursor::Document);
@@ -290,7 +309,7 @@ struct TextDocument::Impl {
         }
         const int start = cursor.selectionStart();
         const int end = cursor.selectionEnd();
-        for (QTextBlock b = doc.findBlock(start); b.isValid() && b.position() < end; b = b.next()) {
+        for (QTextBlock b = doc->findBlock(start); b.isValid() && b.position() < end; b = b.next()) {
             for (auto it = b.begin(); !it.atEnd(); ++it) {
                 const QTextFragment frag = it.fragment();
                 if (frag.position() + frag.length() <= start || frag.position() >= end)
@@ -305,7 +324,7 @@ struct TextDocument::Impl {
     {
         const int start = cursor.selectionStart();
         const int end = cursor.selectionEnd();
-        for (QTextBlock b = doc.findBlock(start); b.isValid() && (b.position() <= end); b = b.next()) {
+        for (QTextBlock b = doc->findBlock(start); b.isValid() && (b.position() <= end); b = b.next()) {
             f(b.blockFormat());
             if (b.position() + b.length() > end)
                 break;
@@ -320,11 +339,11 @@ struct TextDocument::Impl {
     QString family(const QTextCharFormat& f) const
     {
         const QString family = f.fontFamilies().toStringList().value(0);
-        return family.isEmpty() ? doc.defaultFont().family() : family;
+        return family.isEmpty() ? doc->defaultFont().family() : family;
     }
     double size(const QTextCharFormat& f) const
     {
-        return f.hasProperty(QTextFormat::FontPointSize) ? f.fontPointSize() : doc.defaultFont().pointSizeF();
+        return f.hasProperty(QTextFormat::FontPointSize) ? f.fontPointSize() : doc->defaultFont().pointSizeF();
     }
 };
 
@@ -333,17 +352,23 @@ TextDocument::~TextDocument() = default;
 
 const QTextDocument& TextDocument::document() const
 {
-    return d->doc;
+    return *d->doc;
 }
 
 QTextDocument& TextDocument::document()
 {
-    return d->doc;
+    return *d->doc;
 }
 
 // ---- Documents ----
 
 bool TextDocument::load(QByteArrayView data, DocFormat format, QString* error)
+{
+    return load(data, format, error, {});
+}
+
+bool TextDocument::load(QByteArrayView data, DocFormat format, QString* error,
+                        const std::function<void(QTextDocument&)>& prepare)
 {
     const auto fail = [&](const char* message) {
         if (error)
@@ -368,23 +393,23 @@ bool TextDocument::load(QByteArrayView data, DocFormat format, QString* error)
     }
 
     // A document read is not an edit the user could undo.
-    d->doc.setUndoRedoEnabled(false);
+    std::unique_ptr<QTextDocument> next = d->fresh();
     switch (format) {
     case DocFormat::Text:
     case DocFormat::HtmlText:
-        d->readText(data);
-        d->fixDefaultFont();
+        Impl::readText(data, *next);
+        Impl::fixDefaultFont(*next);
         break;
     case DocFormat::Html:
-        d->doc.setHtml(QString::fromUtf8(data));
+        next->setHtml(QString::fromUtf8(data));
         break;
     default: // rich text: Own, Rtf, Word
-        d->page = readRtf(data, d->doc);
+        d->page = readRtf(data, *next);
         break;
     }
-    d->layOut();
-    d->doc.setUndoRedoEnabled(true);
-    d->cursor = QTextCursor(&d->doc);
+    if (prepare)
+        prepare(*next);
+    d->take(std::move(next));
     return true;
 }
 
@@ -392,11 +417,11 @@ QByteArray TextDocument::save(DocFormat format) const
 {
     switch (format) {
     case DocFormat::Text:
-        return plainText(d->doc, true);
+        return plainText(*d->doc, true);
     case DocFormat::HtmlText:
-        return plainText(d->doc, false);
+        return plainText(*d->doc, false);
     case DocFormat::Html:
-        return d->doc.toHtml().toUtf8();
+        return d->doc->toHtml().toUtf8();
     case DocFormat::Pdf: {
         QByteArray bytes;
         QBuffer buffer(&bytes);
@@ -417,7 +442,7 @@ QByteArray TextDocument::save(DocFormat format) const
     case DocFormat::Word:
         break;
     }
-    return writeRtf(d->doc, d->page);
+    return writeRtf(*d->doc, d->page);
 }
 
 bool TextDocument::loadFile(const QString& path, DocFormat format, QString* error)
@@ -449,7 +474,7 @@ bool TextDocument::saveFile(const QString& path, DocFormat format, QString* erro
 QByteArray TextDocument::selectionData() const
 {
     QTextDocument part;
-    part.setDefaultFont(d->doc.defaultFont());
+    part.setDefaultFont(d->doc->defaultFont());
     QTextCursor(&part).insertFragment(d->cursor.selection());
     return writeRtf(part, d->page);
 }
@@ -457,8 +482,8 @@ QByteArray TextDocument::selectionData() const
 QString TextDocument::text() const
 {
     QString out;
-    for (QTextBlock b = d->doc.begin(); b.isValid(); b = b.next()) {
-        if (b != d->doc.begin())
+    for (QTextBlock b = d->doc->begin(); b.isValid(); b = b.next()) {
+        if (b != d->doc->begin())
             out += u'\n';
         if (breaksBefore(b))
             out += u'\f';
@@ -482,7 +507,7 @@ void TextDocument::setPage(const RtfPage& page)
 
 int TextDocument::pageCount() const
 {
-    return std::max(1, d->doc.pageCount());
+    return std::max(1, d->doc->pageCount());
 }
 
 CaretPlace TextDocument::caret() const
@@ -521,7 +546,7 @@ bool TextDocument::setCaret(const CaretPlace& place)
     d->finish();
     const int page = place.page - 1;
     int count = 0;
-    for (QTextBlock b = d->doc.begin(); b.isValid(); b = b.next()) {
+    for (QTextBlock b = d->doc->begin(); b.isValid(); b = b.next()) {
         const QTextLayout* layout = b.layout();
         for (int i = 0; i < layout->lineCount(); ++i) {
             const QTextLine line = layout->lineAt(i);
@@ -744,7 +769,7 @@ int TextDocument::selLength() const
 
 void TextDocument::setSelection(int start, int length)
 {
-    const int last = d->doc.characterCount() - 1;
+    const int last = d->doc->characterCount() - 1;
     start = std::clamp(start, 0, last);
     d->cursor.setPosition(start);
     d->cursor.setPosition(std::clamp(start + std::max(length, 0), 0, last), QTextCursor::KeepAnchor);
@@ -797,17 +822,17 @@ bool TextDocument::canPaste() const
 
 bool TextDocument::canDelete() const
 {
-    return hasSelection() || d->cursor.position() < d->doc.characterCount() - 1;
+    return hasSelection() || d->cursor.position() < d->doc->characterCount() - 1;
 }
 
 bool TextDocument::canUndo() const
 {
-    return d->doc.isUndoAvailable();
+    return d->doc->isUndoAvailable();
 }
 
 bool TextDocument::canRedo() const
 {
-    return d->doc.isRedoAvailable();
+    return d->doc->isRedoAvailable();
 }
 
 void TextDocument::cut()
@@ -852,12 +877,12 @@ void TextDocument::deleteSelection()
 
 void TextDocument::undo()
 {
-    d->doc.undo(&d->cursor);
+    d->doc->undo(&d->cursor);
 }
 
 void TextDocument::redo()
 {
-    d->doc.redo(&d->cursor);
+    d->doc->redo(&d->cursor);
 }
 
 // ---- Output ----
@@ -878,7 +903,7 @@ void TextDocument::drawPage(QPainter& painter, int page, const QRectF& target, b
     QAbstractTextDocumentLayout::PaintContext context;
     context.clip = QRectF(0, page * h, w, h);
     context.palette.setColor(QPalette::Text, Qt::black);
-    d->doc.documentLayout()->draw(&painter, context);
+    d->doc->documentLayout()->draw(&painter, context);
     painter.restore();
 }
 

@@ -180,11 +180,17 @@ public:
                   QString* error = nullptr) const;
 
     // The laid-out document. Changing it directly bypasses the caret; read-only uses and the
-    // report layout (PageLayout) take it.
+    // report layout (PageLayout) take it. A load replaces it: take it again after one.
     const QTextDocument& document() const;
     QTextDocument& document();
 
 private:
+    friend class PagedReport;
+    // load() with `prepare` run on the new document before it is laid out (a report's formats
+    // put on all of a long text cost a second layout afterwards).
+    bool load(QByteArrayView data, DocFormat format, QString* error,
+              const std::function<void(QTextDocument&)>& prepare);
+
     struct Impl;
     std::unique_ptr<Impl> d;
     int16_t textOption_ = 0;
