@@ -2,6 +2,8 @@
 // What the print settings ask of the document editor: the page, character and view settings of
 // its text control, and the check marks and bars of its menus. The editor window implements it;
 // the print settings routines (editor/PrintSettings.h) work through it and never see a widget.
+#include "platform/TextDocument.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -17,8 +19,8 @@ struct PageGeometry {
 };
 
 // A character attribute of the selection as the text control reports it: Mixed when the
-// selection holds text with and without it.
-enum class FontState { Off, On, Mixed };
+// selection holds text with and without it (the text document's own, platform/TextDocument.h).
+using FontState = plat::FontState;
 
 // The View menu's bars: each has a check mark and a bar shown or hidden with it.
 enum class EditorBar { ToolBar, ParaBar, StatusBar, Ruler };

@@ -1,167 +1,72 @@
 #include "platform/PageLayout.h"
 
 #include "platform/Rtf.h"
-#include "platform/Win1252.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QFile>
-#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPaintEngine>
-#include <QPainter>
-#include <QPdfWriter>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextFrame>
 
 #include <algorithm>
-#include <cstdio>
-#include <cmath>
-#include <map>
 
 namespace plat {
 
 namespace {
 
-constexpr int kTwipsPerInch = 1440;
-
-// The device the layout is made on: 1440 dots an inch, so layout units are twips and fonts are
-// measured at a size where rounding to whole dots does not matter.
-QImage makeLayoutDevice()
+RtfPage rtfPageOf(const PageSetup& setup)
 {
-    QImage image(1, 1, QImage::Format_RGB32);
-    const int dotsPerMeter = static_cast<int>(std::lround(kTwipsPerInch / 0.0254));
-    image.setDotsPerMeterX(dotsPerMeter);
-    image.setDotsPerMeterY(dotsPerMeter);
-    return image;
-}
-
-// ---- The recording: a paint device that keeps the text drawn on it ----
-
-class RecordingEngine final : public QPaintEngine {
-public:
-    RecordingEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
-    bool begin(QPaintDevice*) override { return true; }
-    bool end() override { return true; }
-    void updateState(const QPaintEngineState& state) override
-    {
-        if (state.state() & QPaintEngine::DirtyTransform)
-            transform_ = state.transform();
-    }
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-    void drawTextItem(const QPointF& p, const QTextItem& item) override
-    {
-        page.texts.push_back({transform_.map(p), item.text()});
-    }
-    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-    Type type() const override { return QPaintEngine::User; }
-
-    RecordedPage page;
-
-private:
-    QTransform transform_;
-};
-
-class RecordingDevice final : public QPaintDevice {
-public:
-    explicit RecordingDevice(QSize twips) : size_(twips) {}
-    QPaintEngine* paintEngine() const override { return &engine_; }
-    RecordedPage& page() { return engine_.page; }
-
-protected:
-    int metric(PaintDeviceMetric m) const override
-    {
-        switch (m) {
-        case PdmWidth: return size_.width();
-        case PdmHeight: return size_.height();
-        case PdmWidthMM: return size_.width() * 254 / 14400;
-        case PdmHeightMM: return size_.height() * 254 / 14400;
-        case PdmNumColors: return 0x7fffffff;
-        case PdmDepth: return 32;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY: return kTwipsPerInch;
-        case PdmDevicePixelRatio: return 1;
-        case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
-        }
-        return 0;
-    }
-
-private:
-    QSize size_;
-    mutable RecordingEngine engine_;
-};
-
-QString cutTrailingBlanks(QString s)
-{
-    qsizetype n = s.size();
-    while (n > 0 && s[n - 1] == u' ')
-        --n;
-    s.truncate(n);
-    return s;
+    RtfPage page;
+    page.paperWidth = setup.paperWidth;
+    page.paperHeight = setup.paperHeight;
+    page.marginLeft = setup.marginLeft;
+    page.marginRight = setup.marginRight;
+    page.marginTop = setup.marginTop;
+    page.marginBottom = setup.marginBottom;
+    page.landscape = setup.landscape();
+    return page;
 }
 
 } // namespace
 
-QStringList RecordedPage::lines() const
-{
-    // Pieces on one base line (within a twip) make one line, left to right.
-    std::map<long, std::vector<const DrawnText*>> byLine;
-    for (const DrawnText& t : texts)
-        byLine[std::lround(t.at.y())].push_back(&t);
-    QStringList out;
-    for (auto& [y, pieces] : byLine) {
-        std::stable_sort(pieces.begin(), pieces.end(),
-                         [](const DrawnText* a, const DrawnText* b) { return a->at.x() < b->at.x(); });
-        QString line;
-        for (const DrawnText* p : pieces)
-            line += p->text;
-        out << cutTrailingBlanks(line);
-    }
-    return out;
-}
-
 struct PagedReport::Impl {
     PageSetup setup;
-    QImage device = makeLayoutDevice();
-    QTextDocument doc;
-
-    void layOut()
-    {
-        doc.documentLayout()->setPaintDevice(&device);
-        doc.setDocumentMargin(0);
-        // Frame margins are lengths at 96 dots an inch that the layout scales to its device.
-        constexpr double kTwipsPerLength = kTwipsPerInch / 96.0;
-        QTextFrameFormat frame = doc.rootFrame()->frameFormat();
-        frame.setTopMargin(setup.marginTop / kTwipsPerLength);
-        frame.setBottomMargin(setup.marginBottom / kTwipsPerLength);
-        frame.setLeftMargin(setup.marginLeft / kTwipsPerLength);
-        frame.setRightMargin(setup.marginRight / kTwipsPerLength);
-        doc.rootFrame()->setFrameFormat(frame);
-        doc.setPageSize(QSizeF(setup.paperWidth, setup.paperHeight));
-
-        QTextCursor all(&doc);
-        all.select(QTextCursor::Document);
-        QTextCharFormat chars;
-        chars.setFontFamilies({setup.fontName});
-        chars.setFontPointSize(setup.fontSize);
-        if (setup.bold)
-            chars.setFontWeight(QFont::Bold);
-        if (setup.italic)
-            chars.setFontItalic(true);
-        if (setup.underline)
-            chars.setFontUnderline(true);
-        all.mergeCharFormat(chars);
-        QTextBlockFormat spacing;
-        spacing.setLineHeight(setup.lineSpacing > 0 ? setup.lineSpacing : 100, QTextBlockFormat::ProportionalHeight);
-        all.mergeBlockFormat(spacing);
-        // Lay out now, so that every device draws from the same layout.
-        doc.documentLayout()->documentSize();
-    }
+    std::shared_ptr<const TextDocument> doc = std::make_shared<const TextDocument>();
 };
+
+namespace {
+
+// The setup's font and spacing put on the whole document before it is laid out.
+void applyFormats(QTextDocument& text, const PageSetup& setup)
+{
+    QTextCursor all(&text);
+    all.select(QTextCursor::Document);
+    QTextCharFormat chars;
+    chars.setFontFamilies({setup.fontName});
+    chars.setFontPointSize(setup.fontSize);
+    if (setup.bold)
+        chars.setFontWeight(QFont::Bold);
+    if (setup.italic)
+        chars.setFontItalic(true);
+    if (setup.underline)
+        chars.setFontUnderline(true);
+    all.mergeCharFormat(chars);
+    QTextBlockFormat spacing;
+    spacing.setLineHeight(setup.lineSpacing > 0 ? setup.lineSpacing : 100, QTextBlockFormat::ProportionalHeight);
+    all.mergeBlockFormat(spacing);
+}
+
+// The setup's page, and the layout made now, so that every device draws from the same layout. A
+// report is read-only: its document keeps no undo history.
+std::shared_ptr<const TextDocument> laidOut(std::shared_ptr<TextDocument> doc, const PageSetup& setup)
+{
+    doc->setPage(rtfPageOf(setup));
+    doc->document().setUndoRedoEnabled(false);
+    doc->pageCount();
+    return doc;
+}
+
+} // namespace
 
 PagedReport::PagedReport() : d(std::make_unique<Impl>()) {}
 PagedReport::PagedReport(PagedReport&&) noexcept = default;
@@ -170,61 +75,39 @@ PagedReport::~PagedReport() = default;
 
 PagedReport PagedReport::fromText(QByteArrayView win1252, const PageSetup& setup)
 {
-    PagedReport r;
-    r.d->setup = setup;
-    QTextDocument& doc = r.d->doc;
+    auto doc = std::make_shared<TextDocument>();
     QFont font(setup.fontName);
     font.setPointSizeF(setup.fontSize);
-    doc.setDefaultFont(font);
-
-    QString text = fromWin1252(win1252);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(u'\r', u'\n');
-    // The line end of the last line ends it; it does not begin another.
-    if (text.endsWith(u'\n'))
-        text.chop(1);
-
-    QTextCursor cursor(&doc);
-    QTextBlockFormat breakBefore;
-    breakBefore.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-    // A new line never inherits the page break of the line before it.
-    const QTextBlockFormat plain;
-    QString run;
-    bool blockEmpty = true;
-    const auto flush = [&] {
-        if (!run.isEmpty()) {
-            cursor.insertText(run);
-            run.clear();
-            blockEmpty = false;
-        }
-    };
-    for (const QChar c : text) {
-        if (c == u'\n') {
-            flush();
-            cursor.insertBlock(plain);
-            blockEmpty = true;
-        } else if (c == u'\f') {
-            flush();
-            // Text before the form feed keeps its line on the old page.
-            if (!blockEmpty)
-                cursor.insertBlock(plain);
-            cursor.mergeBlockFormat(breakBefore);
-            blockEmpty = true;
-        } else {
-            run += c;
-        }
-    }
-    flush();
-    r.d->layOut();
+    doc->document().setDefaultFont(font);
+    doc->load(win1252, DocFormat::Text, nullptr, [&](QTextDocument& text) { applyFormats(text, setup); });
+    PagedReport r;
+    r.d->setup = setup;
+    r.d->doc = laidOut(std::move(doc), setup);
     return r;
 }
 
 PagedReport PagedReport::fromRtf(QByteArrayView rtf, const PageSetup& setup)
 {
+    auto doc = std::make_shared<TextDocument>();
+    doc->load(rtf, DocFormat::Rtf, nullptr, [&](QTextDocument& text) { applyFormats(text, setup); });
     PagedReport r;
     r.d->setup = setup;
-    readRtf(rtf, r.d->doc);
-    r.d->layOut();
+    r.d->doc = laidOut(std::move(doc), setup);
+    return r;
+}
+
+PagedReport PagedReport::of(std::shared_ptr<const TextDocument> document)
+{
+    PagedReport r;
+    const RtfPage page = document->page();
+    PageSetup& s = r.d->setup;
+    s.paperWidth = page.paperWidth;
+    s.paperHeight = page.paperHeight;
+    s.marginLeft = page.marginLeft;
+    s.marginRight = page.marginRight;
+    s.marginTop = page.marginTop;
+    s.marginBottom = page.marginBottom;
+    r.d->doc = std::move(document);
     return r;
 }
 
@@ -254,68 +137,33 @@ const PageSetup& PagedReport::setup() const
 
 const QTextDocument& PagedReport::document() const
 {
-    return d->doc;
+    return d->doc->document();
+}
+
+const TextDocument& PagedReport::textDocument() const
+{
+    return *d->doc;
 }
 
 int PagedReport::pageCount() const
 {
-    return std::max(1, d->doc.pageCount());
+    return d->doc->pageCount();
 }
 
 void PagedReport::drawPage(QPainter& painter, int page, const QRectF& target, bool paper) const
 {
-    const qreal w = d->setup.paperWidth;
-    const qreal h = d->setup.paperHeight;
-    painter.save();
-    painter.translate(target.topLeft());
-    painter.scale(target.width() / w, target.height() / h);
-    if (paper)
-        painter.fillRect(QRectF(0, 0, w, h), Qt::white);
-    painter.setClipRect(QRectF(0, 0, w, h));
-    painter.translate(0, -page * h);
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = QRectF(0, page * h, w, h);
-    context.palette.setColor(QPalette::Text, Qt::black);
-    d->doc.documentLayout()->draw(&painter, context);
-    painter.restore();
+    d->doc->drawPage(painter, page, target, paper);
 }
 
 bool PagedReport::drawPages(QPainter& painter, const QRectF& target, const std::function<bool()>& newPage, int first,
                             int last, int copies) const
 {
-    const int count = pageCount();
-    if (last < 0 || last >= count)
-        last = count - 1;
-    first = std::clamp(first, 0, last);
-    bool started = false;
-    for (int copy = 0; copy < std::max(1, copies); ++copy) {
-        for (int p = first; p <= last; ++p) {
-            if (started && !newPage())
-                return false;
-            drawPage(painter, p, target);
-            started = true;
-        }
-    }
-    return true;
+    return d->doc->drawPages(painter, target, newPage, first, last, copies);
 }
 
 std::vector<RecordedPage> PagedReport::record() const
 {
-    std::vector<RecordedPage> pages;
-    const QSize size(d->setup.paperWidth, d->setup.paperHeight);
-    for (int p = 0; p < pageCount(); ++p) {
-        RecordingDevice device(size);
-        {
-            QPainter painter(&device);
-            drawPage(painter, p, QRectF(0, 0, size.width(), size.height()));
-        }
-        // The recording knows no clipping: what a neighbouring page's lines drew outside this
-        // page is not on it.
-        RecordedPage& page = device.page();
-        std::erase_if(page.texts, [&](const DrawnText& t) { return t.at.y() < 0 || t.at.y() > size.height(); });
-        pages.push_back(std::move(page));
-    }
-    return pages;
+    return d->doc->record();
 }
 
 QPageLayout pageLayoutOf(const PageSetup& setup)
@@ -328,42 +176,18 @@ QPageLayout pageLayoutOf(const PageSetup& setup)
                        QPageLayout::Point);
 }
 
+QPageLayout pageLayoutOf(const RtfPage& page)
+{
+    PageSetup setup;
+    setup.paperWidth = page.paperWidth;
+    setup.paperHeight = page.paperHeight;
+    return pageLayoutOf(setup);
+}
+
 bool writePdf(const PagedReport& report, const QString& path, const QString& title, int first, int last,
               QString* error)
 {
-    const QString partial = path + QStringLiteral(".part");
-    {
-        QPdfWriter writer(partial);
-        writer.setTitle(title);
-        writer.setCreator(QStringLiteral("TenvoraNx"));
-        writer.setResolution(kTwipsPerInch / 2);
-        writer.setPageLayout(pageLayoutOf(report.setup()));
-        QPainter painter;
-        if (!painter.begin(&writer)) {
-            if (error)
-                *error = QStringLiteral("The file could not be created.");
-            QFile::remove(partial);
-            return false;
-        }
-        const QRectF target(0, 0, writer.width(), writer.height());
-        report.drawPages(painter, target, [&] { return writer.newPage(); }, first, last);
-        painter.end();
-    }
-    QFile written(partial);
-    if (!written.exists() || written.size() == 0) {
-        if (error)
-            *error = QStringLiteral("The file could not be written.");
-        written.remove();
-        return false;
-    }
-    // Replaces an older file of the name in one step.
-    if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(path).constData()) != 0) {
-        if (error)
-            *error = QStringLiteral("The file could not be renamed.");
-        written.remove();
-        return false;
-    }
-    return true;
+    return report.textDocument().writePdf(path, title, first, last, error);
 }
 
 } // namespace plat

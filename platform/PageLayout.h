@@ -1,9 +1,12 @@
 #pragma once
 // A report laid out on pages: the text report "Screen.Txt" (a form feed starts a new page) or the
-// rich one "Screen.Rtf", on the paper, margins, font and line spacing of a page setup. The layout
-// is made once at one fixed resolution (1440 dots an inch, so one dot is one twip) whatever shows
-// it, and every page is drawn from it onto the screen, a printer, a PDF file or a recording: the
-// page count and the lines of each page are the same everywhere.
+// rich one "Screen.Rtf", on the paper, margins, font and line spacing of a page setup. It is a
+// read-only use of the text document (TextDocument.h), laid out at one fixed resolution (1440 dots
+// an inch, so one dot is one twip) whatever shows it, and every page is drawn from it onto the
+// screen, a printer, a PDF file or a recording: the page count and the lines of each page are the
+// same everywhere, and the same as the editor's.
+#include "platform/TextDocument.h"
+
 #include <QByteArrayView>
 #include <QPageLayout>
 #include <QPointF>
@@ -40,19 +43,6 @@ struct PageSetup {
     bool landscape() const { return paperWidth > paperHeight; }
 };
 
-// One piece of text as drawn: its place on the page in twips (left end of the base line).
-struct DrawnText {
-    QPointF at;
-    QString text;
-};
-// What a recording holds of one page.
-struct RecordedPage {
-    std::vector<DrawnText> texts;
-    // The page's text lines from top to bottom, the pieces of one base line joined from left to
-    // right, trailing blanks cut.
-    QStringList lines() const;
-};
-
 class PagedReport {
 public:
     // A text report, Windows-1252, lines ended by CR LF (or LF); a form feed starts a new page
@@ -63,6 +53,8 @@ public:
     // Reads the file; false with the system's reason when it cannot be read.
     static bool fromFile(const QString& path, bool isText, const PageSetup& setup, PagedReport& report,
                          QString* error);
+    // A document as it stands, read-only: its own page, fonts and spacing (printing a document).
+    static PagedReport of(std::shared_ptr<const TextDocument> document);
 
     PagedReport();
     PagedReport(PagedReport&&) noexcept;
@@ -83,6 +75,7 @@ public:
                    int last = -1, int copies = 1) const;
     // The laid-out document (read-only use: searching, the viewer's text).
     const QTextDocument& document() const;
+    const TextDocument& textDocument() const;
 
 private:
     struct Impl;
@@ -92,6 +85,7 @@ private:
 // The paper of the setup for a printer or PDF writer, without margins of its own (the layout
 // holds them): a landscape page is the portrait paper turned.
 QPageLayout pageLayoutOf(const PageSetup& setup);
+QPageLayout pageLayoutOf(const RtfPage& page);
 
 // The report as a PDF file (pages `first` to `last` from 0, -1 for the last), paper and title as
 // given. False with the reason when the file could not be written; a failed write leaves no file.

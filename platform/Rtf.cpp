@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -75,21 +76,72 @@ struct CharState {
     bool bold = false;
     bool italic = false;
     bool underline = false;
+    int background = 0; // 0: none; else an entry of the colour table
 
     friend bool operator==(const CharState&, const CharState&) = default;
 };
 
+// The paragraph format the reader keeps: it applies to the paragraph a "\par" ends.
+struct ParaState {
+    Qt::Alignment align = Qt::AlignLeft;
+    int sl = 0;          // \sl: twips, or 240ths of a line with \slmult1
+    bool slmult = false; // \slmult1
+
+    // Line spacing in percent, 0 when none is given; kept within what a page can show.
+    int percent() const
+    {
+        if (!slmult || sl <= 0)
+            return 0;
+        return static_cast<int>(std::clamp((sl * 100LL + 120) / 240, 10LL, 1000LL));
+    }
+};
+
 enum class Dest : uint8_t { Body, FontTable, ColorTable, Skip };
+
+// The groups a foreign file holds that are no text of the document: skipped whole.
+bool skippedDestination(std::string_view w)
+{
+    static constexpr std::string_view kNames[] = {
+        "stylesheet", "info",    "header",      "headerl",  "headerr",  "headerf",  "footer",  "footerl",
+        "footerr",    "footerf", "listtable",   "listoverridetable",    "object",   "pict",    "fldinst",
+        "filetbl",    "revtbl",  "rsidtbl",     "xmlnstbl", "latentstyles",         "themedata", "datastore",
+        "colorschememapping",    "footnote",    "annotation", "shp",     "nonshppict", "bkmkstart", "bkmkend"};
+    return std::find(std::begin(kNames), std::end(kNames), w) != std::end(kNames);
+}
+
+// Control words of foreign files that stand for one character.
+QChar symbolWord(std::string_view w)
+{
+    if (w == "emdash")
+        return QChar(0x2014);
+    if (w == "endash")
+        return QChar(0x2013);
+    if (w == "bullet")
+        return QChar(0x2022);
+    if (w == "lquote")
+        return QChar(0x2018);
+    if (w == "rquote")
+        return QChar(0x2019);
+    if (w == "ldblquote")
+        return QChar(0x201C);
+    if (w == "rdblquote")
+        return QChar(0x201D);
+    return QChar();
+}
 
 struct State {
     CharState fmt;
+    ParaState para;
     Dest dest = Dest::Body;
     int uc = 1; // characters that stand in for a \u character
 };
 
 class Reader {
 public:
-    Reader(QByteArrayView in, QTextDocument& doc) : in_(in), doc_(doc) {}
+    Reader(QByteArrayView in, QTextDocument& doc)
+        : in_(in), doc_(doc), buffer_(in.startsWith(QByteArrayView(kReportBufferHeaderStart)))
+    {
+    }
 
     RtfPage run()
     {
@@ -127,8 +179,10 @@ public:
             }
         }
         flush();
-        if (!endFormatSet_)
+        if (!endFormatSet_) {
             cur_.setBlockCharFormat(charFormat(st_.fmt));
+            applyPara(st_.para);
+        }
         cur_.endEditBlock();
         doc_.setUndoRedoEnabled(undo);
         return page_;
@@ -149,6 +203,7 @@ private:
             // The document's group ends: its last paragraph keeps the format it ends with.
             flush();
             cur_.setBlockCharFormat(charFormat(st_.fmt));
+            applyPara(st_.para);
             endFormatSet_ = true;
         }
         st_ = stack_.back();
@@ -193,6 +248,13 @@ private:
             character(QChar(0x00A0));
             return;
         default:
+            if (!buffer_) {
+                // A foreign file's symbols: the optional hyphen goes, the others are no text.
+                ++pos_;
+                if (c == '_')
+                    character(u'-');
+                return;
+            }
             character(u'\\'); // no known symbol: the backslash is text, the rest is read on
             return;
         }
@@ -226,6 +288,19 @@ private:
         if (name.size() <= static_cast<std::size_t>(kMaxWordLength) &&
             control(name, hasParam, static_cast<int>(param)))
             return;
+        if (!buffer_) {
+            // A foreign file: a word we do not act on is passed over, a group that holds no text
+            // of the document is skipped whole.
+            if (skippedDestination(name))
+                st_.dest = Dest::Skip;
+            else if (const QChar symbol = symbolWord(name); !symbol.isNull())
+                character(symbol);
+            else if (name == "cell")
+                character(u'\t');
+            else if ((name == "row" || name == "sect") && st_.dest == Dest::Body)
+                endParagraph();
+            return;
+        }
         if (st_.dest == Dest::Body)
             for (qsizetype i = start; i < pos_; ++i)
                 character(byteChar(in_[i]));
@@ -238,7 +313,7 @@ private:
         const bool on = !hasParam || p != 0;
         if (w == "par") {
             if (st_.dest == Dest::Body)
-                endParagraph(QTextBlockFormat());
+                endParagraph();
         } else if (w == "page") {
             if (st_.dest == Dest::Body)
                 pageBreak();
@@ -252,7 +327,7 @@ private:
             f.bold = on;
         } else if (w == "i") {
             f.italic = on;
-        } else if (w == "ul") {
+        } else if (w == "ul" || w == "uld" || w == "uldb" || w == "ulw") {
             f.underline = on;
         } else if (w == "ulnone") {
             f.underline = false;
@@ -266,6 +341,19 @@ private:
                 f.halfPoints = std::clamp(p, kMinHalfPoints, kMaxHalfPoints);
         } else if (w == "cf") {
             f.color = std::max(p, 0);
+        } else if (w == "highlight" || w == "cb" || w == "chcbpat") {
+            f.background = std::max(p, 0);
+        } else if (w == "pard") {
+            st_.para = ParaState();
+        } else if (w == "ql" || w == "qc" || w == "qr" || w == "qj") {
+            st_.para.align = w == "qc"   ? Qt::AlignHCenter
+                             : w == "qr" ? Qt::AlignRight
+                             : w == "qj" ? Qt::AlignJustify
+                                         : Qt::AlignLeft;
+        } else if (w == "sl") {
+            st_.para.sl = p;
+        } else if (w == "slmult") {
+            st_.para.slmult = on;
         } else if (w == "red" || w == "green" || w == "blue") {
             const int v = std::clamp(p, 0, 255);
             (w == "red" ? red_ : w == "green" ? green_ : blue_) = v;
@@ -293,7 +381,7 @@ private:
             character(QChar(static_cast<char16_t>(static_cast<uint16_t>(p))));
             skip_ = st_.uc;
         } else if (w == "rtf" || w == "ansi" || w == "ansicpg" || w == "deftab" || w == "fswiss" ||
-                   w == "froman" || w == "fmodern" || w == "fnil" || w == "fcharset" || w == "pard") {
+                   w == "froman" || w == "fmodern" || w == "fnil" || w == "fcharset") {
             // Known, and nothing to keep.
         } else {
             return false;
@@ -339,7 +427,7 @@ private:
         case u'\r':
         case u'\n':
         case QChar::ParagraphSeparator:
-            endParagraph(QTextBlockFormat());
+            endParagraph();
             return;
         case kFrameStart:
         case kFrameEnd:
@@ -371,10 +459,11 @@ private:
         blockHasText_ = true;
     }
 
-    void endParagraph(const QTextBlockFormat& next)
+    void endParagraph(const QTextBlockFormat& next = QTextBlockFormat())
     {
         flush();
         cur_.setBlockCharFormat(charFormat(st_.fmt));
+        applyPara(st_.para);
         cur_.insertBlock(next, QTextCharFormat());
         blockHasText_ = false;
         endFormatSet_ = false;
@@ -391,6 +480,18 @@ private:
             cur_.setBlockFormat(breaking);
     }
 
+    // The paragraph format in force becomes the current block's (its page break stays).
+    void applyPara(const ParaState& para)
+    {
+        QTextBlockFormat f;
+        if (para.align != Qt::AlignLeft)
+            f.setAlignment(para.align);
+        if (const int percent = para.percent(); percent > 0 && percent != 100)
+            f.setLineHeight(percent, QTextBlockFormat::ProportionalHeight);
+        if (f.propertyCount() > 0)
+            cur_.mergeBlockFormat(f);
+    }
+
     QTextCharFormat charFormat(const CharState& f) const
     {
         QTextCharFormat out;
@@ -403,6 +504,8 @@ private:
         out.setFontUnderline(f.underline);
         if (f.color < colors_.size() && colors_[f.color].isValid())
             out.setForeground(colors_[f.color]);
+        if (f.background > 0 && f.background < colors_.size() && colors_[f.background].isValid())
+            out.setBackground(colors_[f.background]);
         return out;
     }
 
@@ -411,6 +514,7 @@ private:
     QTextDocument& doc_;
     QTextCursor cur_;
     RtfPage page_;
+    const bool buffer_; // the report buffer: words we do not know stay text
 
     State st_;
     std::vector<State> stack_;
@@ -442,9 +546,32 @@ struct Written {
     bool bold = false;
     bool italic = false;
     bool underline = false;
+    int background = 0; // 0: none
 
     friend bool operator==(const Written&, const Written&) = default;
 };
+
+// A paragraph's format as written: alignment word and line spacing in percent (0: single).
+struct WrittenPara {
+    const char* align = "";
+    int percent = 0;
+
+    friend bool operator==(const WrittenPara& a, const WrittenPara& b)
+    {
+        return std::string_view(a.align) == b.align && a.percent == b.percent;
+    }
+};
+
+WrittenPara writtenPara(const QTextBlockFormat& f)
+{
+    WrittenPara w;
+    const Qt::Alignment h = f.alignment() & Qt::AlignHorizontal_Mask;
+    w.align = h == Qt::AlignHCenter ? "\\qc" : h == Qt::AlignRight ? "\\qr" : h == Qt::AlignJustify ? "\\qj" : "";
+    if (f.lineHeightType() == QTextBlockFormat::ProportionalHeight && f.lineHeight() > 0 &&
+        std::lround(f.lineHeight()) != 100)
+        w.percent = static_cast<int>(std::lround(f.lineHeight()));
+    return w;
+}
 
 class Writer {
 public:
@@ -487,6 +614,14 @@ public:
             first = false;
             if (b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
                 out_ += "\\page";
+            // Paragraph formats last until "\pard": written where they change.
+            if (const WrittenPara para = writtenPara(b.blockFormat()); !(para == para_)) {
+                para_ = para;
+                out_ += "\\pard";
+                out_ += para.align;
+                if (para.percent > 0)
+                    out_ += "\\sl" + QByteArray::number((para.percent * 240 + 50) / 100) + "\\slmult1";
+            }
             if (!out_.endsWith('\n'))
                 out_ += "\r\n";
             for (auto it = b.begin(); !it.atEnd(); ++it) {
@@ -517,16 +652,23 @@ private:
         w.bold = f.fontWeight() >= QFont::DemiBold;
         w.italic = f.fontItalic();
         w.underline = f.fontUnderline();
-        if (f.hasProperty(QTextFormat::ForegroundBrush) && f.foreground().style() != Qt::NoBrush) {
-            const QRgb c = f.foreground().color().rgb() | 0xFF000000u;
-            qsizetype i = colors_.indexOf(c);
-            if (i < 0) {
-                i = colors_.size();
-                colors_ << c;
-            }
-            w.color = static_cast<int>(i) + 1;
-        }
+        if (f.hasProperty(QTextFormat::ForegroundBrush) && f.foreground().style() != Qt::NoBrush)
+            w.color = colorEntry(f.foreground().color());
+        if (f.hasProperty(QTextFormat::BackgroundBrush) && f.background().style() != Qt::NoBrush)
+            w.background = colorEntry(f.background().color());
         return w;
+    }
+
+    // The colour's entry in the colour table (from 1; 0 is the automatic colour).
+    int colorEntry(const QColor& color)
+    {
+        const QRgb c = color.rgb() | 0xFF000000u;
+        qsizetype i = colors_.indexOf(c);
+        if (i < 0) {
+            i = colors_.size();
+            colors_ << c;
+        }
+        return static_cast<int>(i) + 1;
     }
 
     // Writes the control words of a format when it differs from the one in force.
@@ -544,6 +686,8 @@ private:
             out_ += "\\i";
         if (w.underline)
             out_ += "\\ul";
+        if (w.background > 0)
+            out_ += "\\highlight" + QByteArray::number(w.background);
         out_ += ' ';
     }
 
@@ -581,6 +725,7 @@ private:
     QList<QRgb> colors_;
     QByteArray out_;
     Written current_;
+    WrittenPara para_;
     bool started_ = false;
 };
 

@@ -15,6 +15,17 @@
 // "\plain" (and the start of the text) means the default font, 12 points, not bold, not italic,
 // not underlined, colour 0 of the colour table.
 //
+// Foreign files: the rule above (a word the reader does not know stays text) holds for the report
+// buffer, whose older copies hold names with raw backslashes; a file is the buffer when it begins
+// with kReportBufferHeaderStart. In any other file a word the reader does not act on is passed
+// over, and the groups that hold no text of the document (style sheet, \info, headers and
+// footers, list tables, \object, \pict, a field's instruction) are skipped whole; a field's
+// result is read.
+//
+// Paragraph formats: alignment (\ql \qc \qr \qj) and line spacing in percent (\slN\slmult1,
+// N 240ths of a line) last until \pard. Background colour: \highlight, \cb or \chcbpat, an
+// entry of the colour table; the writer writes \highlight.
+//
 // Paragraphs are blocks. A page break (\page or a form feed) starts a new block that breaks the
 // page before it; at the start of an empty block it only marks that block. The character format
 // in force at a "\par" becomes the ending block's own character format (an empty line keeps the
@@ -25,6 +36,10 @@
 class QTextDocument;
 
 namespace plat {
+
+// How the report buffer "Screen.Rtf" begins (the header the report writers put first).
+inline constexpr char kReportBufferHeaderStart[] =
+    "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\fswiss MS Sans Serif;}";
 
 // The page of a document, in twips (1440 an inch). The defaults are the rich-text defaults:
 // letter paper, 1.25 inch left and right, 1 inch top and bottom.

@@ -61,6 +61,8 @@ TEST(Rtf, ReaderKeepsTextOfUnusualAndBrokenInput)
         QByteArray rtf;
         QString text; // paragraphs joined by '\n'
     };
+    // Older report buffers hold names with raw backslashes: what follows their header keeps them.
+    const QByteArray buffer = QByteArray(plat::kReportBufferHeaderStart) + "}";
     const Case cases[] = {
         {"empty", "", ""},
         {"cut header", R"({\rtf1\ansi\deff0\deftab720{\fonttbl{\f0\fswiss MS Sans)", ""},
@@ -68,8 +70,10 @@ TEST(Rtf, ReaderKeepsTextOfUnusualAndBrokenInput)
         {"raw CR LF between lines", "{\\rtf1 ab\r\ncd\r\n\\par ef}", "abcd\nef"},
         {"blanks kept after the delimiter", "{\\rtf1\\b   three\\par\\par  }", "  three\n\n "},
         {"backslash at the end", "{\\rtf1 abc\\", "abc\\"},
-        {"backslash before an unknown word", "{\\rtf1 C:\\temp {A}\\par x}", "C:\\temp A\nx"},
-        {"backslash before a blank", "{\\rtf1 a\\ b}", "a\\ b"},
+        {"backslash before an unknown word", buffer + "C:\\temp {A}\\par x}", "C:\\temp A\nx"},
+        {"backslash before a blank", buffer + "a\\ b}", "a\\ b"},
+        {"foreign file: unknown words passed over", "{\\rtf1 C:\\temp {A}\\par x\\lang9 y}", "C:A\nxy"},
+        {"foreign file: symbols", "{\\rtf1 a\\-b\\_c\\emdash\\ d}", u"ab-c\u2014d"_qs},
         {"escapes", "{\\rtf1 \\\\ \\{x\\} \\'e9\\'80}", u"\\ {x} \u00e9\u20ac"_qs},
         {"bad hex", "{\\rtf1 a\\'zzb\\'4}", "a\\'zzb\\'4"},
         {"unicode with its stand-in", "{\\rtf1 \\u8364?x\\uc2\\u-3?\\'41y}", u"\u20acx\ufffdy"_qs},
@@ -175,4 +179,81 @@ TEST(Rtf, ReplaysInputsThatOnceFailed)
         plat::readRtf(plat::writeRtf(doc, page), again);
         EXPECT_EQ(again.toPlainText(), doc.toPlainText()) << qPrintable(name);
     }
+}
+
+// The report buffer as the writers leave it: a raw form feed and a name with a backslash and
+// braces lose no text.
+TEST(Rtf, ReportBufferWithRawFormFeedLosesNoText)
+{
+    const QByteArray rtf = QByteArray(plat::kReportBufferHeaderStart) +
+                           "{\\f1\\froman\\fcharset2 Symbol;}{\\f2\\fmodern Courier New;}}"
+                           "{\\colortbl\\red0\\green0\\blue0;\\red0\\green0\\blue255;}\r\n"
+                           "\\plain\\f2\\fs20 Team C:\\temp {A}\r\n\\par \f\\plain\\f2\\fs20\\cf1 Page two\r\n\\par ";
+    QTextDocument doc;
+    plat::readRtf(rtf, doc);
+    EXPECT_EQ(doc.toPlainText().toStdString(), "Team C:\\temp A\nPage two\n");
+    EXPECT_TRUE(doc.findBlockByNumber(1).blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+}
+
+// A file in a word processor's style: style sheet, document information, a header, \uN, line
+// spacing, centring and a field. Only its text and its centring come in.
+TEST(Rtf, WordProcessorFileOpensWithItsTextAndCentringOnly)
+{
+    const QByteArray rtf =
+        "{\\rtf1\\ansi\\ansicpg1252\\deff0\\nouicompat\\deflang1033{\\fonttbl{\\f0\\fnil\\fcharset0 Calibri;}"
+        "{\\f1\\fswiss\\fprq2 Arial;}}\r\n{\\colortbl ;\\red255\\green0\\blue0;}\r\n"
+        "{\\stylesheet{\\s0\\snext0 Normal;}{\\s1\\sbasedon0\\snext0 heading 1;}}\r\n"
+        "{\\info{\\title League Night}{\\author Secretary}{\\creatim\\yr2024\\mo1\\dy5}}\r\n"
+        "{\\*\\generator Riched20 10.0.19041}\\viewkind4\\uc1\r\n"
+        "{\\header\\pard\\qr Header text\\par}{\\footer\\pard Page \\chpgn\\par}\r\n"
+        "\\pard\\s1\\sa200\\sl240\\slmult1\\qc\\f0\\fs28\\lang9 Standings \\u8211?week 5\\par\r\n"
+        "\\pard\\sa200\\sl240\\slmult1\\f1\\fs20 Visit {\\field{\\*\\fldinst{HYPERLINK \"http://example.org\"}}"
+        "{\\fldrslt{our site}}} today.{\\pict\\wmetafile8 0a0b0c}\\par\r\n}\r\n";
+    QTextDocument doc;
+    EXPECT_EQ(plat::readRtf(rtf, doc), plat::RtfPage());
+    EXPECT_EQ(doc.toPlainText().toStdString(), "Standings \u2013week 5\nVisit our site today.\n");
+    const auto align = [&](int block) {
+        return static_cast<int>(doc.findBlockByNumber(block).blockFormat().alignment() & Qt::AlignHorizontal_Mask);
+    };
+    EXPECT_EQ(align(0), Qt::AlignHCenter);
+    EXPECT_EQ(align(1), Qt::AlignLeft);
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        EXPECT_FALSE(b.blockFormat().hasProperty(QTextFormat::LineHeight)) << b.blockNumber();
+    EXPECT_EQ(describe(doc).toStdString(), "[Calibri 14]Standings \u2013week 5 /Calibri 14\n"
+                                           "[Arial 10]Visit our site today. /Arial 10\n"
+                                           " /Arial 10\n");
+}
+
+// The paragraph and background formats: read in every spelling, written and read back.
+TEST(Rtf, AlignmentSpacingAndBackgroundReadAndWrite)
+{
+    const QByteArray rtf = "{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red255\\green255\\blue0;\\red0\\green255\\blue0;}"
+                           "\\qc\\sl202\\slmult1 a{\\highlight1 b}{\\cb2 c}{\\chcbpat1 d}\\par "
+                           "e\\par\\pard\\qr f\\par\\pard\\qj\\sl-300 g}";
+    QTextDocument doc;
+    plat::readRtf(rtf, doc);
+    QStringList got;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const QTextBlockFormat f = b.blockFormat();
+        QString line = QStringLiteral("%1 %2 %3").arg(b.text()).arg(static_cast<int>(f.alignment() & Qt::AlignHorizontal_Mask)).arg(f.lineHeight());
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().hasProperty(QTextFormat::BackgroundBrush))
+                line += u' ' + it.fragment().text() + u'=' + it.fragment().charFormat().background().color().name();
+        got << line;
+    }
+    const QStringList expected{
+        QStringLiteral("abcd %1 84 b=#ffff00 c=#00ff00 d=#ffff00").arg(int(Qt::AlignHCenter)),
+        QStringLiteral("e %1 84").arg(int(Qt::AlignHCenter)), // paragraph formats last until \pard
+        QStringLiteral("f %1 0").arg(int(Qt::AlignRight)),
+        QStringLiteral("g %1 0").arg(int(Qt::AlignJustify)), // spacing in twips is not kept
+    };
+    EXPECT_EQ(got, expected);
+
+    const QByteArray written = plat::writeRtf(doc);
+    EXPECT_TRUE(written.contains("\\pard\\qc\\sl202\\slmult1")) << written.toStdString();
+    EXPECT_TRUE(written.contains("\\highlight1 b")) << written.toStdString();
+    QTextDocument back;
+    plat::readRtf(written, back);
+    EXPECT_EQ(describe(back), describe(doc));
+    EXPECT_EQ(plat::writeRtf(back), written);
 }

@@ -110,3 +110,22 @@ TEST(PrintServer, TheDrawingModelPrintsOneJobOnTheCurrentPrinter)
     }
     QFile::remove(pdf);
 }
+
+TEST(PrintServer, APageRangeOfADocumentPrintsAsOneJob)
+{
+    plat::installFontSubstitutions();
+    const QString queue = testQueue();
+    auto doc = std::make_shared<plat::TextDocument>();
+    ASSERT_TRUE(doc->load("One\r\n\fTwo\r\n\fThree\r\n\fFour\r\n", plat::DocFormat::Text));
+    const plat::PagedReport pages = plat::PagedReport::of(doc);
+    ASSERT_EQ(pages.pageCount(), 4);
+
+    const QString title = QStringLiteral("TnxDocumentRange%1").arg(QCoreApplication::applicationPid());
+    const QString before = completedJobs(queue);
+    QString error;
+    ASSERT_TRUE(plat::printOnQueue(pages, queue, title, 1, 1, 2, &error)) << error.toStdString();
+    const QString pdf = waitForPdf(queue, title, before, 2);
+    ASSERT_FALSE(pdf.isEmpty()) << "the job did not complete";
+    EXPECT_EQ(tnxtest::pdfPageCount(pdf), 2);
+    QFile::remove(pdf);
+}
