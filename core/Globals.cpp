@@ -163,6 +163,7 @@ int16_t ImprovedIncludeSubs = 0;
 int16_t ImprovedIncludeZeroEntering = 0;
 int16_t FinalAvgHeading = 0;
 int16_t BookAvgQuestionAsked = 0;
+QByteArray PendingRedoSnapshot;
 
 void ResetSharedState()
 {
@@ -257,4 +258,5 @@ void ResetSharedState()
     CommentText.clear();
     PrizeTabTrap = ShiftDown = GridAtEnd = 0;
     YearlyAwards = 0;
+    PendingRedoSnapshot.clear();
 }

@@ -6,6 +6,7 @@
 #include "formats/Records.h"
 #include "formats/WeekText.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <array>
@@ -229,6 +230,12 @@ extern int16_t GridAtEnd;    // -1 when the last cursor move ran off the end of 
 
 // ---- The earned-awards run ----
 extern int16_t YearlyAwards; // -1 while the yearly run and its listing are under way
+
+// ---- The re-input snapshot of a posted week that is not saved yet ----
+// "RedoScores.tqk" as posting took it for the week in memory. The next SaveWeekFile writes it,
+// naming that week, in one joint save with the week file and the configuration; a week loaded
+// over the posting drops it. Empty while no posted week waits to be saved.
+extern QByteArray PendingRedoSnapshot;
 
 // Puts every shared value back to its start value (program start; tests).
 void ResetSharedState();
