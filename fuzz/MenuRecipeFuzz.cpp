@@ -14,7 +14,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const QByteArray recipe = ConvertMenuRecipe(bytes);
+    const QByteArray recipe = conv::ConvertMenuRecipe(bytes);
 
     static const QByteArray kAdded = "Print News Paper Report\r\nPrint Most Improved Bowler\r\n";
     if (!recipe.endsWith(kAdded))
@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         || framed.contains("\n>Print 175 200, 450 600 700  Games\r\n"))
         __builtin_trap();
     // Read again, the recipe keeps its lines.
-    if (ConvertMenuRecipe(body) != recipe)
+    if (conv::ConvertMenuRecipe(body) != recipe)
         __builtin_trap();
     return 0;
 }
