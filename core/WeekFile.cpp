@@ -299,6 +299,20 @@ QByteArray RedoSnapshotOfWeek(const QByteArray& snapshot, const QString& weekFil
     return snapshot + out.take();
 }
 
+bool RenameRedoSnapshotWeek(const QString& oldName, const QString& newName)
+{
+    const QString path = plat::findFile(currentFolder(), QLatin1String(kRedoSnapshotName));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray bytes = file.readAll();
+    file.close();
+    const QByteArray named = RedoSnapshotOfWeek(QByteArray(), oldName);
+    if (!bytes.toLower().endsWith(named.toLower()))
+        return true;
+    return plat::replaceFile(path, RedoSnapshotOfWeek(bytes.left(bytes.size() - named.size()), newName));
+}
+
 QStringList WeekFileList()
 {
     return plat::listFiles(currentFolder(), QStringLiteral("*.tql"));

@@ -33,6 +33,10 @@ private:
 // a re-input can refuse the snapshot of another week.
 QByteArray RedoSnapshotOfWeek(const QByteArray& snapshot, const QString& weekFileName);
 inline constexpr char kRedoSnapshotName[] = "RedoScores.tqk";
+// After the week file `oldName` was renamed `newName`: a snapshot of the current folder saved with
+// that week names it anew, so that the week can still be entered again. False when the snapshot
+// named it and could not be rewritten (a re-input of the week then refuses it by name).
+bool RenameRedoSnapshotWeek(const QString& oldName, const QString& newName);
 
 // The bytes SaveWeekFile writes for the loaded week, for a routine that commits the week together
 // with other files (the configuration bytes are to be taken first, as SaveWeekFile does).
