@@ -10,6 +10,7 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace {
@@ -54,11 +55,21 @@ QString quotientText(float pins, float games)
     return plat::Format(static_cast<double>(pins) / static_cast<double>(games), u"###.###");
 }
 
-// The current average from pins and games by the league's decimals mode. Games are not 0.
+// Pins and games that a season can hold: whole numbers of the old Long. A damaged week can carry
+// +-3.4E+38 or no number at all, which the division's whole numbers cannot take.
+bool countInRange(float v)
+{
+    return std::isfinite(v) && std::fabs(v) < 2147483648.0f;
+}
+
+// The current average from pins and games by the league's decimals mode. Games are not 0. Pins
+// or games out of range leave the average as it stands.
 void averageFromPins(WeekRow& row)
 {
     const float pins = row[kPins];
     const float games = row[kGames];
+    if (!countInRange(pins) || !countInRange(games))
+        return;
     switch (LeagueConst.AvgDecimals) {
     case 0: {
         // Whole-number division: both rounded first, the quotient truncated.

@@ -173,6 +173,7 @@ int16_t ImprovedIncludeSubs = 0;
 int16_t ImprovedIncludeZeroEntering = 0;
 int16_t FinalAvgHeading = 0;
 int16_t BookAvgQuestionAsked = 0;
+QByteArray PendingRedoSnapshot;
 
 void ResetSharedState()
 {
@@ -273,4 +274,5 @@ void ResetSharedState()
         names->fill(QString());
     RecapWinsToDate = 0;
     SendToPrinter = 0;
+    PendingRedoSnapshot.clear();
 }

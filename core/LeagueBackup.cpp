@@ -61,6 +61,88 @@ void removeTree(const QString& path, const QString& shownAs, QStringList& failed
         failed << (shownAs.isEmpty() ? QFileInfo(path).fileName() : shownAs);
 }
 
+// Asks Abort, Retry or Ignore about a copy that failed; the answer.
+int askAboutCopy(const QString& reason, const QString& fileName)
+{
+    return plat::MsgBox(CopyFailureText(reason) + kCrLf + fileName,
+                        plat::MB_ABORTRETRYIGNORE + plat::MB_ICONEXCLAMATION + plat::MB_DEFBUTTON2);
+}
+
+// After the copies: the obsolete print settings go, the count is told and the chosen folder kept.
+void finishCopies(const QString& leagueFolder, const QString& chosenFolder, int count)
+{
+    const QString old = plat::findFile(leagueFolder, kOldPrintSettings);
+    if (QFileInfo::exists(old))
+        QFile::remove(old);
+    plat::MsgBox(count == 0 ? QStringLiteral("No files copied") : QString::number(count) + QStringLiteral(" Files Copied"));
+    KeepBackupFolder(chosenFolder);
+}
+
+// A restore puts the backup in place as a whole: every file is read first (a file that cannot be
+// read is asked about as a copy is), then all of them replace the league's files in one joint
+// save under the league folder's commit list. A failure or a kill leaves the league as it was, or,
+// once the next opening finishes the commit list, the whole backup; never the backup's week beside
+// the old configuration. A failing write asks as a copy does: Retry writes them all again, Ignore
+// leaves the file named out, Abort changes nothing.
+CopyOutcome restoreWhole(const QString& leagueFolder, const QString& chosenFolder, const QString& dataPath,
+                         const QStringList& entries, const std::vector<bool>& selected, int& copied)
+{
+    // A restore cut short earlier is finished first, so that this one starts from a whole league.
+    QString why;
+    if (!plat::finishJointSave(leagueFolder, &why)) {
+        if (askAboutCopy(why, QLatin1String(plat::kCommitListName)) != plat::IDIGNORE)
+            return CopyOutcome::Aborted;
+    }
+    // The league's own files first: the commit list is kept in the folder of the first file.
+    QList<plat::FileReplacement> files;
+    qsizetype inLeague = 0;
+    for (const LeagueFileCopy& copy : LeagueCopyList(CopyDirection::Restore, leagueFolder, chosenFolder, dataPath,
+                                                     entries, selected)) {
+        for (;;) {
+            QFile in(copy.source);
+            QString error;
+            if (in.open(QIODevice::ReadOnly)) {
+                QByteArray bytes = in.readAll();
+                if (in.error() == QFileDevice::NoError) {
+                    // Two spellings of one file in the backup go to one target: the later holds.
+                    const auto same = std::find_if(files.begin(), files.end(), [&copy](const plat::FileReplacement& f) {
+                        return f.path == copy.target;
+                    });
+                    if (same != files.end()) {
+                        same->bytes = std::move(bytes);
+                        break;
+                    }
+                    const plat::FileReplacement file{copy.target, std::move(bytes)};
+                    if (sameFolder(QFileInfo(copy.target).absolutePath(), leagueFolder))
+                        files.insert(inLeague++, file);
+                    else
+                        files.append(file);
+                    break;
+                }
+            }
+            error = in.errorString();
+            const int answer = askAboutCopy(error, QFileInfo(copy.source).fileName());
+            if (answer == plat::IDABORT)
+                return CopyOutcome::Aborted;
+            if (answer == plat::IDIGNORE)
+                break;
+        }
+    }
+    while (!files.isEmpty()) {
+        QString error;
+        QString failed;
+        if (plat::replaceFiles(files, &error, &failed))
+            break;
+        const int answer = askAboutCopy(error, QFileInfo(failed).fileName());
+        if (answer == plat::IDABORT)
+            return CopyOutcome::Aborted;
+        if (answer == plat::IDIGNORE)
+            files.removeIf([&failed](const plat::FileReplacement& f) { return f.path == failed; });
+    }
+    copied = int(files.size());
+    return CopyOutcome::Copied;
+}
+
 } // namespace
 
 std::vector<LeagueFileCopy> LeagueCopyList(CopyDirection direction, const QString& leagueFolder,
@@ -122,6 +204,15 @@ CopyOutcome CopyLeagueFileList(CopyDirection direction, const QString& leagueFol
         plat::MsgBox(kWriteProtected, plat::MB_ICONEXCLAMATION);
         return CopyOutcome::Refused;
     }
+    if (direction == CopyDirection::Restore) {
+        int count = 0;
+        const CopyOutcome outcome = restoreWhole(leagueFolder, chosenFolder, dataPath, entries, selected, count);
+        if (copied)
+            *copied = count;
+        if (outcome == CopyOutcome::Copied)
+            finishCopies(leagueFolder, chosenFolder, count);
+        return outcome;
+    }
     int count = 0;
     for (const LeagueFileCopy& copy : LeagueCopyList(direction, leagueFolder, chosenFolder, dataPath, entries, selected)) {
         for (;;) {
@@ -141,13 +232,9 @@ CopyOutcome CopyLeagueFileList(CopyDirection direction, const QString& leagueFol
                 break;
         }
     }
-    const QString old = plat::findFile(leagueFolder, kOldPrintSettings);
-    if (QFileInfo::exists(old))
-        QFile::remove(old);
     if (copied)
         *copied = count;
-    plat::MsgBox(count == 0 ? QStringLiteral("No files copied") : QString::number(count) + QStringLiteral(" Files Copied"));
-    KeepBackupFolder(chosenFolder);
+    finishCopies(leagueFolder, chosenFolder, count);
     return CopyOutcome::Copied;
 }
 

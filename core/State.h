@@ -6,6 +6,7 @@
 #include "formats/Records.h"
 #include "formats/WeekText.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <array>
@@ -245,6 +246,11 @@ extern std::array<QString, 5> WeekOverSeriesName;
 extern int16_t RecapWinsToDate;
 // ---- The score sheets ----
 extern int16_t SendToPrinter; // -1: the finished score sheets print straight away instead of opening in the viewer
+// ---- The re-input snapshot of a posted week that is not saved yet ----
+// "RedoScores.tqk" as posting took it for the week in memory. The next SaveWeekFile writes it,
+// naming that week, in one joint save with the week file and the configuration; a week loaded
+// over the posting drops it. Empty while no posted week waits to be saved.
+extern QByteArray PendingRedoSnapshot;
 
 // Puts every shared value back to its start value (program start; tests).
 void ResetSharedState();

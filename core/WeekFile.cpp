@@ -22,6 +22,7 @@
 #include "platform/Files.h"
 #include "platform/Messages.h"
 #include "platform/OldRuntime.h"
+#include "platform/TextWriter.h"
 
 #include <QDate>
 #include <QDir>
@@ -30,6 +31,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -288,6 +290,29 @@ void refreshAfterLoad()
 
 } // namespace
 
+QByteArray RedoSnapshotOfWeek(const QByteArray& snapshot, const QString& weekFileName)
+{
+    plat::TextWriter out;
+    out.endLine();
+    out.writeText(weekFileName);
+    out.endRecord();
+    return snapshot + out.take();
+}
+
+bool RenameRedoSnapshotWeek(const QString& oldName, const QString& newName)
+{
+    const QString path = plat::findFile(currentFolder(), QLatin1String(kRedoSnapshotName));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray bytes = file.readAll();
+    file.close();
+    const QByteArray named = RedoSnapshotOfWeek(QByteArray(), oldName);
+    if (!bytes.toLower().endsWith(named.toLower()))
+        return true;
+    return plat::replaceFile(path, RedoSnapshotOfWeek(bytes.left(bytes.size() - named.size()), newName));
+}
+
 QStringList WeekFileList()
 {
     return plat::listFiles(currentFolder(), QStringLiteral("*.tql"));
@@ -329,9 +354,24 @@ bool SaveWeekFile()
         ShowNotSaved(path, QString());
         return false;
     }
+    // The old program could not open a read-only week for output; replacing it through a rename
+    // would pass over its owner's choice.
+    if (plat::isReadOnlyFile(path)) {
+        ShowNotSaved(WeekFile, plat::permissionDeniedText());
+        return false;
+    }
+    // A posted week carries the snapshot of the season before it: the two go to disk together, so
+    // a re-input never finds the snapshot of a night that was not saved, nor a saved night without
+    // its snapshot.
+    std::optional<plat::FileReplacement> snapshot;
+    if (!PendingRedoSnapshot.isEmpty())
+        snapshot = plat::FileReplacement{plat::findFile(currentFolder(), QLatin1String(kRedoSnapshotName)),
+                                         RedoSnapshotOfWeek(PendingRedoSnapshot, QFileInfo(path).fileName())};
     if (g_joint) {
         g_joint->put(configPath, configBytes);
         g_joint->put(path, bytes);
+        if (snapshot)
+            g_joint->put(snapshot->path, snapshot->bytes);
     } else {
         QString error;
         QString failed;
@@ -339,12 +379,15 @@ bool SaveWeekFile()
         if (!holdsExactly(configPath, configBytes))
             files.append({configPath, configBytes});
         files.append({path, bytes});
+        if (snapshot)
+            files.append(*snapshot);
         if (!plat::replaceFiles(files, &error, &failed)) {
-            ShowNotSaved(failed == path ? WeekFile : failed, error);
+            ShowNotSaved(failed == path ? WeekFile : QFileInfo(failed).fileName(), error);
             return false;
         }
         weekReplaced();
     }
+    PendingRedoSnapshot.clear();
 
     DataChanged = 0;
     // The week in memory is now the one on disk: "File Saved" says so after every save.
@@ -422,6 +465,8 @@ void LoadWeekFile()
         RetCode = 0;
     commitWeek(week, keepHighs, makeupMode);
     DataChanged = 0;
+    // The posted week that waited for its save is gone, and its snapshot with it.
+    PendingRedoSnapshot.clear();
     emit LeagueNotifier().weekReplaced();
 
     if (MakeupMode == 1 || WeeksBatch == 1)

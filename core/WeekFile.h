@@ -5,9 +5,10 @@
 #include <QString>
 #include <QStringList>
 
-// Writes the configuration record and the week file named by WeekFile in the current folder.
-// False when the week could not be written: the user was told, the old file is untouched and
-// DataChanged keeps its value.
+// Writes the configuration record and the week file named by WeekFile in the current folder,
+// with the re-input snapshot of a posting that waits for it (PendingRedoSnapshot): all of them or
+// none. False when the week could not be written: the user was told, the old files are untouched
+// and DataChanged keeps its value. A week file its owner marked read-only is refused so.
 bool SaveWeekFile();
 // Several weeks saved as one: while a JointWeekSave is open, SaveWeekFile keeps each week it
 // saves (and the configuration) in memory instead of writing it, LoadWeekFile reads a week so kept
@@ -27,6 +28,16 @@ public:
 private:
     bool outer_ = false;
 };
+// "RedoScores.tqk" as it is saved with its week: the snapshot posting took (PendingRedoSnapshot),
+// then a line naming the week file it was taken for in the written form ("02Sep21.Tql"), so that
+// a re-input can refuse the snapshot of another week.
+QByteArray RedoSnapshotOfWeek(const QByteArray& snapshot, const QString& weekFileName);
+inline constexpr char kRedoSnapshotName[] = "RedoScores.tqk";
+// After the week file `oldName` was renamed `newName`: a snapshot of the current folder saved with
+// that week names it anew, so that the week can still be entered again. False when the snapshot
+// named it and could not be rewritten (a re-input of the week then refuses it by name).
+bool RenameRedoSnapshotWeek(const QString& oldName, const QString& newName);
+
 // The bytes SaveWeekFile writes for the loaded week, for a routine that commits the week together
 // with other files (the configuration bytes are to be taken first, as SaveWeekFile does).
 QByteArray WeekFileBytes();

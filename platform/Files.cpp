@@ -567,6 +567,17 @@ bool finishJointSave(const QString& folder, QString* error)
     return true;
 }
 
+bool isReadOnlyFile(const QString& path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) == 0;
+}
+
+QString permissionDeniedText()
+{
+    return systemError(EACCES);
+}
+
 bool moveToTrash(const QString& path, QString* error)
 {
     QFile f(path);

@@ -82,6 +82,11 @@ bool finishJointSave(const QString& folder, QString* error = nullptr);
 // the renames, so a kill leaves none of them behind once the list is finished.
 bool moveFilesIntoPlace(const QList<FileMove>& moves, const QStringList& emptiedFolders, QString* error = nullptr,
                         QString* failedPath = nullptr);
+// Whether `path` is a file its owner has marked read-only (no write permission for the owner),
+// as the old read-only attribute: such a file is refused, not replaced, whoever runs the program.
+bool isReadOnlyFile(const QString& path);
+// The system's words for a file that may not be written ("Permission denied").
+QString permissionDeniedText();
 
 // Moves a file to the desktop's trash. False when it could not be moved (it is then still there).
 bool moveToTrash(const QString& path, QString* error = nullptr);

@@ -58,8 +58,6 @@ enum : int {
     kTeamWonToday = 34,
 };
 
-const QString kRedoFile = QStringLiteral("RedoScores.tqk");
-
 int Teams() { return std::clamp<int>(NumTeams, 0, kMaxTeams); }
 int Positions() { return std::clamp<int>(BowlersPerTeam, 0, kMaxPositions); }
 int Subs() { return std::clamp<int>(NumSubs, 0, kMaxSubs); }
@@ -100,7 +98,6 @@ bool Ticked(const scoring::PairEntry* pair, int side, int box)
     return boxes[static_cast<size_t>(box)].Value != 0;
 }
 
-QString RedoPath() { return plat::findFile(QDir::currentPath(), kRedoFile); }
 
 void PayBoxes(bool left, bool right, float points)
 {
@@ -373,9 +370,9 @@ QByteArray RedoLineupBytes()
     return out.take();
 }
 
-bool WriteRedoSnapshot()
+void WriteRedoSnapshot()
 {
-    return plat::replaceFile(RedoPath(), RedoSnapshotBytes());
+    PendingRedoSnapshot = RedoSnapshotBytes();
 }
 
 // ---- Members ----
@@ -401,15 +398,8 @@ void BumpBowlerScores(const PairModels& pairs)
     if (BlindTeamCleared())
         ZeroBlindBowlers();
 
-    // The lineups follow the snapshot; a file that cannot be read or written does not stop the
-    // posting.
-    const QString path = RedoPath();
-    QByteArray bytes;
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
-    file.close();
-    plat::replaceFile(path, bytes + RedoLineupBytes());
+    // The lineups follow the snapshot, which waits in memory for the save of the week.
+    PendingRedoSnapshot += RedoLineupBytes();
 }
 
 void ZeroBlindBowlers()

@@ -27,9 +27,9 @@ QByteArray RedoSnapshotBytes();
 // printed form on one line without a line end, followed by every team's values 20 and 21 (the
 // high series before posting, for the re-input).
 QByteArray RedoLineupBytes();
-// Replaces "RedoScores.tqk" (found in any case) with sections 1 to 4. False when it could not be
-// written; the posting goes on.
-bool WriteRedoSnapshot();
+// Takes sections 1 to 4 into PendingRedoSnapshot. Nothing is written here: the snapshot goes to
+// disk with its week, in the save that follows the posting (SaveWeekFile).
+void WriteRedoSnapshot();
 
 // How many lineup positions of the team are posted and kept in the snapshot: the league's lineup
 // and the team's extra count (negative for a shorter order), within the entry form's rows. The
@@ -45,7 +45,7 @@ void PayBoxDecision(bool left, bool right, float points, float& leftWon, float& 
 // Every lineup member's games from the pair models into his row (bowler, borrowed bowler or sub),
 // the pacer and pre-bowl marks, series, pins, games bowled and the established average; in a
 // re-input, rows in no lineup lose their games; then every average and handicap; the blind
-// team's bowlers cleared unless VacantWinLossInc. Appends section 5 to "RedoScores.tqk".
+// team's bowlers cleared unless VacantWinLossInc. Appends section 5 to PendingRedoSnapshot.
 void BumpBowlerScores(const PairModels& pairs);
 // Every pair's team games, handicaps, series, pins, games bowled and points under the league's
 // points rules (W boxes, match play, high team game, beat-your-average, scratch points, the

@@ -5,6 +5,7 @@
 #include "platform/ItemReader.h"
 #include "platform/Messages.h"
 #include "platform/OldRuntime.h"
+#include "platform/Win1252.h"
 #include "scoring/EntryGrid.h"
 #include "scoring/Posting.h"
 
@@ -50,7 +51,9 @@ bool readValues(plat::ItemReader& in, std::array<float, N>& values)
     return true;
 }
 
-bool decode(const QByteArray& bytes, RedoSnapshot& snap)
+} // namespace
+
+bool DecodeRedoSnapshot(const QByteArray& bytes, RedoSnapshot& snap)
 {
     // Every number is followed by a blank: a file that ends on a digit was cut inside its last
     // number, which would otherwise read as a smaller one.
@@ -90,14 +93,32 @@ bool decode(const QByteArray& bytes, RedoSnapshot& snap)
     }
     // The high series follow in this program's snapshots; an older one ends here.
     snap.highSeries.clear();
-    if (bytes.mid(in.position()).trimmed().isEmpty())
+    snap.weekFile.clear();
+    const auto atEnd = [&] { return bytes.mid(in.position()).trimmed().isEmpty(); };
+    if (atEnd())
         return true;
     snap.highSeries.assign(at(teamCount()), {});
     for (auto& team : snap.highSeries)
         if (!readValues(in, team))
             return false;
-    return true;
+    // Then the name of the week it was saved with, alone in its quotes, and nothing after it.
+    if (atEnd())
+        return true;
+    const QByteArray rest = bytes.mid(in.position()).trimmed();
+    if (rest.size() < 3 || !rest.startsWith('"') || !rest.endsWith('"'))
+        return false;
+    // A quote inside the name is written doubled.
+    QByteArray name;
+    for (qsizetype i = 1; i + 1 < rest.size(); ++i) {
+        if (rest[i] == '"' && (i + 2 >= rest.size() || rest[++i] != '"'))
+            return false;
+        name += rest[i];
+    }
+    snap.weekFile = plat::fromWin1252(name);
+    return !snap.weekFile.trimmed().isEmpty();
 }
+
+namespace {
 
 void clearTeamValues(int from, int to)
 {
@@ -145,8 +166,14 @@ bool ReadRedoSnapshot(RedoSnapshot& snap, QString& why)
         return false;
     }
     RedoSnapshot read;
-    if (!decode(bytes, read)) {
+    if (!DecodeRedoSnapshot(bytes, read)) {
         why = QStringLiteral("is cut short or damaged.");
+        return false;
+    }
+    // A snapshot belongs to the week it was saved with: restoring another week's season would
+    // count a night twice or drop one.
+    if (!read.weekFile.isEmpty() && read.weekFile.compare(WeekFile, Qt::CaseInsensitive) != 0) {
+        why = QStringLiteral("was taken for %1, not for %2.").arg(read.weekFile, WeekFile);
         return false;
     }
     snap = std::move(read);

@@ -11,7 +11,9 @@
 //   the lineups of pairing slots 1 to NumTeams, LineupSize plus the team's value 32 entries each
 //     (no line end);
 //   then, in snapshots of this program, every team's values 20 and 21 (older snapshots end
-//     before them, and the reloaded week's values stand).
+//     before them, and the reloaded week's values stand);
+//   then, in snapshots saved with their week, a line with the name of that week file in the
+//     written form ("02Sep21.Tql"). A re-input refuses the snapshot of another week.
 #include "formats/WeekText.h"
 
 #include <QString>
@@ -27,11 +29,17 @@ struct RedoSnapshot {
     HiScoreTable highs{};                         // lists 1 to 20, places 1 to 12
     std::vector<std::vector<int16_t>> lineups;    // pairing slot 1..NumTeams: its team's entries
     std::vector<std::array<float, 2>> highSeries; // team 1..NumTeams: values 20, 21; empty when not written
+    QString weekFile;                             // the week it was taken for; empty when not named
 };
+
+// Reads a whole snapshot from `bytes` for the loaded week's counts, MatchOrder and the teams'
+// value 32. False when it ends early or holds something out of place.
+bool DecodeRedoSnapshot(const QByteArray& bytes, RedoSnapshot& snap);
 
 // Reads the whole snapshot of the current folder for the loaded week's counts, MatchOrder and
 // the teams' value 32. False, with `why` completing "RedoScores.tqk ...", when the file is
-// missing, cannot be read, ends early or holds something that is not a number.
+// missing, cannot be read, ends early, holds something that is not a number or names another
+// week than WeekFile.
 bool ReadRedoSnapshot(RedoSnapshot& snap, QString& why);
 // What the user is told when the week cannot be entered again; `why` as above.
 QString RedoRefusedText(const QString& why);

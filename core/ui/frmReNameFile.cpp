@@ -4,6 +4,7 @@
 #include "core/ui/FormSlot.h"
 #include "core/State.h"
 #include "core/UiServices.h"
+#include "core/WeekFile.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
 #include "platform/ui/Controls.h"
@@ -193,6 +194,8 @@ void frmReNameFile::Command1_Click()
         QFile file(source);
         if (!file.rename(QDir(folder).filePath(newName)))
             error = file.errorString();
+        else
+            RenameRedoSnapshotWeek(QFileInfo(source).fileName(), newName);
     }
     if (!error.isEmpty()) {
         plat::MsgBox(error);

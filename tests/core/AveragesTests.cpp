@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <utility>
+
 namespace {
 
 enum : int { Pins = 10, Games = 11, Book = 12, Prior = 13, Cur = 14, CurHcp = 15, PriorHcp = 16, Mode = 30, SexAge = 31 };
@@ -60,6 +63,43 @@ TEST_F(Averages, DecimalModesCutTheQuotientByCharacters)
         ComputeBowlerAverage();
         EXPECT_EQ(bowler()[Cur], c.average);
     }
+}
+
+// A damaged week can hold pins or games far out of any season's reach: in every decimals mode, for
+// a bowler and a sub, the average stays as it stood and the handicap is the one it gives.
+TEST_F(Averages, PinsOrGamesOutOfRangeLeaveTheAverageAsItStood)
+{
+    // The handicap of an average of 150 left alone (no games, so nothing to divide).
+    const auto handicapOf150 = [](bool isSub) {
+        WeekRow& row = isSub ? sub() : bowler();
+        row = {};
+        row[Cur] = 150;
+        row[Prior] = 150;
+        isSub ? ComputeSubAverage() : ComputeBowlerAverage();
+        return row[CurHcp];
+    };
+    const float huge = 3.4E+38f;
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::pair<float, float> cases[] = {{huge, 10},  {-huge, 10}, {1565, huge}, {1565, -huge},
+                                             {huge, huge}, {inf, 9},   {1565, nan},  {3.0E+9f, 9}};
+    for (int16_t mode = 0; mode <= 3; ++mode)
+        for (const auto& [pins, games] : cases)
+            for (const bool isSub : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "mode " << mode << ", " << pins << "/" << games << (isSub ? " sub" : ""));
+                LeagueConst.AvgDecimals = mode;
+                const float handicap = handicapOf150(isSub);
+                WeekRow& row = isSub ? sub() : bowler();
+                row = {};
+                row[Pins] = pins;
+                row[Games] = games;
+                row[Cur] = 150;
+                row[Prior] = 150;
+                LeagueConst.AvgDecimals = mode;
+                isSub ? ComputeSubAverage() : ComputeBowlerAverage();
+                EXPECT_EQ(row[Cur], 150.0f);
+                EXPECT_EQ(row[CurHcp], handicap);
+            }
 }
 
 TEST_F(Averages, PriorAverageOfZeroTakesWholeAverageForBowlerFullAverageForSub)

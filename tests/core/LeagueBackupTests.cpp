@@ -16,8 +16,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <utility>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 
 namespace {
@@ -324,4 +329,106 @@ TEST_F(BackupFolders, WhatCannotBeRemovedIsToldOnceByName)
     EXPECT_FALSE(QFileInfo::exists(league + "/00Start.Tql"));
     EXPECT_EQ(readFile(league + "/Locked/week.Tql"), "kept");
     QFile::setPermissions(league + "/Locked", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// A restore killed at every file call (part-way through each new file, once each is whole, between
+// the moves under the commit list), or stopped by a full disk answered with Abort: after the next
+// opening the league folder is the one before the restore or the backup's, byte for byte, never
+// the backup's week beside the old configuration; the program settings go with it.
+TEST_F(BackupFolders, ARestoreIsAllOrNothingUnderKillsAndAFullDisk)
+{
+    const QStringList entries{"Constant.Tqk", "01Sep14.Tql", "02Sep21.Tql", "Lanes.tqk"};
+    for (const QString& name : entries)
+        writeFile(league + "/" + name, "old " + name.toLatin1());
+    writeFile(league + "/03Sep28.Tql", "a week the backup does not hold");
+    writeFile(data + "/QmInfoNx.Ini", "old settings");
+    for (const QString& name : entries)
+        writeFile(chosen + "/" + name, "backed up " + name.toLatin1() + QByteArray(200, 'x'));
+    writeFile(chosen + "/QmInfoNx.Ini", "backed-up settings");
+    writeFile(chosen + "/PrintIniNx.Ini", "backed-up print settings");
+    const std::vector<bool> all(size_t(entries.size()), true);
+    const auto restore = [&] {
+        return CopyLeagueFileList(CopyDirection::Restore, league, chosen, data, entries, all);
+    };
+    const auto inChild = [](const std::function<void()>& run) {
+        const pid_t child = fork();
+        if (child == 0) {
+            tnxtest::MessageScript msgs;
+            run();
+            std::_Exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        plat::clearWriteFault();
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    // What opening the league does first.
+    const auto open = [&] {
+        QString why;
+        EXPECT_TRUE(plat::finishJointSave(league, &why)) << why.toStdString();
+        plat::removeTempFiles(league);
+    };
+    const auto putBack = [&](const std::map<QString, QByteArray>& files, const QByteArray& settings) {
+        for (const auto& [name, bytes] : filesOf(league))
+            if (!files.count(name))
+                QFile::remove(league + "/" + name);
+        for (const auto& [name, bytes] : files)
+            writeFile(league + "/" + name, bytes);
+        writeFile(data + "/QmInfoNx.Ini", settings);
+    };
+    const auto before = filesOf(league);
+    const QByteArray settingsBefore = readFile(data + "/QmInfoNx.Ini");
+
+    {
+        tnxtest::MessageScript msgs;
+        int copied = 0;
+        ASSERT_EQ(CopyLeagueFileList(CopyDirection::Restore, league, chosen, data, entries, all, &copied), CopyOutcome::Copied);
+        EXPECT_EQ(copied, 6);
+        EXPECT_EQ(msgs.prompts(), QStringList{"6 Files Copied"});
+    }
+    const auto after = filesOf(league);
+    for (const QString& name : entries + QStringList{"PrintIniNx.Ini"})
+        EXPECT_EQ(after.at(name), readFile(chosen + "/" + name)) << name.toStdString();
+    EXPECT_EQ(after.at("03Sep28.Tql"), before.at("03Sep28.Tql"));
+    putBack(before, settingsBefore);
+
+    // The league's files are written first, then the settings in the data path.
+    const QStringList written = entries + QStringList{"PrintIniNx.Ini", "QmInfoNx.Ini"};
+    std::vector<std::pair<plat::WriteFault, bool>> steps; // the fault, and whether the restore is finished
+    for (const QString& name : written) {
+        steps.push_back({{plat::WriteFault::Kill, 0, name, false}, false});
+        steps.push_back({{plat::WriteFault::Kill, 5, name, false}, false});
+        steps.push_back({{plat::WriteFault::Kill, 0, name, true}, false});
+    }
+    for (int moved = 0; moved <= written.size(); ++moved)
+        steps.push_back({{plat::WriteFault::Kill, 0, QString(), false, moved}, true});
+    for (const auto& [fault, finished] : steps) {
+        SCOPED_TRACE(testing::Message() << fault.fileName.toStdString() << " after " << fault.afterBytes
+                                        << (fault.beforeRename ? " before its rename" : "") << " after moves "
+                                        << fault.afterMoves);
+        plat::setWriteFault(fault);
+        EXPECT_EQ(inChild([&] { restore(); }), plat::kKilledExitCode);
+        open();
+        EXPECT_TRUE(filesOf(league) == (finished ? after : before));
+        EXPECT_EQ(readFile(data + "/QmInfoNx.Ini"), finished ? readFile(chosen + "/QmInfoNx.Ini") : settingsBefore);
+        putBack(before, settingsBefore);
+    }
+
+    // A full disk at any file, answered with Abort: nothing changed; with Retry: the whole backup.
+    for (const QString& name : written) {
+        SCOPED_TRACE(name.toStdString());
+        tnxtest::MessageScript msgs;
+        msgs.answer(plat::IDABORT);
+        plat::setWriteFault({plat::WriteFault::Fail, 5, name, false});
+        EXPECT_EQ(restore(), CopyOutcome::Aborted);
+        EXPECT_EQ(msgs.prompts(), QStringList{"No space left on device" + kCrLf + name});
+        EXPECT_TRUE(filesOf(league) == before);
+        EXPECT_EQ(readFile(data + "/QmInfoNx.Ini"), settingsBefore);
+
+        msgs.answer(plat::IDRETRY);
+        plat::setWriteFault({plat::WriteFault::Fail, 5, name, false});
+        EXPECT_EQ(restore(), CopyOutcome::Copied);
+        EXPECT_TRUE(filesOf(league) == after);
+        putBack(before, settingsBefore);
+    }
 }

@@ -128,6 +128,29 @@ TEST_F(LeagueFileSafety, AWeekAndItsConfigurationAreSavedTogetherOrNotAtAll)
     EXPECT_NE(readBytes("02Sep21.Tql"), before.at("02Sep21.Tql"));
 }
 
+// A week file its owner marked read-only is refused with the system's message, whoever runs the
+// program, and neither it nor the configuration changes; once writable again it saves.
+TEST_F(LeagueFileSafety, AReadOnlyWeekFileIsRefusedAndLeftAsItWas)
+{
+    const auto before = folderBytes();
+    const QFileDevice::Permissions writable = QFile::permissions(WeekFile);
+    ASSERT_TRUE(QFile::setPermissions(WeekFile, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    LeagueConst.LeagueName = QStringLiteral("Renamed League").leftJustified(30);
+    TeamWeek[1][5] += 1;
+    DataChanged = -1;
+    {
+        MessageScript msgs;
+        EXPECT_FALSE(SaveWeekFile());
+        EXPECT_EQ(msgs.prompts(), QStringList{"02Sep21.Tql could not be saved\n\nPermission denied"});
+    }
+    EXPECT_EQ(DataChanged, -1);
+    EXPECT_EQ(folderBytes(), before);
+    EXPECT_EQ(QFile::permissions(WeekFile) & QFileDevice::WriteOwner, QFileDevice::Permissions());
+    ASSERT_TRUE(QFile::setPermissions(WeekFile, writable));
+    EXPECT_TRUE(SaveWeekFile());
+    EXPECT_NE(readBytes("02Sep21.Tql"), before.at("02Sep21.Tql"));
+}
+
 // Every save of every league file kind, failing or killed part-way: each file stays as it was, the
 // user is told the file and the system's reason once, and the week stays unsaved.
 TEST_F(LeagueFileSafety, EveryLeagueFileSaveLeavesTheOldFilesWhenItFails)

@@ -15,6 +15,8 @@ extern "C" int FuzzWeekReader(const uint8_t* data, size_t size);
 extern "C" int FuzzRecordReaders(const uint8_t* data, size_t size);
 extern "C" int FuzzScheduleReaders(const uint8_t* data, size_t size);
 extern "C" int FuzzInstallSettings(const uint8_t* data, size_t size);
+extern "C" int FuzzRedoSnapshot(const uint8_t* data, size_t size);
+extern "C" int FuzzMenuRecipe(const uint8_t* data, size_t size);
 
 namespace {
 
@@ -52,7 +54,9 @@ INSTANTIATE_TEST_SUITE_P(Targets, FuzzReplay,
                          ::testing::Values(Target{"week_reader", FuzzWeekReader},
                                            Target{"record_readers", FuzzRecordReaders},
                                            Target{"schedule_readers", FuzzScheduleReaders},
-                                           Target{"install_settings", FuzzInstallSettings}),
+                                           Target{"install_settings", FuzzInstallSettings},
+                                           Target{"redo_snapshot", FuzzRedoSnapshot},
+                                           Target{"menu_recipe", FuzzMenuRecipe}),
                          [](const ::testing::TestParamInfo<Target>& info) { return std::string(info.param.name); });
 
 } // namespace

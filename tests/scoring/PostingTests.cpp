@@ -286,7 +286,7 @@ TEST_F(Posting, RedoSnapshotHoldsTheSeasonBeforePostingThenTheLineups)
     SubWeek[1][11] = 0;
     HiScores[1][1] = {1, 600};
     HiScores[2][20] = {7, -210};
-    ASSERT_TRUE(WriteRedoSnapshot());
+    WriteRedoSnapshot();
     BumpBowlerScores({});
 
     QByteArray expected;
@@ -303,7 +303,9 @@ TEST_F(Posting, RedoSnapshotHoldsTheSeasonBeforePostingThenTheLineups)
     // The lineups: team 1's one entry, team 2's two; then the teams' high series, no line end.
     expected += " 1  1  1001 ";
     expected += " 1800  1900  0  0 ";
-    EXPECT_EQ(fileBytes("RedoScores.tqk"), expected);
+    // It waits in memory for the save of its week.
+    EXPECT_EQ(PendingRedoSnapshot, expected);
+    EXPECT_FALSE(QFile::exists("RedoScores.tqk"));
 }
 
 TEST_F(Posting, RecordsDropTheChangedTeamsWeekAndDateTheWeekFromTheSchedule)

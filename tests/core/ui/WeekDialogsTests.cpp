@@ -338,6 +338,24 @@ TEST_F(WeekDialogsTest, RenamingNeverOverwritesAnotherWeek)
     EXPECT_EQ(WeekFile, "01Sep05.Tql");
     EXPECT_TRUE(QFile::exists("01Sep05.Tql"));
     EXPECT_FALSE(QFile::exists("01Sep14.Tql"));
+
+    // The re-input snapshot saved with the week renamed names it anew; one of another week stays.
+    for (const QString& named : {QString("01Sep05.Tql"), QString("02Sep21.Tql")}) {
+        SCOPED_TRACE(named.toStdString());
+        const QByteArray season = " 1  2 \r\n 3 ";
+        QFile snapshot("RedoScores.tqk");
+        ASSERT_TRUE(snapshot.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        snapshot.write(season + "\r\n\"" + named.toLatin1() + "\"\r\n");
+        snapshot.close();
+        WeekFile = "01Sep05.Tql";
+        frmReNameFile& again = ReNameFileForm();
+        again.Text1[2]->setText("6");
+        again.Command1_Click();
+        EXPECT_EQ(WeekFile, "01Sep06.Tql");
+        EXPECT_EQ(bytesOf("RedoScores.tqk"),
+                  season + "\r\n\"" + (named == "01Sep05.Tql" ? "01Sep06.Tql" : named).toLatin1() + "\"\r\n");
+        QFile::rename("01Sep06.Tql", "01Sep05.Tql");
+    }
 }
 
 TEST_F(WeekDialogsTest, RenamingTheLoadedWeekFromTheLoadDialogKeepsItsNameInStep)

@@ -698,9 +698,8 @@ TEST_F(EntryForms, ACancelledSaveEndsThePostingBeforeAwardsPaymentsAndBackup)
     EXPECT_EQ(modal.pending(), 0);
     EXPECT_EQ(msgs.prompts(), QStringList());
     EXPECT_EQ(DataChanged, -1);
-    auto after = currentFolderFiles();
-    EXPECT_EQ(after.erase("RedoScores.tqk"), 1u);
-    EXPECT_EQ(after, before);
+    // Not even the re-input snapshot: it goes to disk only with its week.
+    EXPECT_EQ(currentFolderFiles(), before);
 }
 
 TEST_F(EntryForms, ASavedPostingGoesOnToAwardsPaymentsAndTheBackupOfEveryFourthWeek)
@@ -868,6 +867,66 @@ TEST_F(EntryForms, ReEnteringACorrectedWeekGivesTheSeasonOfEnteringItOnce)
         EXPECT_EQ(fileBytes(WeekFile), once);
         EXPECT_EQ(msgs.prompts(), QStringList());
     }
+}
+
+// Night 3 posted and its save cancelled puts nothing on disk, not even its snapshot: the league
+// reopened and its newest week (2) re-entered gives the files of re-entering week 2 when night 3
+// was never typed, byte for byte; entered twice, the cancelled night would be counted twice.
+TEST_F(EntryForms, ACancelledNightLeavesTheSnapshotOfTheNewestSavedWeek)
+{
+    tnxtest::MessageScript msgs;
+    const auto modalOk = [](tnxtest::ModalScript& modal, bool save) {
+        modal.expect("frmSaveTqlFiles", [save](QDialog& d) {
+            auto& dialog = static_cast<frmSaveTqlFiles&>(d);
+            (save ? dialog.cmdSaveDataOK : dialog.cmdSaveDataCancel)->click();
+        });
+    };
+    // Week 2 typed, posted and saved; with `cancelledNight`, night 3 typed and its save cancelled.
+    // Then week 2 is re-entered unchanged and saved: the league's files.
+    const auto league = [&](bool cancelledNight) {
+        tnxtest::TempLeagueFolder here;
+        startEntry({}, 1, 1);
+        ShowAwardsAfterInput = 0;
+        {
+            tnxtest::ModalScript modal;
+            modalOk(modal, true);
+            typeTheNight();
+            EXPECT_EQ(modal.pending(), 0);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(DataChanged, 0);
+        if (cancelledNight) {
+            LoadNewestWeek();
+            LoadNextWeekSchedule();
+            tnxtest::ModalScript modal;
+            modal.expect("frmPairTeam", [](QDialog& d) { static_cast<frmPairTeam&>(d).Command1->click(); });
+            window->mnuInput[1]->trigger();
+            modalOk(modal, false);
+            typeTheNight();
+            EXPECT_EQ(modal.pending(), 0);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_EQ(DataChanged, -1);
+            EXPECT_EQ(WeekNo, 3);
+            // The league opened again: its newest week is week 2.
+            LoadNewestWeek();
+        }
+        tnxtest::ModalScript modal;
+        modal.expect("frmPairTeam", [](QDialog& d) { static_cast<frmPairTeam&>(d).Command1->click(); });
+        EXPECT_TRUE(window->mnuInput[2]->isEnabled());
+        window->mnuInput[2]->trigger();
+        EXPECT_EQ(WeekNo, 2);
+        modalOk(modal, true);
+        InputScoresFormIfLoaded(0)->Command1->click();
+        InputScoresFormIfLoaded(1)->Command1->click();
+        EXPECT_EQ(modal.pending(), 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(DataChanged, 0);
+        return currentFolderFiles();
+    };
+    const auto once = league(false);
+    ASSERT_TRUE(once.count("RedoScores.tqk"));
+    EXPECT_TRUE(league(true) == once);
+    EXPECT_EQ(msgs.prompts(), QStringList());
 }
 
 // A bowler new to the league (no average before week 1) has his average and handicap worked out
