@@ -37,6 +37,8 @@ signals:
     void loadingAnotherWeekAllowed();
     // Input > "&Re Input Weekly Scores" disabled.
     void reInputItemDisabled();
+    // The hourglass, until the default pointer is restored.
+    void busyPointerShown();
     // Busy pointers set on the way are all taken back.
     void defaultPointerRestored();
     // The week in memory was replaced by a week read from its file.

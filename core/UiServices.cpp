@@ -211,6 +211,11 @@ void DisableReInputItem()
     emit LeagueNotifier().reInputItemDisabled();
 }
 
+void ShowBusyPointer()
+{
+    emit LeagueNotifier().busyPointerShown();
+}
+
 void RestoreDefaultPointer()
 {
     emit LeagueNotifier().defaultPointerRestored();

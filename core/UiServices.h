@@ -46,6 +46,8 @@ void DisableMainMenus();
 void AllowLoadingAnotherWeek();
 // Input > "&Re Input Weekly Scores" disabled (an older week is loaded, or its save was cancelled).
 void DisableReInputItem();
+// The hourglass while a long piece of work runs; RestoreDefaultPointer takes it back.
+void ShowBusyPointer();
 // The default mouse pointer again, whatever busy pointers were set on the way.
 void RestoreDefaultPointer();
 // The state of the tells back to its start (with the shared state, for tests).

@@ -190,7 +190,8 @@ QStringList WrittenLines()
 }
 
 // The lines through the scratch file, as the listing has always passed them: written, read back
-// whole and deleted. False (the user told) when the file could not be written or read.
+// whole and deleted. It lives for a moment and is read back at once, so it is not synced. False
+// (the user told) when the file could not be written or read.
 bool PassThroughScratchFile(QStringList& lines)
 {
     QByteArray bytes;
@@ -198,7 +199,7 @@ bool PassThroughScratchFile(QStringList& lines)
         bytes += plat::toWin1252(line) + "\r\n";
     const QString path = QDir::current().filePath(QString::fromLatin1(kScratchFile));
     QString error;
-    if (!plat::replaceFile(path, bytes, &error)) {
+    if (!plat::writeScratchFile(path, bytes, &error)) {
         plat::MsgBox(QStringLiteral("\"%1\" could not be written: %2").arg(QString::fromLatin1(kScratchFile), error),
             plat::MB_ICONEXCLAMATION);
         return false;

@@ -3,6 +3,7 @@
 #include "core/MasterRecords.h"
 #include "core/Requests.h"
 #include "core/State.h"
+#include "core/UiServices.h"
 #include "platform/OldRuntime.h"
 #include "platform/ReportLine.h"
 #include "reports/ExchangeSort.h"
@@ -148,7 +149,9 @@ void PrintTopAvgHeading()
         WriteTopAvgHeading();
 }
 
-void PrintTopAverages()
+namespace {
+
+void WriteTopAverages()
 {
     ConstantRec& c = LeagueConst;
     const int teams = std::clamp<int>(NumTeams, 0, kMaxTeams);
@@ -237,6 +240,16 @@ void PrintTopAverages()
     }
     out.endLine();
     out.endLine();
+}
+
+} // namespace
+
+void PrintTopAverages()
+{
+    // The hourglass while the lists are worked out, taken back on every way out.
+    ShowBusyPointer();
+    WriteTopAverages();
+    RestoreDefaultPointer();
 }
 
 void PrintTopAvgSection()

@@ -25,6 +25,7 @@
 #include "setup/ui/frmStartingLanes.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 void InstallUi()
 {
@@ -52,6 +53,8 @@ void InstallUi()
     requests.configureAltStandings = [] { ShowConfigureAltStandingsForm(); };
     requests.topAveragesDialog = [] { ShowTopAveragesForm(); };
     InstallRequests(std::move(requests));
+    QObject::connect(&LeagueNotifier(), &Notifier::busyPointerShown, QCoreApplication::instance(),
+                     [] { QGuiApplication::setOverrideCursor(Qt::WaitCursor); });
     QObject::connect(&LeagueNotifier(), &Notifier::defaultPointerRestored, QCoreApplication::instance(),
                      [] { menus::defaultPointer(); });
 }

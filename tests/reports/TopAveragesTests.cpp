@@ -4,6 +4,7 @@
 #include "reports/TopAverages.h"
 
 #include "SectionText.h"
+#include "core/Notifier.h"
 #include "core/State.h"
 #include "support/LeagueBuilder.h"
 #include "support/RequestScript.h"
@@ -178,6 +179,20 @@ TEST_F(TopAveragesTest, MenBesideWomenEachByAverageWithEqualKeysReversed)
     EXPECT_TRUE(text.startsWith(Row({{1, "  1"}, {5, Entry("T2P1", 2160, "180")}, {57, "  1"},
                                      {61, Entry("T1P2", 1800, "150")}}) + "\r\n"));
     EXPECT_TRUE(text.endsWith(Row({{1, "  4"}, {57, "  4"}}).leftJustified(60) + "\r\n\r\n"));
+}
+
+TEST_F(TopAveragesTest, TheHourglassShowsWhileTheListsAreWorkedOut)
+{
+    QStringList told;
+    Notifier& n = LeagueNotifier();
+    const auto busy = QObject::connect(&n, &Notifier::busyPointerShown, [&] { told << "busy"; });
+    const auto back = QObject::connect(&n, &Notifier::defaultPointerRestored, [&] { told << "default"; });
+    SetRow(BowlerWeek[1][1], 1, 180, 2160);
+    LeagueConst.TopAvgMinGames = 1;
+    TextOf(PrintTopAverages);
+    QObject::disconnect(busy);
+    QObject::disconnect(back);
+    EXPECT_EQ(told, (QStringList {"busy", "default"}));
 }
 
 TEST_F(TopAveragesTest, ThePlacesFollowTheLargerList)
