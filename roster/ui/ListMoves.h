@@ -5,8 +5,11 @@
 // told from a new click by the platform's double-click time and distance.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPoint>
+
+#include <functional>
 
 class DoubleClickPress {
 public:
@@ -34,6 +37,24 @@ public:
         const bool was = swallowed_;
         swallowed_ = false;
         return was;
+    }
+
+    // The mouse on the list's viewport, for the dialog's event filter: the double click moves the
+    // entry under the mouse only when its presses did not (`move` acts on the current entry), and
+    // the second press of a double click is passed over. True when the event was taken.
+    bool filterListMouse(QListWidget& list, QEvent* event, const std::function<void()>& move)
+    {
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+            if (!takeSwallowed()) {
+                if (QListWidgetItem* item = list.itemAt(at)) {
+                    list.setCurrentItem(item);
+                    move();
+                }
+            }
+            return true;
+        }
+        return event->type() == QEvent::MouseButtonPress && secondOfDouble(*static_cast<QMouseEvent*>(event));
     }
 
 private:

@@ -222,21 +222,8 @@ bool frmArrangeTeam::eventFilter(QObject* watched, QEvent* event)
 {
     // A double click moves the team clicked once: its second press and the double click itself
     // would move the one that slid under the mouse.
-    if (watched == List1->viewport()) {
-        if (event->type() == QEvent::MouseButtonDblClick) {
-            const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-            if (!doubleClick_.takeSwallowed()) {
-                if (QListWidgetItem* item = List1->itemAt(at)) {
-                    List1->setCurrentItem(item);
-                    MoveTeam();
-                }
-            }
-            return true;
-        }
-        if (event->type() == QEvent::MouseButtonPress &&
-            doubleClick_.secondOfDouble(*static_cast<QMouseEvent*>(event)))
-            return true;
-    }
+    if (watched == List1->viewport() && doubleClick_.filterListMouse(*List1, event, [this] { MoveTeam(); }))
+        return true;
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);

@@ -157,21 +157,8 @@ bool frmNewOrder::eventFilter(QObject* watched, QEvent* event)
 {
     // A double click moves the bowler clicked once: its second press and the double click itself
     // would move the one that slid under the mouse.
-    if (watched == List1->viewport()) {
-        if (event->type() == QEvent::MouseButtonDblClick) {
-            const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-            if (!doubleClick_.takeSwallowed()) {
-                if (QListWidgetItem* item = List1->itemAt(at)) {
-                    List1->setCurrentItem(item);
-                    MoveBowler();
-                }
-            }
-            return true;
-        }
-        if (event->type() == QEvent::MouseButtonPress &&
-            doubleClick_.secondOfDouble(*static_cast<QMouseEvent*>(event)))
-            return true;
-    }
+    if (watched == List1->viewport() && doubleClick_.filterListMouse(*List1, event, [this] { MoveBowler(); }))
+        return true;
     if (watched == List1 && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
