@@ -5,6 +5,7 @@
 #include "support/QtPrint.h"
 #include "support/RequestScript.h"
 #include "support/TempLeagueFolder.h"
+#include "support/Unprivileged.h"
 #include "support/ui/ModalScript.h"
 
 #include "core/Requests.h"
@@ -27,6 +28,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -461,11 +463,6 @@ TEST_F(OutsideEditorTest, ACopyThatCannotBeMadeIsToldAndNothingStarts)
              return f.open(QIODevice::WriteOnly);
          }},
     };
-    if (::getuid() == 0)
-        cases.push_back({"a folder of another user", [&] {
-                             return QDir().mkdir(copyFolder) &&
-                                    ::chown(QFile::encodeName(copyFolder).constData(), 65534, 65534) == 0;
-                         }});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QFile::remove(copyFolder);
@@ -479,4 +476,31 @@ TEST_F(OutsideEditorTest, ACopyThatCannotBeMadeIsToldAndNothingStarts)
         EXPECT_FALSE(QFile::exists(elsewhere + "/Screen.Rtf"));
         EXPECT_EQ(LeagueConst.EditorChoice, choice("/usr/bin/abiword"));
     }
+}
+
+// The copy folder where another user's folder stands: the user giving up his rights (the
+// unprivileged child runs as "nobody") finds the folder made by the test's own user at his
+// folder's name, refuses it by name and puts nothing into it.
+TEST(EditorCopyFolderTest, AFolderOfAnotherUserIsRefused)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const QString foreign = QDir(temp.path()).filePath(QStringLiteral("TenvoraNx-65534"));
+    ASSERT_TRUE(QDir().mkdir(foreign));
+    // The child must be able to look into the folders it is refused in.
+    for (const QString& path : {temp.path(), foreign})
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0755), 0);
+    const tnxtest::UnprivilegedRun run = tnxtest::runUnprivileged({}, [&](QByteArray& output) {
+        QString error;
+        const QString made = EditorCopyFolder(temp.path(), &error);
+        output = (made + u'|' + error + u'|' + EditorCopyFolderPath(temp.path())).toUtf8();
+        return 0;
+    });
+    ASSERT_TRUE(run.ran);
+    const QStringList parts = QString::fromUtf8(run.output).split(u'|');
+    ASSERT_EQ(parts.size(), 3);
+    ASSERT_EQ(parts[2], foreign) << "the child runs as nobody";
+    EXPECT_EQ(parts[0], QString());
+    EXPECT_EQ(parts[1], foreign + QStringLiteral(" is not a folder of this user."));
+    EXPECT_TRUE(QDir(foreign).isEmpty());
 }
