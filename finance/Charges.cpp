@@ -145,7 +145,28 @@ bool ChargesModel::RowInPage() const
 Currency ChargesModel::Payoff() const
 {
     const WeekRow* row = currentRow();
-    return Fee() * SeasonWeeksLeft(WeeksExempt) - (row ? money((*row)[kPaidToDate]) : Currency());
+    return row ? SeasonPayoff(*row, WeeksExempt) : Fee() * SeasonWeeksLeft(WeeksExempt);
+}
+
+Currency ChargesModel::SeasonPayoff(const WeekRow& row, int16_t weeksExempt) const
+{
+    return Fee() * SeasonWeeksLeft(weeksExempt) - money(row[kPaidToDate]);
+}
+
+QString ChargesModel::ChargesOwed(const WeekRow& row, int16_t weeksExempt) const
+{
+    const Currency fee = Fee();
+    const Currency owed = weeksExempt <= 0 ? fee * WeekNo : fee * (WeekNo - weeksExempt);
+    const Currency weekly = money(LeagueConst.WeeklyFee);
+    // The amount owed in whole units, counted in weekly fees.
+    const Currency due = (owed - money(row[kPaidToDate])).fix();
+    QString shown = plat::Str(0);
+    if (weekly > Currency() && due >= Currency()) {
+        shown = plat::Str(due.count() / weekly.count());
+        if (due.count() % weekly.count() != 0)
+            shown += u'+';
+    }
+    return shown;
 }
 
 // ---- Master records ----
@@ -306,18 +327,7 @@ void ChargesModel::CalculateCharges()
     const WeekRow* row = currentRow();
     if (LeagueConst.HideCharges == 1 || !row)
         return;
-    const Currency fee = Fee();
-    const Currency owed = WeeksExempt <= 0 ? fee * WeekNo : fee * (WeekNo - WeeksExempt);
-    const Currency weekly = money(LeagueConst.WeeklyFee);
-    // The amount owed in whole units, counted in weekly fees.
-    const Currency due = (owed - money((*row)[kPaidToDate])).fix();
-    QString shown = plat::Str(0);
-    if (weekly > Currency() && due >= Currency()) {
-        shown = plat::Str(due.count() / weekly.count());
-        if (due.count() % weekly.count() != 0)
-            shown += u'+';
-    }
-    Label10[static_cast<size_t>(BowlerIdx)] = shown;
+    Label10[static_cast<size_t>(BowlerIdx)] = ChargesOwed(*row, WeeksExempt);
 }
 
 void ChargesModel::CalculateChanges()

@@ -17,6 +17,7 @@
 // Every calculation on them runs in plat::Currency and is stored back as the nearest Single.
 // The week's roll-over ([38] takes [37], subs' [35] cleared, the day's 50/50 and
 // ChargesInitialized back to 0) is RollOverWeek's (scoring/WeekInput.h).
+#include "formats/WeekText.h"
 #include "platform/Currency.h"
 
 #include <QString>
@@ -76,6 +77,13 @@ public:
     // F and S as the settings boxes hold them, by their leading numbers.
     plat::Currency Fee() const;
     double SeasonWeeks() const;
+
+    // The number of weekly fees a row owes: W x F (W - X when weeks are exempt) less its paid to
+    // date, in whole units, counted in weekly fees, with a "+" when part of a fee is owed too; "0"
+    // without a weekly fee or when nothing is owed. In the number form (a leading blank).
+    QString ChargesOwed(const WeekRow& row, int16_t weeksExempt) const;
+    // What a row has still to pay for the whole season: F x (S - X) less its paid to date.
+    plat::Currency SeasonPayoff(const WeekRow& row, int16_t weeksExempt) const;
 
     // The master record of the current row (RecNo = its [0]), or of sub SubIdx.
     void GetSubBowler();

@@ -6,6 +6,7 @@
 #include "core/Requests.h"
 #include "core/UiServices.h"
 #include "core/ui/WindowServices.h"
+#include "finance/ChargesReport.h"
 #include "finance/PaymentSheets.h"
 #include "platform/Messages.h"
 #include "platform/OldRuntime.h"
@@ -781,8 +782,23 @@ void frmCharges::Command8_Click()
 
 void frmCharges::PrintCharges()
 {
-    // The treasurer's printouts come later; until then each says so.
-    PrintoutNotAvailable(QStringLiteral("Weekly Financial Report"));
+    // The sponsor total as stored, shown in its box before the report reads it.
+    model.Text1[5] = plat::Format(plat::Currency::fromSingle(LeagueConst.SponsorTotal), u"####.00");
+    Text1[5]->setText(model.Text1[5]);
+    const int16_t team = TeamIdx;
+    WriteChargesReport(model);
+    StartTxtToRtf();
+    FinishTxtToRtf();
+    TeamIdx = team;
+    hide();
+    if (ReportBufferFailed())
+        return;
+    ReportIsText = -1;
+    PrintoutNo = 23;
+    ReportName = QStringLiteral("Charges");
+    // A cancel left by an earlier dialog is no answer to this printout.
+    RetCode = 0;
+    ShowReport();
 }
 
 void frmCharges::PrintWeeklySheets()

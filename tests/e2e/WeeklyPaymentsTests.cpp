@@ -9,6 +9,7 @@
 #include "support/ui/TypeKeys.h"
 
 #include "core/MasterRecords.h"
+#include "core/Notifier.h"
 #include "core/State.h"
 #include "core/UiServices.h"
 #include "core/WeekFile.h"
@@ -25,6 +26,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -159,46 +161,55 @@ TEST_F(WeeklyPayments, ATreasurerOnlyLeaguesInputEndsInTheWeekSaveDialog)
 
 TEST_F(WeeklyPayments, TheFinancialPrintoutsNeverShowTheDialog)
 {
-    // The weekly financial report is not built yet.
-    {
-        tnxtest::MessageScript msgs;
-        tnxtest::ModalScript modal; // any dialog shown fails the test
-        window->mnuFinance[1]->trigger();
-        QString caption = window->mnuFinance[1]->text();
-        caption.remove(u'&');
-        EXPECT_EQ(msgs.prompts(), QStringList{QStringLiteral("\"%1\" is not available yet.").arg(caption)});
-        EXPECT_EQ(OperationCode, 1161);
-        EXPECT_TRUE(modal.shown().isEmpty());
-        for (QWidget* w : QApplication::topLevelWidgets())
-            EXPECT_NE(w->objectName(), "frmCharges");
-    }
-    // The payment sheets: in the viewer, a page per team, the dialog never seen.
+    // Each printout in the viewer, saved as PDF, the dialog never seen.
     plat::installFontSubstitutions();
     LeagueConst.AskEditor = 0;
     LeagueConst.EditorChoice = QStringLiteral("RICHEDIT").leftJustified(60);
-    tnxtest::MessageScript msgs;
-    tnxtest::ModalScript modal;
-    const QString pdf = folder.filePath(QStringLiteral("sheets.pdf"));
-    bool dialogSeen = false;
-    modal.expect("frmReportViewer", [&](QDialog& d) {
+    const auto print = [&](int item, const QString& pdf) {
+        tnxtest::MessageScript msgs;
+        tnxtest::ModalScript modal;
+        bool dialogSeen = false;
+        modal.expect("frmReportViewer", [&](QDialog& d) {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                dialogSeen = dialogSeen || (w->objectName() == "frmCharges" && w->isVisible());
+            static_cast<frmReportViewer&>(d).cmdSavePdf->click();
+            d.accept();
+        });
+        modal.expect("SavePdfDialog", [&](QDialog& d) {
+            static_cast<QFileDialog&>(d).selectFile(pdf);
+            d.accept();
+        });
+        QSignalSpy status(&LeagueNotifier(), &Notifier::statusLineChanged);
+        RetCode = 27; // left by an earlier cancelled dialog
+        window->mnuFinance[item]->trigger();
+        EXPECT_EQ(modal.pending(), 0);
+        EXPECT_EQ(msgs.prompts(), QStringList());
+        EXPECT_EQ(OperationCode, 1160 + item);
+        EXPECT_FALSE(dialogSeen);
+        EXPECT_FALSE(status.isEmpty()) << "the status line is refreshed";
         for (QWidget* w : QApplication::topLevelWidgets())
-            dialogSeen = dialogSeen || (w->objectName() == "frmCharges" && w->isVisible());
-        static_cast<frmReportViewer&>(d).cmdSavePdf->click();
-        d.accept();
-    });
-    modal.expect("SavePdfDialog", [&](QDialog& d) {
-        static_cast<QFileDialog&>(d).selectFile(pdf);
-        d.accept();
-    });
-    RetCode = 27; // left by an earlier cancelled dialog
-    window->mnuFinance[2]->trigger();
-    EXPECT_EQ(modal.pending(), 0);
-    EXPECT_EQ(msgs.prompts(), QStringList());
-    EXPECT_EQ(OperationCode, 1162);
-    EXPECT_FALSE(dialogSeen);
+            EXPECT_NE(w->objectName(), "frmCharges") << "the dialog is unloaded";
+        return tnxtest::pdfPages(pdf);
+    };
+
+    const QList<QStringList> report = print(1, folder.filePath(QStringLiteral("charges.pdf")));
+    EXPECT_EQ(PrintoutNo, 23);
+    EXPECT_EQ(ReportName, "Charges");
+    ASSERT_FALSE(report.isEmpty());
+    const QString all = [&] {
+        QStringList text;
+        for (const QStringList& page : report)
+            text << page;
+        return text.join('\n');
+    }();
+    EXPECT_TRUE(all.contains("Bowler's Charges"));
+    EXPECT_TRUE(all.contains("League Totals"));
+    EXPECT_TRUE(all.contains("Total Sponsor Fees Paid to date"));
+
+    // The payment sheets: a page per team.
+    const QList<QStringList> pages = print(2, folder.filePath(QStringLiteral("sheets.pdf")));
     EXPECT_EQ(PrintoutNo, 20);
     EXPECT_EQ(ReportName, "WeeklySheets");
-    const QList<QStringList> pages = tnxtest::pdfPages(pdf);
     ASSERT_EQ(pages.size(), 2);
     for (const QStringList& page : pages)
         EXPECT_TRUE(page.join('\n').contains("WEEKLY PAYMENT SHEET"));

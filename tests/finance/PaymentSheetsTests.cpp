@@ -12,6 +12,7 @@
 #include "support/TempLeagueFolder.h"
 
 #include <QDate>
+#include <QRegularExpression>
 
 
 #include <gtest/gtest.h>
@@ -169,5 +170,38 @@ TEST_F(PaymentSheets, WithoutAFinancialSheetTheLineageIsZeroTheBowlerFeeBlankAnd
     EXPECT_EQ(lines.value(9).left(25), "|   Lineage    =   $  .00");
     EXPECT_EQ(lines.value(10).left(25), "|   Bowler Fee =   $     ");
     for (const QString& line : lines)
+        EXPECT_LE(line.size(), 79);
+}
+
+TEST(PaymentSheetsWidths, EightTeamsOfTwelveGiveSevenFormFeedsAndRowsOf91ColumnsOr79)
+{
+    tnxtest::TempLeagueFolder folder;
+    tnxtest::LeagueBuilder().teams(8).positions(12).weeks(2).schedule(10).build();
+    LoadLaneNumbers();
+    ChargesModel model;
+    model.Text1 = {"12.00", "30", "15.00", "12.00", "0", "0", "0"};
+    const auto lines = [&] {
+        WriteWeeklySheets(model);
+        return QString::fromLatin1(fileBytes(folder.filePath(QStringLiteral("Screen.Txt")))).split(QStringLiteral("\r\n"));
+    };
+    LeagueConst.SeasonPayoffColumn = 1;
+    const QStringList wide = lines();
+    EXPECT_EQ(wide.count("\f"), 7);
+    int orLines = 0;
+    for (const QString& line : wide) {
+        if (line.startsWith("| |Reg|") || line.startsWith("| |Sub|")) {
+            EXPECT_EQ(line.size(), 91) << line.toStdString();
+        }
+        if (line.contains("---Or---")) {
+            ++orLines;
+            // The slot number takes a second column from slot 10 on.
+            EXPECT_EQ(line.size(), line.section(u'|', 1, 1).size() == 2 ? 92 : 91) << line.toStdString();
+        }
+    }
+    EXPECT_EQ(orLines, 8 * 12);
+    EXPECT_EQ(wide.filter(QRegularExpression(QStringLiteral("^\\|1[0-2]\\|---------Or"))).size(), 8 * 3);
+
+    LeagueConst.SeasonPayoffColumn = 0;
+    for (const QString& line : lines())
         EXPECT_LE(line.size(), 79);
 }

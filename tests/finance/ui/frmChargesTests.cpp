@@ -21,6 +21,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -293,33 +294,51 @@ TEST_F(Charges, NineSlotsTakeTheCompactPageAndTenTheFullOne)
 
 } // namespace
 
-TEST_F(Charges, ThePaymentSheetsButtonWritesTheSheetsHidesTheDialogAndShowsThemWhereverTheCursorWas)
+TEST_F(Charges, ThePrintoutButtonsWriteTheirReportHideTheDialogAndShowItWhereverTheCursorWas)
 {
     build();
-    tnxtest::RequestScript requests;
-    tnxtest::MessageScript msgs;
-    tnxtest::ModalScript modal;
-    QString sheets;
-    requests.answer(QStringLiteral("ShowReport"), [&] {
-        sheets = QString::fromLatin1(fileBytes(folder.filePath(QStringLiteral("Screen.Txt"))));
-    });
-    bool hidden = false;
-    int16_t team = 0;
-    modal.expect("frmCharges", [&](QDialog& d) {
-        auto& form = static_cast<frmCharges&>(d);
-        form.Command6->click(); // to team 2
-        RetCode = 27;
-        form.Command8->click();
-        hidden = !d.isVisible();
-        team = TeamIdx;
-    });
-    ShowCharges();
-    EXPECT_EQ(modal.pending(), 0);
-    EXPECT_EQ(requests.shown(), QStringList{"ShowReport"});
-    EXPECT_TRUE(hidden);
-    EXPECT_EQ(team, 2);
-    EXPECT_EQ(PrintoutNo, 20);
-    EXPECT_EQ(ReportName, "WeeklySheets");
-    EXPECT_EQ(sheets.count(u'\f'), 1);
-    EXPECT_EQ(sheets.count(QStringLiteral("WEEKLY PAYMENT SHEET")), 2);
+    struct Case {
+        const char* button;
+        int16_t printoutNo;
+        const char* reportName;
+    };
+    for (const Case& c : {Case{"Command7", 23, "Charges"}, Case{"Command8", 20, "WeeklySheets"}}) {
+        SCOPED_TRACE(c.button);
+        tnxtest::RequestScript requests;
+        tnxtest::MessageScript msgs;
+        tnxtest::ModalScript modal;
+        QString text;
+        QString rich;
+        requests.answer(QStringLiteral("ShowReport"), [&] {
+            text = QString::fromLatin1(fileBytes(folder.filePath(QStringLiteral("Screen.Txt"))));
+            rich = QString::fromLatin1(fileBytes(folder.filePath(QStringLiteral("Screen.Rtf"))));
+        });
+        QFile::remove(folder.filePath(QStringLiteral("Screen.Rtf")));
+        bool hidden = false;
+        int16_t team = 0;
+        modal.expect("frmCharges", [&](QDialog& d) {
+            auto& form = static_cast<frmCharges&>(d);
+            form.Command6->click(); // to team 2
+            RetCode = 27;
+            d.findChild<QPushButton*>(QLatin1String(c.button))->click();
+            hidden = !d.isVisible();
+            team = TeamIdx;
+        });
+        ShowCharges();
+        EXPECT_EQ(modal.pending(), 0);
+        EXPECT_EQ(requests.shown(), QStringList{"ShowReport"});
+        EXPECT_TRUE(hidden);
+        EXPECT_EQ(team, 2);
+        EXPECT_EQ(PrintoutNo, c.printoutNo);
+        EXPECT_EQ(ReportName, c.reportName);
+        if (c.printoutNo == 20) {
+            EXPECT_EQ(text.count(u'\f'), 1);
+            EXPECT_EQ(text.count(QStringLiteral("WEEKLY PAYMENT SHEET")), 2);
+            EXPECT_TRUE(rich.isEmpty()) << "the payment sheets have no rich-text copy";
+        } else {
+            EXPECT_EQ(text.count(QStringLiteral("Team's Sponsor Fee")), 2);
+            EXPECT_TRUE(text.contains(QStringLiteral("League Totals")));
+            EXPECT_TRUE(rich.contains(QStringLiteral("League Totals"))) << "the report's rich-text copy";
+        }
+    }
 }
