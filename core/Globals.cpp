@@ -97,6 +97,8 @@ std::array<float, 5> WeekOverSeries {};
 std::array<QString, 5> WeekOverSeriesName;
 int16_t RecapWinsToDate = 0;
 int16_t SendToPrinter = 0;
+float HndcpPct = 0;
+float HndcpBase = 0;
 QString ReportName;
 int16_t ConfigStartTab = 0;
 
@@ -274,5 +276,7 @@ void ResetSharedState()
         names->fill(QString());
     RecapWinsToDate = 0;
     SendToPrinter = 0;
+    HndcpPct = 0;
+    HndcpBase = 0;
     PendingRedoSnapshot.clear();
 }

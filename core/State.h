@@ -246,6 +246,9 @@ extern std::array<QString, 5> WeekOverSeriesName;
 extern int16_t RecapWinsToDate;
 // ---- The score sheets ----
 extern int16_t SendToPrinter; // -1: the finished score sheets print straight away instead of opening in the viewer
+// The handicap chart's percentage and base, as typed in its dialog (Print > "&Handicap Sheets").
+extern float HndcpPct;
+extern float HndcpBase;
 // ---- The re-input snapshot of a posted week that is not saved yet ----
 // "RedoScores.tqk" as posting took it for the week in memory. The next SaveWeekFile writes it,
 // naming that week, in one joint save with the week file and the configuration; a week loaded

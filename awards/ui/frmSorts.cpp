@@ -12,6 +12,7 @@
 #include "platform/ui/GridView.h"
 #include "platform/ui/Modal.h"
 #include "reports/PrintMenu.h"
+#include "reports/SortTables.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -397,20 +398,18 @@ void frmSorts::mnuPrint_Click(int index)
         printBowlers();
 }
 
-// The team grid's printout reads TeamGrid in its present order; until it is built it says so.
+// The grids' printouts read TeamGrid and BowlerGrid in their present order.
 void frmSorts::printTeams()
 {
-    PrintoutNotAvailable(mnuPrint[1]->text());
+    PrintTeamHiSorts(TeamGrid);
     RetCode = 0;
 }
 
-// The bowler grid's printout reads BowlerGrid and the dialog's minimum games.
 void frmSorts::printBowlers()
 {
     frmSortBowlerOptions options(
         [this](int minimumGames) {
-            (void)minimumGames;
-            PrintoutNotAvailable(mnuPrint[2]->text());
+            PrintBowlerHiSorts(BowlerGrid, minimumGames);
             RetCode = 0;
         },
         this);

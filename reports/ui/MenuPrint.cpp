@@ -8,6 +8,8 @@
 #include "finance/ui/frmCharges.h"
 #include "platform/ui/Printers.h"
 #include "platform/ui/Modal.h"
+#include "reports/Charts.h"
+#include "reports/LaneEfficiency.h"
 #include "reports/MostImproved.h"
 #include "reports/PrintMenu.h"
 #include "reports/RecapSheet.h"
@@ -17,6 +19,7 @@
 #include "reports/ui/frmFinalAvg.h"
 #include "reports/ui/frmMostImproved.h"
 #include "reports/ui/frmPrcpOptions.h"
+#include "reports/ui/frmPrintHndcp.h"
 #include "reports/ui/frmScoreSheet.h"
 #include "reports/ui/frmToPrint.h"
 #include "setup/SetupServices.h"
@@ -157,9 +160,52 @@ void frmTenvoraNx::mnuPrint_Click(int index)
         // PrintoutNo stays that of the previous printout.
         PrintMostImprovedFromMenu();
         break;
+    case 12:
+        PrintoutNo = 14;
+        // The chart's percentage and base are asked first; Cancel writes and shows nothing.
+        ShowPrintHndcp();
+        if (RetCode != 27)
+            PrintHndcpChart();
+        ReportIsText = -1;
+        if (RetCode != 27) {
+            ReportName = QStringLiteral("PrintHndcp");
+            ShowReport();
+        }
+        break;
+    case 13:
+        // PrintoutNo stays that of the previous printout.
+        PrintSeriesAvgChart();
+        ReportIsText = -1;
+        if (RetCode != 27) {
+            ReportName = QStringLiteral("PrintAverages");
+            ShowReport();
+        }
+        break;
     case 14:
         // The schedule dialog prints its own grid and shows it.
         PrintScheduleFromMenu();
+        break;
+    case 15:
+        PrintoutNo = 15;
+        PrintLaneEfficiency();
+        ReportIsText = -1;
+        ReportName = QStringLiteral("Lane Efficiency");
+        ShowReport();
+        break;
+    case 17:
+        PrintoutNo = 16;
+        PrintTeamCaptains();
+        ReportIsText = -1;
+        ReportName = QStringLiteral("PrintCaptains");
+        ShowReport();
+        break;
+    case 18:
+        PrintoutNo = 17;
+        PrintNicknameList();
+        CloseReportFiles();
+        ReportIsText = -1;
+        ReportName = QStringLiteral("NickNames");
+        ShowReport();
         break;
     case 19:
         if (PrintReadmeFile())

@@ -4,6 +4,7 @@
 #include "support/LeagueBuilder.h"
 #include "support/MessageScript.h"
 #include "support/QtPrint.h"
+#include "support/RequestScript.h"
 #include "support/TempLeagueFolder.h"
 #include "support/ui/ModalScript.h"
 
@@ -19,6 +20,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -243,15 +245,24 @@ TEST_F(SortsWindowTest, DSortsOnScratchSeriesAndASortsOnGenderAsText)
     }
 }
 
-TEST_F(SortsWindowTest, PrintoutsAndReportsSayTheyAreNotAvailableYet)
+TEST_F(SortsWindowTest, ThePrintCommandsPrintTheGridsWhileTheSortsReportsAreNotAvailableYet)
 {
     frmSorts& w = open(100);
     tnxtest::MessageScript msgs;
+    tnxtest::RequestScript requests;
+    QStringList shown;
+    QString text;
+    requests.answer(QStringLiteral("ShowReport"), [&] {
+        shown << ReportName;
+        QFile file(QStringLiteral("Screen.Txt"));
+        text = file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+    });
     w.Buttons[3]->click();
+    EXPECT_EQ(shown, QStringList{"TeamHiSorts"});
+    EXPECT_TRUE(text.contains(w.TeamGrid.TextMatrix(3, 1))) << "the team grid's first row";
     w.mnuTSorts[1]->trigger();
     w.mnuBSorts[13]->trigger();
-    EXPECT_EQ(msgs.prompts(), QStringList({"\"Print Teams\" is not available yet.",
-                                           "The team sorts report is not available yet.",
+    EXPECT_EQ(msgs.prompts(), QStringList({"The team sorts report is not available yet.",
                                            "The bowler sorts report is not available yet."}));
     EXPECT_EQ(RetCode, 0);
 
@@ -267,17 +278,19 @@ TEST_F(SortsWindowTest, PrintoutsAndReportsSayTheyAreNotAvailableYet)
         EXPECT_EQ(options.Text1->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
         options.Text1->setFocus();
         QCoreApplication::processEvents();
-        options.Text1->setText("9");
+        options.Text1->setText("0");
         press(options.Text1, Qt::Key_Return);
         EXPECT_EQ(QApplication::focusWidget(), options.Command1);
-        EXPECT_EQ(options.MinimumGames(), 9);
+        EXPECT_EQ(options.MinimumGames(), 0);
         press(options.Command1, Qt::Key_Return);
     });
     w.Buttons[3]->click();
-    EXPECT_EQ(msgs.prompts(), QStringList({"\"Print Bowlers\" is not available yet."}));
+    EXPECT_EQ(shown, (QStringList{"TeamHiSorts", "BowlerHiSorts"}));
+    EXPECT_TRUE(text.contains(w.BowlerGrid.TextMatrix(3, 1).trimmed().left(19))) << "the bowler grid's first row";
     modal.expect("frmSortBowlerOptions", [](QDialog& d) { static_cast<frmSortBowlerOptions&>(d).Command2->click(); });
     w.mnuPrint[2]->trigger();
-    EXPECT_EQ(msgs.prompts().size(), 1); // Cancel prints nothing
+    EXPECT_EQ(shown.size(), 2); // Cancel prints nothing
+    EXPECT_EQ(msgs.prompts(), QStringList());
     EXPECT_EQ(modal.pending(), 0);
 }
 
