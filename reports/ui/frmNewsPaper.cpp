@@ -154,9 +154,14 @@ void frmNewsPaper::Form_Activate()
 
 void frmNewsPaper::TestTeam()
 {
-    if (Check1[0]->isChecked())
-        Text1[kTeamLinesBox]->setText(QStringLiteral("1"));
-    else
+    if (Check1[0]->isChecked()) {
+        QLineEdit* box = Text1[kTeamLinesBox];
+        box->setText(QStringLiteral("1"));
+        // Leaving the women's series box lands here after the move: the next key typed replaces
+        // the count, as in any box entered.
+        if (box->hasFocus())
+            box->selectAll();
+    } else
         LeagueConst.NewsTeamLines = 0;
 }
 
