@@ -126,19 +126,10 @@ double BowlerNewsKey(QStringView line)
     return FieldNumber(line.mid(31, 8));
 }
 
-void MakeNewsFiles()
-{
-    if (LeagueConst.NewsTeams == 1)
-        MakeTeamNews();
-    if (LeagueConst.NewsMen == 1)
-        MakeBowlerNews();
-    if (LeagueConst.NewsWomen == 1)
-        MakeBowlerNews();
-}
+namespace {
 
-void MakeTeamNews()
+void WriteTeamNews()
 {
-    const MasterRecordsInMemory records;
     std::vector<QString> lines;
     std::vector<double> keys;
     for (int team = 1; team <= Teams(); ++team) {
@@ -158,9 +149,8 @@ void MakeTeamNews()
     WriteNewsFile(kTeamNewsFile, written);
 }
 
-void MakeBowlerNews()
+void WriteBowlerNews()
 {
-    const MasterRecordsInMemory records;
     const ConstantRec& c = LeagueConst;
     std::vector<QString> lines;
     std::vector<double> keys;
@@ -197,6 +187,32 @@ void MakeBowlerNews()
     }
     WriteNewsFile(kMenNewsFile, men);
     WriteNewsFile(kWomenNewsFile, women);
+}
+
+} // namespace
+
+void MakeNewsFiles()
+{
+    // The master records read once for all three runs.
+    const MasterRecordsInMemory records;
+    if (LeagueConst.NewsTeams == 1)
+        WriteTeamNews();
+    if (LeagueConst.NewsMen == 1)
+        WriteBowlerNews();
+    if (LeagueConst.NewsWomen == 1)
+        WriteBowlerNews();
+}
+
+void MakeTeamNews()
+{
+    const MasterRecordsInMemory records;
+    WriteTeamNews();
+}
+
+void MakeBowlerNews()
+{
+    const MasterRecordsInMemory records;
+    WriteBowlerNews();
 }
 
 QStringList ReadNewsFile(const char* name)
