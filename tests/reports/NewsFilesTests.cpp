@@ -360,6 +360,20 @@ TEST_F(PresetNewsTest, HeadingAndThePlacesByCode)
     }
 }
 
+// As a section of a sectioned report: the blue prefix, then the report's text.
+TEST_F(PresetNewsTest, SectionOfASectionedReport)
+{
+    TeamHighsCode = 1;
+    SetColorPars();
+    OpenScreenRtf();
+    PrintPresetNewsSection();
+    CloseScreenRtf();
+    const QByteArray rtf = ReadBufferFile("Screen.Rtf");
+    EXPECT_TRUE(rtf.contains(ParBlue.toLatin1() + Blanks(31) + "News Paper Report\r\n\\par \r\n\\par League Name:"))
+        << rtf.constData();
+    EXPECT_TRUE(rtf.contains("\\par " + Left("Alley Cats", "720") + "\r\n"));
+}
+
 // In a folder where "WeekHis.$$$" cannot be written, the season's lists still come back whole.
 TEST_F(PresetNewsTest, ReadOnlyFolderKeepsTheSeasonsLists)
 {
