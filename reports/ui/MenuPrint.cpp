@@ -11,6 +11,7 @@
 #include "reports/Charts.h"
 #include "reports/LaneEfficiency.h"
 #include "reports/MostImproved.h"
+#include "reports/NewsFiles.h"
 #include "reports/PrintMenu.h"
 #include "reports/RecapSheet.h"
 #include "reports/ReportBuffer.h"
@@ -18,6 +19,7 @@
 #include "reports/WeeklyHighs.h"
 #include "reports/ui/frmFinalAvg.h"
 #include "reports/ui/frmMostImproved.h"
+#include "reports/ui/frmNewsPaper.h"
 #include "reports/ui/frmPrcpOptions.h"
 #include "reports/ui/frmPrintHndcp.h"
 #include "reports/ui/frmScoreSheet.h"
@@ -238,7 +240,30 @@ void frmTenvoraNx::Awards_Click(int index)
 
 void frmTenvoraNx::mnuNews_Click(int index)
 {
-    PrintoutNotAvailable(captionOf(mnuNews, index));
+    switch (index) {
+    case 1:
+        OpenScreenTxt();
+        PrintPresetNews();
+        CloseScreenTxt();
+        break;
+    case 2:
+        ShowNewsPaper();
+        if (RetCode == 27)
+            break;
+        // The dialog's OK has built the scratch files; the report starts afresh.
+        OpenScreenTxt();
+        PrintNewsFiles();
+        break;
+    case 3:
+        MakeNewsFiles();
+        OpenScreenTxt();
+        PrintNewsFiles();
+        DropSpecialAwardForm();
+        break;
+    default:
+        PrintoutNotAvailable(captionOf(mnuNews, index));
+        break;
+    }
     ReportIsText = -1;
     CloseReportFiles();
     ReportName = QStringLiteral("PrintNewsReport2");
