@@ -46,7 +46,8 @@ RosterPickForm::RosterPickForm(const Texts& texts)
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
     List1->setAccessibleName(Label1->text());
-    List1->setToolTip(QString::fromUtf8(texts.listTip));
+    if (*texts.listTip)
+        List1->setToolTip(QString::fromUtf8(texts.listTip));
     List1->setFont(QFont(QStringLiteral("Courier New"), 10));
     List1->setMinimumSize(380, 300);
     Label1->setBuddy(List1);

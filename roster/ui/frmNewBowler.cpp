@@ -11,8 +11,7 @@
 #include <QPushButton>
 
 frmNewBowler::frmNewBowler()
-    : RosterPickForm({"frmNewBowler", "Add New Bowler", "***",
-                      "Click on the bowler you wish to replace with the new bowler.",
+    : RosterPickForm({"frmNewBowler", "Add New Bowler", "***", "",
                       "&Replace  Bowler With  Sub",
                       "Click on the bowler you wish to replace with the new bowler.",
                       "Click on the bowler you wish to replace from the list. The new bowler you added will now be "
