@@ -31,12 +31,6 @@ void ShowUpdateBowlerScores()
     RetCode = 27;
 }
 
-void ShowNewSub()
-{
-    notYet("Adding a new sub is not available yet.");
-    RetCode = 27;
-}
-
 void ShowRosterChangeNotYet(const QString& caption)
 {
     plat::MsgBox(QStringLiteral("\"%1\" is not available yet.").arg(QString(caption).remove(u'&')),

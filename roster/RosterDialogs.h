@@ -9,8 +9,6 @@ void ShowEditTeams();
 // The corrections of a team's (TempStr "Team") or a bowler's scores across all weeks, modal.
 void ShowUpdateTeamScores();
 void ShowUpdateBowlerScores();
-// Adding a sub from the lineup dialog, modal: RetCode 27 when no sub was added.
-void ShowNewSub();
 // An item of Edit > "&Add, Remove, Hide, Swap, Teams or Bowlers" that is not built yet, by its
 // caption; nothing is changed.
 void ShowRosterChangeNotYet(const QString& caption);

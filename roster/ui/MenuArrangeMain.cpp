@@ -16,7 +16,7 @@
 //   22 recall a hidden sub
 //   31 swap two bowlers        frmSwapMember
 //   32 swap a sub with bowler  re-input warning, frmSwapSub
-// An item not built yet says so and changes nothing.
+// Items 1, 11 and 14 are not built yet: they say so and change nothing.
 #include "core/ui/frmTenvoraNx.h"
 
 #include "core/LeagueRepair.h"
@@ -24,9 +24,17 @@
 #include "core/UiServices.h"
 #include "platform/Messages.h"
 #include "roster/RosterDialogs.h"
+#include "roster/RosterPeople.h"
 #include "roster/ui/SwapForms.h"
+#include "roster/ui/frmGetSub.h"
+#include "roster/ui/frmNewBowler.h"
+#include "roster/ui/frmNewSub.h"
+#include "roster/ui/frmRemoveBowler.h"
 
 #include <QAction>
+#include <QListWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -45,7 +53,7 @@ bool reInputWarningAccepted()
 }
 
 // The league records repaired without a word before an item adds people.
-[[maybe_unused]] void quietRepair()
+void quietRepair()
 {
     RetCode = 333;
     RepairLeagueRecords();
@@ -57,6 +65,149 @@ void commonEnding()
     AvgOption = 0;
     EnableDataMenus();
     ShowFileSaved();
+}
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// Item 2: each new person is added as a sub, then takes the roster slot chosen.
+Ending addBowler()
+{
+    RetCode = 0;
+    if (!reInputWarningAccepted())
+        return Ending::AtOnce;
+    plat::MsgBox(QStringLiteral("We will add this new bowler as a sub and then swap them to") + kCrLf +
+                 QStringLiteral("the team replacing an existing bowler with this new bowler"));
+    quietRepair();
+    for (;;) {
+        AddNewSub();
+        if (RetCode == 27)
+            break;
+        ShowNewBowler();
+        DataChanged = -1;
+        ShowFileSaved();
+        AskYesNo(QStringLiteral("Add another bowler"), QStringLiteral("Would you like to add another bowler"));
+        if (MsgAnswer != plat::IDYES)
+            break;
+    }
+    return Ending::Common;
+}
+
+// Item 3.
+Ending addSub()
+{
+    quietRepair();
+    for (;;) {
+        AddNewSub();
+        if (RetCode == 27)
+            break;
+        DataChanged = -1;
+        AskYesNo(QStringLiteral("Add New Subs"), QStringLiteral("Would you like to add another sub?"));
+        if (MsgAnswer != plat::IDYES)
+            break;
+    }
+    RetCode = 0;
+    return Ending::Common;
+}
+
+// Item 4.
+Ending addRosterSlot()
+{
+    if (!reInputWarningAccepted())
+        return Ending::AtOnce;
+    if (RosterFull())
+        return Ending::AtOnce;
+    OperationCode = kAddBowlerToEachTeamCode;
+    quietRepair();
+    AddBowlerToEachTeam();
+    if (RetCode == 27) {
+        RetCode = 0;
+        return Ending::AtOnce;
+    }
+    plat::MsgBox(QStringLiteral("   All teams have been increased to ") + QString::number(BowlersPerTeam) +
+                 QStringLiteral(" members") + kCrLf + QStringLiteral("        Additional edits may be make under") +
+                 kCrLf + kCrLf + QStringLiteral("Edit Teams Bowlers and Subs, from the main menu"));
+    DataChanged = -1;
+    return Ending::Common;
+}
+
+// Item 12.
+Ending removeBowler()
+{
+    if (!reInputWarningAccepted())
+        return Ending::AtOnce;
+    RetCode = 0;
+    if (SubListFull())
+        return Ending::AtOnce;
+    for (;;) {
+        ShowRemoveBowler();
+        if (RetCode == 27)
+            break;
+        DataChanged = -1;
+        AskYesNo(QStringLiteral("Remove bowlers"), QStringLiteral("Would you like to remove another bowler"));
+        if (MsgAnswer != plat::IDYES)
+            break;
+    }
+    RetCode = 0;
+    return Ending::Common;
+}
+
+// Items 13 (delete) and 21 (hide).
+Ending deleteOrHideSub(bool hide)
+{
+    RetCode = 0;
+    if (!reInputWarningAccepted())
+        return Ending::AtOnce;
+    for (;;) {
+        const int active = ChoosableSubCount();
+        if (active == 0) {
+            BeepUser();
+            plat::MsgBox(QStringLiteral("No subs were found") + kCrLf + QStringLiteral("Select Add New Sub"),
+                         plat::MB_ICONQUESTION | plat::MB_OK, QStringLiteral("Hide Sub"));
+            RetCode = 27;
+            return Ending::AtOnce;
+        }
+        ShowGetSub(hide ? QStringLiteral("Choose Sub to Hide") : QStringLiteral("Choose Sub to Delete"));
+        if (RetCode == 27)
+            return Ending::AtOnce;
+        DataChanged = -1;
+        if (hide) {
+            SubWeek[static_cast<size_t>(SubIdx)][34] = kSubHidden;
+            plat::MsgBox(QStringLiteral("               This sub was removed. Actually it was only (Hidden).") + kCrLf +
+                             QStringLiteral("Select Restore Sub to recall the sub if you wish to restore this sub at "
+                                            "a later time."),
+                         plat::MB_ICONQUESTION | plat::MB_OK, QStringLiteral("Hide Sub"));
+        } else {
+            DeleteSub();
+        }
+        if (active <= 1)
+            break;
+        if (hide)
+            AskYesNo(QStringLiteral("Hide Subs"), QStringLiteral("Would you like to hide another sub?"));
+        else
+            AskYesNo(QStringLiteral("Remove Subs"), QStringLiteral("Would you like to remove another sub?"));
+        if (MsgAnswer != plat::IDYES)
+            break;
+    }
+    DataChanged = -1;
+    return Ending::Common;
+}
+
+// Item 22.
+Ending recallSub()
+{
+    bool anyHidden = false;
+    for (int sub = 1; sub <= std::min<int>(NumSubs, kMaxSubs); ++sub)
+        anyHidden = anyHidden || SubWeek[static_cast<size_t>(sub)][34] == kSubHidden;
+    ShowGetSub(QStringLiteral("Choose Sub to Recall"));
+    // Nothing hidden: the picker said so and the item found nothing to work on.
+    if (RetCode == 27)
+        return anyHidden ? Ending::Common : Ending::AtOnce;
+    DataChanged = -1;
+    const QListWidgetItem* chosen = GetSubForm().List1->currentItem();
+    SubWeek[static_cast<size_t>(SubIdx)][34] = kSubActive;
+    plat::MsgBox((chosen ? chosen->text() : QString()) + QStringLiteral(" Sub was Recalled"),
+                 plat::MB_ICONQUESTION | plat::MB_OK, QStringLiteral("Recall Hidden Sub"));
+    return Ending::Common;
 }
 
 Ending swapTwoBowlers()
@@ -85,8 +236,15 @@ void frmTenvoraNx::mnuArrangeMain_Click(int index)
     Ending ending = Ending::AtOnce;
     switch (index) {
     // ---- Adding: 1 two teams, 2 a bowler, 3 a sub, 4 a roster slot on every team ----
+    case 2: ending = addBowler(); break;
+    case 3: ending = addSub(); break;
+    case 4: ending = addRosterSlot(); break;
     // ---- Removing: 11 two teams, 12 a bowler, 13 a sub, 14 a roster slot on every team ----
+    case 12: ending = removeBowler(); break;
+    case 13: ending = deleteOrHideSub(false); break;
     // ---- Subs: 21 hide, 22 recall ----
+    case 21: ending = deleteOrHideSub(true); break;
+    case 22: ending = recallSub(); break;
     // ---- Swaps ----
     case 31: ending = swapTwoBowlers(); break;
     case 32: ending = swapSubWithBowler(); break;

@@ -9,9 +9,9 @@
 #include "platform/OldRuntime.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Modal.h"
-#include "roster/RosterDialogs.h"
+#include "roster/RosterPeople.h"
 #include "roster/ui/SwapForms.h"
-#include "setup/ui/frmAverageInfo.h"
+#include "roster/ui/frmNewSub.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -30,7 +30,6 @@
 namespace {
 
 constexpr int kHelpLineup = 8270;
-constexpr int kMaxSubsAllowed = 100;
 const QColor kActiveColour(192, 255, 255);
 
 QString RosterHint()
@@ -456,15 +455,10 @@ void frmBowlerLineup::Command2_Click()
 
 void frmBowlerLineup::Command3_Click()
 {
-    if (NumSubs >= kMaxSubsAllowed) {
-        plat::MsgBox(QStringLiteral("The number of subs has reached 100, please delete some and repair bowler records "
-                                    "to make more room."));
+    if (SubListFull())
         return;
-    }
     HideKeepingLoop(*this);
-    ShowAverageInfo();
-    if (RetCode != 27)
-        ShowNewSub();
+    AddNewSub();
     setVisible(true);
     afterChild();
 }

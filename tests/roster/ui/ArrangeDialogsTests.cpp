@@ -3,6 +3,7 @@
 // start at each opening), the team picker and a team's roster order, the two swap dialogs, and
 // the roster submenu's frame.
 #include "roster/ui/SwapForms.h"
+#include "roster/ui/frmGetSub.h"
 #include "roster/ui/frmArrangeTeam.h"
 #include "roster/ui/frmGetTeam.h"
 #include "roster/ui/frmNewOrder.h"
@@ -104,6 +105,7 @@ protected:
     {
         UnloadArrangeTeam();
         UnloadGetTeam();
+        UnloadGetSub();
         UnloadMainForm();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -406,7 +408,8 @@ TEST_F(ArrangeDialogs, HelpButtonsOpenTheirPagesWhichTheContentsLink)
     frmNewOrder order;
     const std::pair<QPushButton*, QString> cases[] = {{ArrangeTeamForm().Command3, "4800.html"},
                                                       {GetTeamForm().Command3, "8260.html"},
-                                                      {order.Command3, "6110.html"}};
+                                                      {order.Command3, "6110.html"},
+                                                      {GetSubForm().Command5, "6380.html"}};
     const QString help = FindShipped("help");
     QFile index(QDir(help).filePath("index.html"));
     ASSERT_TRUE(index.open(QIODevice::ReadOnly));

@@ -13,6 +13,7 @@
 #include "support/ui/ModalScript.h"
 
 #include "roster/ui/SwapForms.h"
+#include "roster/ui/frmNewSub.h"
 #include "setup/ui/frmAverageInfo.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -309,15 +311,29 @@ TEST_F(BowlerLineupDialog, AddNewSubHidesTheDialogOnlyBelowOneHundredSubs)
             EXPECT_FALSE(info.Combo1->isVisible());
             info.Command1->click();
         });
+        // A sub typed with an average.
+        modal.expect(QStringLiteral("frmNewSub"), [&](QDialog& d) {
+            auto& form = dynamic_cast<frmNewSub&>(d);
+            EXPECT_FALSE(f.isVisible());
+            QTest::keyClicks(form.Text1[1], QStringLiteral("Nina"));
+            QTest::keyClicks(form.Text1[3], QStringLiteral("Newsub"));
+            form.Text1[6]->setText(QStringLiteral("150"));
+            form.Command1->click();
+        });
         f.mnuModify[1]->trigger();
-        EXPECT_EQ(msgs.prompts(), QStringList({"Adding a new sub is not available yet."}));
+        EXPECT_EQ(msgs.prompts(), QStringList({"Nina Newsub was added as a new sub"}));
         ASSERT_NE(AverageInfoFormIfLoaded(), nullptr);
         EXPECT_FALSE(AverageInfoFormIfLoaded()->isVisible());
         UnloadAverageInfo();
         EXPECT_TRUE(f.isVisible());
         EXPECT_EQ(RetCode, 0);
-        // Shown again, activated afresh: the visited pair's lineup as stored, a new order to start.
+        EXPECT_EQ(NumSubs, 7);
+        EXPECT_EQ(AvgOption, 6);
+        EXPECT_EQ(SubWeek[7][14], 150);
+        // Shown again, activated afresh: the visited pair's lineup as stored, a new order to
+        // start, and the new sub among the subs.
         EXPECT_EQ(Texts(f.List4), QStringList({"Bowler 5", "Bowler 2", "Bowler 3", "Bowler 4"}));
+        EXPECT_EQ(Texts(f.List3).last(), "Newsub Nina");
         EXPECT_FALSE(f.mnuModify[2]->isEnabled());
     });
     EXPECT_TRUE(accepted);
