@@ -343,7 +343,8 @@ TEST(TextControl, CaretAndSelectionAreSeenAtEveryZoomAndEveryPartIsNamed)
             return true;
         };
         EXPECT_TRUE(dark(shown.grab()));
-        QTest::keyClick(&shown.control, Qt::Key_Down);
+        // The same place without the caret: paper.
+        ASSERT_TRUE(shown.doc->setCaret({2, 16, 0}));
         ASSERT_NE(shown.control.caretRect(), caret);
         EXPECT_FALSE(dark(shown.grab()));
 
