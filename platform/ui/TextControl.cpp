@@ -352,8 +352,34 @@ void TextControl::endFormatChange()
 
 // ---- Keys ----
 
+// The keys the control acts on are its own even where the window has a shortcut on them, so that
+// they land in the text in the order they were typed.
+bool TextControl::ownsKey(const QKeyEvent* key) const
+{
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    const int k = key->key();
+    if (mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        switch (k) {
+        case Qt::Key_A: case Qt::Key_C: case Qt::Key_V: case Qt::Key_X: case Qt::Key_Z: case Qt::Key_Y:
+        case Qt::Key_Insert: case Qt::Key_Return: case Qt::Key_Enter: case Qt::Key_Left: case Qt::Key_Right:
+        case Qt::Key_Home: case Qt::Key_End:
+            return true;
+        default:
+            return false;
+        }
+    }
+    if (mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    return k == Qt::Key_Insert || k == Qt::Key_Delete || k == Qt::Key_Backspace || k == Qt::Key_Return ||
+           k == Qt::Key_Enter || (!key->text().isEmpty() && key->text().at(0).isPrint());
+}
+
 bool TextControl::event(QEvent* event)
 {
+    if (event->type() == QEvent::ShortcutOverride && ownsKey(static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
     // Tab is text here, not a move to the next control.
     if (event->type() == QEvent::KeyPress && !readOnly_) {
         auto* key = static_cast<QKeyEvent*>(event);
@@ -396,7 +422,15 @@ void TextControl::act(QKeyEvent* event)
         done();
         return;
     }
-    if (event->matches(QKeySequence::Copy)) {
+    // The clipboard and undo keys of every desktop, whatever the platform's own bindings hold.
+    const bool ctrlOnly = mods == Qt::ControlModifier;
+    const bool shiftOnly = mods == Qt::ShiftModifier;
+    const bool copyKey = event->matches(QKeySequence::Copy) || (key == Qt::Key_Insert && ctrlOnly);
+    const bool pasteKey = event->matches(QKeySequence::Paste) || (key == Qt::Key_Insert && shiftOnly);
+    const bool cutKey = event->matches(QKeySequence::Cut) || (key == Qt::Key_Delete && shiftOnly);
+    const bool redoKey = event->matches(QKeySequence::Redo) || (key == Qt::Key_Y && ctrlOnly) ||
+                         (key == Qt::Key_Z && mods == (Qt::ControlModifier | Qt::ShiftModifier));
+    if (copyKey) {
         doc_->copy();
         return;
     }
@@ -409,13 +443,13 @@ void TextControl::act(QKeyEvent* event)
         event->ignore();
         return;
     }
-    if (event->matches(QKeySequence::Undo)) {
+    if (event->matches(QKeySequence::Undo) && !redoKey) {
         doc_->undo();
-    } else if (event->matches(QKeySequence::Redo) || (key == Qt::Key_Y && mods == Qt::ControlModifier)) {
+    } else if (redoKey) {
         doc_->redo();
-    } else if (event->matches(QKeySequence::Cut)) {
+    } else if (cutKey) {
         doc_->cut();
-    } else if (event->matches(QKeySequence::Paste)) {
+    } else if (pasteKey) {
         doc_->paste();
     } else if ((key == Qt::Key_Return || key == Qt::Key_Enter) && mods == Qt::ControlModifier) {
         doc_->insertPageBreak();

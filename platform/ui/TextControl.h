@@ -123,6 +123,7 @@ private:
     QRectF caretLayoutRect() const;
     void updateScrollBars();
     void notifyStatus();
+    bool ownsKey(const QKeyEvent* key) const;
     void act(QKeyEvent* event);
     bool moveKey(QKeyEvent* event);
     void typeText(const QString& text);

@@ -7,6 +7,7 @@
 
 #include "support/ui/TypeKeys.h"
 
+#include <QAction>
 #include <QImage>
 #include <QScrollBar>
 #include <QTest>
@@ -148,6 +149,23 @@ TEST(TextControl, KeysTypeAndMoveAsTheDocumentReads)
         {"enter splits", [](plat::TextControl& c) { QTest::keyClick(&c, Qt::Key_Right, {}); tnxtest::typeKeys(&c, QStringLiteral("\r")); },
          line17.mid(1), {2, 18, 0}},
         {"tab", type("\t"), "\t" + line17, {2, 17, 1}},
+        {"tab key", key(Qt::Key_Tab), "\t" + line17, {2, 17, 1}},
+        {"copy and paste", [&](plat::TextControl& c) {
+             key(Qt::Key_Right, Qt::ShiftModifier, 4)(c);
+             key(Qt::Key_C, Qt::ControlModifier)(c);
+             key(Qt::Key_End)(c);
+             key(Qt::Key_V, Qt::ControlModifier)(c);
+             key(Qt::Key_Home)(c);
+             key(Qt::Key_Insert, Qt::ShiftModifier)(c);
+         }, "Line" + line17 + "Line", {2, 17, 4}},
+        {"cut with shift+delete, copy with ctrl+insert", [&](plat::TextControl& c) {
+             key(Qt::Key_Right, Qt::ShiftModifier, 5)(c);
+             key(Qt::Key_Delete, Qt::ShiftModifier)(c);
+             key(Qt::Key_Right, Qt::ShiftModifier, 4)(c);
+             key(Qt::Key_Insert, Qt::ControlModifier)(c);
+             key(Qt::Key_End)(c);
+             key(Qt::Key_V, Qt::ControlModifier)(c);
+         }, line17.mid(5) + "0074", {2, 17, 22}},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.name);
@@ -179,6 +197,43 @@ TEST(TextControl, PageKeysMoveAWindowOnAndCtrlShiftEndSelectsToTheEnd)
     EXPECT_EQ(shown.control.caretPlace().page, shown.doc->pageCount());
 }
 
+TEST(TextControl, ItsEditingKeysAreItsOwnOverTheWindowsShortcuts)
+{
+    plat::installFontSubstitutions();
+    QWidget window;
+    auto* control = new plat::TextControl(&window);
+    control->resize(500, 400);
+    auto doc = std::make_shared<plat::TextDocument>();
+    doc->load(report(80), plat::DocFormat::Text);
+    control->setDocument(doc);
+    int pastes = 0;
+    int bolds = 0;
+    auto* paste = new QAction(&window);
+    paste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    QObject::connect(paste, &QAction::triggered, [&] { ++pastes; });
+    auto* bold = new QAction(&window);
+    bold->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    QObject::connect(bold, &QAction::triggered, [&] { ++bolds; });
+    window.addActions({paste, bold});
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    control->setFocus();
+    ASSERT_TRUE(doc->setCaret({1, 3, 0}));
+
+    // A macro's keys, back to back.
+    tnxtest::typeFast(QStringLiteral("Ab c\r"));
+    doc->setSelection(0, 4);
+    QTest::keyClick(control, Qt::Key_C, Qt::ControlModifier);
+    doc->setCaret({1, 1, 0});
+    QTest::keyClick(control, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(control, Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(pastes, 0);
+    EXPECT_EQ(bolds, 1);
+    EXPECT_TRUE(doc->text().startsWith(QStringLiteral("LineLine 0001 of the report\nLine 0002 of the report\nAb c\nLine 0003")))
+        << doc->text().left(100).toStdString();
+}
+
 TEST(TextControl, UndoRedoAndStatusFollowTheKeys)
 {
     Shown shown;
@@ -195,6 +250,9 @@ TEST(TextControl, UndoRedoAndStatusFollowTheKeys)
     EXPECT_EQ(shown.doc->text(), before);
     EXPECT_TRUE(shown.doc->canRedo());
     QTest::keyClick(&shown.control, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_FALSE(shown.doc->canRedo());
+    QTest::keyClick(&shown.control, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(&shown.control, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_FALSE(shown.doc->canRedo());
     EXPECT_EQ(caretParagraph(*shown.doc), QStringLiteral("ABLine 0074 of the report"));
 
