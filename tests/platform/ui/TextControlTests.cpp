@@ -150,6 +150,13 @@ TEST(TextControl, KeysTypeAndMoveAsTheDocumentReads)
          line17.mid(1), {2, 18, 0}},
         {"tab", type("\t"), "\t" + line17, {2, 17, 1}},
         {"tab key", key(Qt::Key_Tab), "\t" + line17, {2, 17, 1}},
+        {"click and type", [](plat::TextControl& c) {
+             c.document()->setCaret({2, 17, 5});
+             const QPoint at = c.caretRect().center() + QPoint(1, 0);
+             c.document()->setCaret({1, 1, 0});
+             QTest::mouseClick(c.viewport(), Qt::LeftButton, {}, at);
+             tnxtest::typeKeys(&c, QStringLiteral("Z"));
+         }, "Line Z" + line17.mid(5), {2, 17, 6}},
         {"copy and paste", [&](plat::TextControl& c) {
              key(Qt::Key_Right, Qt::ShiftModifier, 4)(c);
              key(Qt::Key_C, Qt::ControlModifier)(c);
