@@ -885,6 +885,16 @@ void TextDocument::redo()
     d->doc->redo(&d->cursor);
 }
 
+QTextCursor& TextDocument::cursor()
+{
+    return d->cursor;
+}
+
+const QTextCursor& TextDocument::cursor() const
+{
+    return d->cursor;
+}
+
 // ---- Output ----
 
 void TextDocument::drawPage(QPainter& painter, int page, const QRectF& target, bool paper, int printZoom) const

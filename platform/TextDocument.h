@@ -22,6 +22,7 @@
 
 class QPainter;
 class QRectF;
+class QTextCursor;
 class QTextDocument;
 
 namespace plat {
@@ -162,6 +163,11 @@ public:
     void deleteSelection(); // or the character after the caret
     void undo();
     void redo();
+    // The caret and the selection themselves, for the text control that moves them with the keys
+    // and the mouse and types through them (so that the undo history groups its edits). A load
+    // keeps the object and moves it to the start of the new document.
+    QTextCursor& cursor();
+    const QTextCursor& cursor() const;
 
     // ---- Output ----
     // Draws page `page` (from 0) into `target` (device coordinates of the painter) at `printZoom`
