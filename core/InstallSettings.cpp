@@ -104,9 +104,15 @@ PortSettings ReadPortSettings(const QString& iniPath)
 {
     PortSettings p;
     const QHash<QString, QString> ini = readGroup(iniPath, QStringLiteral("Ports"));
-    for (int i = 0; i < 4; ++i) {
-        const QString value = ini.value(QStringLiteral("LPT%1").arg(i + 1)).trimmed();
-        p.Lpt[i] = value.isEmpty() ? QStringLiteral("/dev/lp%1").arg(i) : value;
+    for (int i = 0; i < 4; ++i)
+        p.Lpt[i] = QStringLiteral("/dev/lp%1").arg(i);
+    // The port names in any case, as the old program took "lpt1" and "LPT1" alike.
+    for (auto it = ini.cbegin(); it != ini.cend(); ++it) {
+        const QString key = it.key().toUpper();
+        const QString value = it.value().trimmed();
+        for (int i = 0; i < 4; ++i)
+            if (key == QStringLiteral("LPT%1").arg(i + 1) && !value.isEmpty())
+                p.Lpt[i] = value;
     }
     return p;
 }

@@ -53,6 +53,7 @@ frmPrinterOptions::frmPrinterOptions(QWidget* parent)
 
     // Activation: the first port.
     Option1[0]->setChecked(true);
+    Option1[0]->setFocus(Qt::OtherFocusReason);
     PrinterName = QStringLiteral("LPT1");
 }
 

@@ -1,5 +1,6 @@
 // The prize fund's printouts as data: the money breakdown over the ticked denominations, the money
 // sheet against a hand-written file, the six-line labels and the three-across label sheet.
+#include "core/InstallSettings.h"
 #include "core/State.h"
 #include "finance/PrizeFund.h"
 #include "finance/PrizeFundPrint.h"
@@ -283,4 +284,18 @@ TEST(PrizeLabels, SheetGroupsThreeAcrossAndTenToAPage)
     // A file shorter than the grid: the labels past its end are empty.
     EXPECT_EQ(sheet(2, 3).size(), 5 + 1);
     EXPECT_EQ(sheet(0, 3).size(), 1);
+}
+
+TEST(PrizeLabels, PortsAreDevicePathsOfTheInstallation)
+{
+    tnxtest::TempLeagueFolder folder;
+    const QString ini = folder.filePath(QStringLiteral("Installation.ini"));
+    writeFileBytes(ini, "[Ports]\nLPT1=\nlpt2 = /dev/usb/lp0\n[Other]\nLPT3=/elsewhere\n");
+    UseInstallationIni(ini);
+    EXPECT_EQ(PortDevice(QStringLiteral("LPT1")), QStringLiteral("/dev/lp0"));
+    EXPECT_EQ(PortDevice(QStringLiteral("lpt2")), QStringLiteral("/dev/usb/lp0"));
+    EXPECT_EQ(PortDevice(QStringLiteral("LPT3")), QStringLiteral("/dev/lp2"));
+    EXPECT_EQ(PortDevice(QStringLiteral("LPT4")), QStringLiteral("/dev/lp3"));
+    EXPECT_EQ(PortDevice(QStringLiteral("PRN")), QString());
+    UseInstallationIni(QString());
 }
