@@ -100,17 +100,36 @@ ClipartSettings ReadClipartSettings(const QString& iniPath)
     return c;
 }
 
+PortSettings ReadPortSettings(const QString& iniPath)
+{
+    PortSettings p;
+    const QHash<QString, QString> ini = readGroup(iniPath, QStringLiteral("Ports"));
+    for (int i = 0; i < 4; ++i)
+        p.Lpt[i] = QStringLiteral("/dev/lp%1").arg(i);
+    // The port names in any case, as the old program took "lpt1" and "LPT1" alike.
+    for (auto it = ini.cbegin(); it != ini.cend(); ++it) {
+        const QString key = it.key().toUpper();
+        const QString value = it.value().trimmed();
+        for (int i = 0; i < 4; ++i)
+            if (key == QStringLiteral("LPT%1").arg(i + 1) && !value.isEmpty())
+                p.Lpt[i] = value;
+    }
+    return p;
+}
+
 namespace {
 
 struct InstallSettings {
     SupplierInfo supplier;
     InternetAddresses internet;
     ClipartSettings clipart;
+    PortSettings ports;
 };
 
 InstallSettings readAll(const QString& iniPath)
 {
-    return {ReadSupplierInfo(iniPath), ReadInternetAddresses(iniPath), ReadClipartSettings(iniPath)};
+    return {ReadSupplierInfo(iniPath), ReadInternetAddresses(iniPath), ReadClipartSettings(iniPath),
+            ReadPortSettings(iniPath)};
 }
 
 InstallSettings& settings()
@@ -134,6 +153,20 @@ const InternetAddresses& Internet()
 const ClipartSettings& Clipart()
 {
     return settings().clipart;
+}
+
+const PortSettings& Ports()
+{
+    return settings().ports;
+}
+
+QString PortDevice(const QString& port)
+{
+    const QString name = port.trimmed().toUpper();
+    for (int i = 0; i < 4; ++i)
+        if (name == QStringLiteral("LPT%1").arg(i + 1))
+            return Ports().Lpt[i];
+    return QString();
 }
 
 void UseInstallationIni(const QString& iniPath)

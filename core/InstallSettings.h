@@ -46,5 +46,15 @@ struct ClipartSettings {
 ClipartSettings ReadClipartSettings(const QString& iniPath);
 const ClipartSettings& Clipart();
 
+// The printer ports "LPT1" to "LPT4" (group [Ports]): the device path each is written to, raw
+// (platform/RawPort.h). An empty or missing entry is /dev/lp0 to /dev/lp3.
+struct PortSettings {
+    QString Lpt[4];
+};
+PortSettings ReadPortSettings(const QString& iniPath);
+const PortSettings& Ports();
+// The device path of a port named "LPT1" to "LPT4" (any case); empty for another name.
+QString PortDevice(const QString& port);
+
 // Reads the installation's settings from this file from now on (tests); empty: the shipped one.
 void UseInstallationIni(const QString& iniPath);

@@ -53,29 +53,14 @@ plat::Currency cellAmount(const plat::Grid& grid, int row, int col)
     return plat::Currency::fromText(grid.TextMatrix(row, col));
 }
 
-// Wins x amount per win: both may hold fractions; the product is rounded to four places, halves
-// to the even count, as the old runtime's Currency product.
-plat::Currency times(plat::Currency a, plat::Currency b)
-{
-    const __int128 product = static_cast<__int128>(a.count()) * b.count();
-    __int128 q = product / plat::Currency::kScale;
-    const __int128 r = product % plat::Currency::kScale;
-    const __int128 twice = (r < 0 ? -r : r) * 2;
-    if (twice > plat::Currency::kScale || (twice == plat::Currency::kScale && (q % 2) != 0))
-        q += product < 0 ? -1 : 1;
-    const __int128 limit = std::numeric_limits<int64_t>::max();
-    q = std::clamp<__int128>(q, -limit, limit);
-    return plat::Currency::fromCount(static_cast<int64_t>(q));
-}
-
 void recomputeRow(PrizeFundModel& m, int row)
 {
     const plat::Grid& g = m.Grid;
     plat::Currency total;
     if (m.colVisible(kPrizeWins))
-        total += times(cellAmount(g, row, kPrizeWins), cellAmount(g, row, kPrizePerWin));
+        total += PrizeProduct(cellAmount(g, row, kPrizeWins), cellAmount(g, row, kPrizePerWin));
     if (m.colVisible(kPrizeLosses))
-        total += times(cellAmount(g, row, kPrizeLosses), cellAmount(g, row, kPrizePerLoss));
+        total += PrizeProduct(cellAmount(g, row, kPrizeLosses), cellAmount(g, row, kPrizePerLoss));
     if (m.colVisible(kPrizePlace))
         total += cellAmount(g, row, kPrizePlace);
     if (m.colVisible(kPrizeHigh))
@@ -177,6 +162,21 @@ bool writeLeagueFile(const QString& name, const QByteArray& bytes)
 }
 
 } // namespace
+
+// Wins x amount per win: both may hold fractions; the product is rounded to four places, halves
+// to the even count, as the old runtime's Currency product.
+plat::Currency PrizeProduct(plat::Currency a, plat::Currency b)
+{
+    const __int128 product = static_cast<__int128>(a.count()) * b.count();
+    __int128 q = product / plat::Currency::kScale;
+    const __int128 r = product % plat::Currency::kScale;
+    const __int128 twice = (r < 0 ? -r : r) * 2;
+    if (twice > plat::Currency::kScale || (twice == plat::Currency::kScale && (q % 2) != 0))
+        q += product < 0 ? -1 : 1;
+    const __int128 limit = std::numeric_limits<int64_t>::max();
+    q = std::clamp<__int128>(q, -limit, limit);
+    return plat::Currency::fromCount(static_cast<int64_t>(q));
+}
 
 DenominationTable DefaultDenominations()
 {

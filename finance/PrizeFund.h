@@ -71,10 +71,18 @@ struct PrizeFundModel {
     std::array<bool, kPrizeHideMarks> Hide {};
     DenominationTable Denominations = DefaultDenominations();
     bool LastSessionAvailable = false; // "Prize.$$$" was there at opening
+    // The last money breakdown (finance/PrizeFundPrint.h): how many of each denomination, and
+    // what was left of each row past the smallest denomination (the misc amount's last).
+    std::array<plat::Currency, kDenominations> Counts {};
+    std::vector<plat::Currency> Remainders;
 
     bool colVisible(int col) const { return Grid.ColWidth(col) > 10; }
     bool rowVisible(int row) const { return Grid.RowHeight(row) > 10; }
 };
+
+// Wins x amount per win: both may hold fractions; the product is rounded to four places, halves
+// to the even count, as the old runtime's Currency product.
+plat::Currency PrizeProduct(plat::Currency a, plat::Currency b);
 
 // The cell texts' number forms.
 QString PrizeCellText(int col, plat::Currency value);

@@ -2,7 +2,11 @@
 
 #include "core/State.h"
 #include "core/UiServices.h"
+#include "core/Requests.h"
+#include "core/ui/FormSlot.h"
 #include "core/ui/WindowServices.h"
+#include "finance/PrizeFundPrint.h"
+#include "finance/ui/frmPrinterOptions.h"
 #include "platform/Grid.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/GridView.h"
@@ -87,6 +91,12 @@ frmPrizeFund3::frmPrizeFund3(QWidget* parent) : QDialog(parent)
     mnuOpenLast = addItem(files, "mnuOpenLast", QStringLiteral("&Open Last Session"), [this] { mnuOpenLast_Click(); });
     addItem(files, "mnuSave", QStringLiteral("&Save"), [this] { mnuSave_Click(); });
     addItem(files, "mnuExit", QStringLiteral("&Exit"), [this] { reject(); });
+    QMenu* print = menuBar->addMenu(QStringLiteral("&Print"));
+    print->setObjectName(QStringLiteral("mnuPrint"));
+    mnuMoney = addItem(print, "mnuMoney", QStringLiteral("&Money Breakdown"), [this] { mnuMoney_Click(); });
+    mnuSingleLabels = addItem(print, "mnuSingleLabels", QStringLiteral("Print &Single Wide Labels"),
+                              [this] { mnuSingleLabels_Click(); });
+    mnuAvery = addItem(print, "mnuAvery", QStringLiteral("&Avery 5160 Labels"), [this] { mnuAvery_Click(); });
     mnuHideMenu = menuBar->addMenu(QStringLiteral("&Hide"));
     mnuHideMenu->setObjectName(QStringLiteral("mnuHide"));
     for (int mark = 0; mark < kPrizeHideMarks; ++mark) {
@@ -465,6 +475,52 @@ void frmPrizeFund3::mnuSave_Click()
     if (SaveWorkingCopy(Model))
         mnuOpenLast->setEnabled(true);
     SavePrize(Model);
+}
+
+void frmPrizeFund3::takeEdits()
+{
+    commitEditor();
+    Model.MiscDescription = Text4->text();
+    Model.MiscAmount = Text5->text();
+}
+
+void frmPrizeFund3::showPrintout(int16_t kind, const QString& name)
+{
+    HideKeepingLoop(*this);
+    ReportIsText = -1;
+    ReportName = name;
+    PrintoutNo = kind;
+    // A cancel left by an earlier dialog is no answer to this printout.
+    RetCode = 0;
+    ShowReport();
+    show();
+}
+
+void frmPrizeFund3::mnuMoney_Click()
+{
+    takeEdits();
+    if (PrintMoney(Model))
+        showPrintout(31, QStringLiteral("BreakDownMoney"));
+}
+
+void frmPrizeFund3::mnuSingleLabels_Click()
+{
+    takeEdits();
+    HideKeepingLoop(*this);
+    ShowPrinterOptions(this);
+    if (RetCode != 27)
+        SendToPort(PrinterName, PrintSingleWideLabels(Model));
+    show();
+}
+
+void frmPrizeFund3::mnuAvery_Click()
+{
+    takeEdits();
+    ReportName = QStringLiteral("Label5160");
+    PrintoutNo = 12;
+    if (PrepareAveryLabels(Model))
+        showPrintout(12, QStringLiteral("Label5160"));
+    RemoveLabelFile();
 }
 
 void frmPrizeFund3::mnuHide_Click(int mark)

@@ -36,6 +36,9 @@ public:
     void mnuNew_Click();
     void mnuOpenLast_Click();
     void mnuSave_Click();
+    void mnuMoney_Click();        // "&Money Breakdown"
+    void mnuSingleLabels_Click(); // "Print &Single Wide Labels"
+    void mnuAvery_Click();        // "&Avery 5160 Labels"
     void mnuHide_Click(int mark);  // one of the eight Hide items (PrizeHide)
     void mnuHideAll_Click(bool hide);
     void Command1_Click(); // "&OK"
@@ -62,6 +65,9 @@ public:
     QPushButton* Command3 = nullptr;
 
     QAction* mnuOpenLast = nullptr;
+    QAction* mnuMoney = nullptr;
+    QAction* mnuSingleLabels = nullptr;
+    QAction* mnuAvery = nullptr;
     std::array<QAction*, kPrizeHideMarks> mnuHide {};
     QMenu* mnuHideMenu = nullptr;
 
@@ -73,6 +79,10 @@ protected:
 private:
     void showModel();
     void showGrandTotal();
+    // The editor's and the misc boxes' texts into the model, as a printout reads them.
+    void takeEdits();
+    // Hidden while the report is shown, then shown again.
+    void showPrintout(int16_t kind, const QString& name);
     void openEditor(const QString& first);
     void commitEditor();
     void tabTrapStep();
