@@ -25,12 +25,6 @@ void ShowUpdateTeamScores()
     RetCode = 27;
 }
 
-void ShowUpdateBowlerScores()
-{
-    notYet("Updating a bowler's or sub's scores is not available yet.");
-    RetCode = 27;
-}
-
 void ShowNewSub()
 {
     notYet("Adding a new sub is not available yet.");
