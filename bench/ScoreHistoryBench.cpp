@@ -1,5 +1,6 @@
 // The score corrections' two walks over the largest league (58 teams of 15 positions, 100 subs,
-// 99 weeks): listing one bowler's season, and writing every listed week back. Targets: listing
+// 99 weeks): listing one bowler's season, and writing every listed week back after a game of the
+// first week was corrected. Targets: listing
 // under 0.5 s, rewriting under 1 s.
 #include "support/LeagueBuilder.h"
 #include "support/MemoryPasswordStore.h"
@@ -57,7 +58,14 @@ void BM_RewriteBowlerSeason99Weeks(benchmark::State& state)
     LargestLeague league;
     league.list();
     const int16_t n = league.recNo;
+    int round = 0;
     for (auto _ : state) {
+        // A game of the first week corrected and carried through the season, so that every week
+        // is written with a changed row.
+        state.PauseTiming();
+        const AverageWork work = BowlerAverageWork(league.history, n);
+        CommitBowlerCell(league.history, league.history.FirstWeekRow, 1, ++round % 2 ? "151" : "150", false, work);
+        state.ResumeTiming();
         if (!RewriteSeasonWeeks(league.history, [n] { return FindBowlerEntry(n); }, StuffBowlerRow))
             state.SkipWithError("a week was not saved");
     }

@@ -204,6 +204,9 @@ bool RewriteSeasonWeeks(SeasonHistory& h, const EntryFinder& find, const RowWrit
     QString inMemory = WeekFile;
     bool saved = true;
     WeeksBatch = 1;
+    // The weeks are written together: a week that cannot be saved leaves every week as it was, so
+    // the season is never half corrected.
+    JointWeekSave joint;
     for (int r = h.FirstWeekRow; r < h.grid.Rows() && saved; ++r) {
         const int k = dataIndex(r);
         if (k < 0 || k >= int(h.files.size()))
@@ -252,6 +255,8 @@ bool RewriteSeasonWeeks(SeasonHistory& h, const EntryFinder& find, const RowWrit
             }
         }
     }
+    if (saved)
+        saved = joint.commit();
     WeeksBatch = 0;
     WeekFile = inMemory;
     RetCode = 0;

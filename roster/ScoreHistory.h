@@ -78,8 +78,8 @@ void ListSeasonWeeks(SeasonHistory& history, const EntryFinder& find, const RowL
 // of the table and saved. A week that did not load while listing, or does not load now, is told
 // and not written. The pending
 // team-count week is kept in step: the entry's row in it takes the values of the listed week
-// with its WeekNo, and it ends loaded. False when a week could not be saved: the user was told
-// the file, the weeks after it are not written. WeekFile names the week really in memory.
+// with its WeekNo, and it ends loaded. The weeks are written in one joint save. False when a week
+// could not be saved: the user was told the file, and no week was written. WeekFile names the week really in memory.
 bool RewriteSeasonWeeks(SeasonHistory& history, const EntryFinder& find, const RowWriter& write);
 
 // ---- The carry-forward ----

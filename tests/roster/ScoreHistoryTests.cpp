@@ -270,14 +270,16 @@ TEST_F(ScoreHistoryWalks, AWeekThatDoesNotLoadIsToldOnceInEachWalkAndNeverWritte
     EXPECT_EQ(WeekFile, weeks[3]);
 }
 
-TEST_F(ScoreHistoryWalks, AWeekThatCannotBeSavedStopsTheRewriteAndNamesTheWeekInMemory)
+TEST_F(ScoreHistoryWalks, AWeekThatCannotBeSavedStopsTheRewriteWritingNoWeek)
 {
     list(1);
     CommitBowlerCell(h, 3, 1, "160", false, BowlerAverageWork(h, 1));
     QFile::setPermissions(folder.filePath(weeks[2]), QFile::ReadOwner);
+    const QByteArray week1 = bytes(weeks[1]);
     const QByteArray week3 = bytes(weeks[3]);
     tnxtest::MessageScript msgs;
     EXPECT_FALSE(rewrite(1));
+    EXPECT_EQ(bytes(weeks[1]), week1); // no week is written
     QFile::setPermissions(folder.filePath(weeks[2]), QFile::ReadOwner | QFile::WriteOwner);
     ASSERT_EQ(msgs.prompts().size(), 1);
     EXPECT_TRUE(msgs.prompts()[0].contains(weeks[2])) << msgs.prompts()[0].toStdString();
