@@ -139,6 +139,7 @@ frmUpdateBowlerScores::frmUpdateBowlerScores()
     });
     MSFlexGrid1->installEventFilter(this);
     Text1->installEventFilter(this);
+    Combo1->installEventFilter(this);
 }
 
 void frmUpdateBowlerScores::Form_Load()
@@ -348,6 +349,11 @@ bool frmUpdateBowlerScores::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == MSFlexGrid1 && event->type() == QEvent::KeyPress)
         return gridKeyPress(static_cast<QKeyEvent*>(event));
+    // Enter on the list goes forward, to the chosen entry's weeks.
+    if (watched == Combo1 && event->type() == QEvent::KeyPress && isEnter(static_cast<QKeyEvent*>(event)->key())) {
+        MSFlexGrid1->setFocus();
+        return true;
+    }
     if (watched == Text1) {
         if (event->type() == QEvent::KeyPress)
             return text1KeyPress(static_cast<QKeyEvent*>(event));

@@ -180,6 +180,32 @@ TEST_F(UpdateBowlerScores, CancelAfterEditsAsksAndYesLeavesEveryWeekAsItWas)
     EXPECT_EQ(weekBytes(), before);
 }
 
+TEST_F(UpdateBowlerScores, PreviousWithPendingEditsWritesTheWeeksFirstThenListsThePreviousEntry)
+{
+    const QByteArray week3 = tnxtest::WeekBytesWithBowler(weeks[3], {{10, 1510}, {13, 176}, {14, 167}, {15, 29}, {16, 21}});
+    run([&](frmUpdateBowlerScores& f) {
+        const int baker = f.Combo1->findText("Baker Al", Qt::MatchStartsWith);
+        ASSERT_GE(baker, 0);
+        ASSERT_GT(baker, 0);
+        f.Combo1->setCurrentIndex(baker);
+        f.Combo1_Click();
+        // From the list, Enter goes on to the grid; a digit typed there opens the box over the cell.
+        f.Combo1->setFocus();
+        QTest::keyClick(f.Combo1, Qt::Key_Return);
+        EXPECT_TRUE(f.MSFlexGrid1->hasFocus());
+        f.Grid1.setRow(4);
+        f.Grid1.setCol(3);
+        typeOnFocus("210\r");
+        EXPECT_EQ(f.Grid1.Col(), 4);
+        EXPECT_TRUE(f.ScoresChanged);
+        f.Command4->click();
+        EXPECT_EQ(f.Combo1->currentIndex(), baker - 1);
+        EXPECT_FALSE(f.ScoresChanged);
+        f.Command2->click();
+    });
+    EXPECT_EQ(bytes(weeks[3]), week3);
+}
+
 TEST_F(UpdateBowlerScores, SeparatedListHasBowlersFirstThenSubsEachInNameOrder)
 {
     run([&](frmUpdateBowlerScores& f) {
