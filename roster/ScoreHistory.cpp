@@ -257,6 +257,21 @@ bool RewriteSeasonWeeks(SeasonHistory& h, const EntryFinder& find, const RowWrit
     }
     if (saved)
         saved = joint.commit();
+    // The newest week ends in memory also when the entry left the league before it (a week that did
+    // not load while listing has been told already and is not tried again).
+    const QStringList all = SeasonWeeksAndPending();
+    if (saved && !all.isEmpty() && all.last().compare(inMemory, Qt::CaseInsensitive) != 0) {
+        const int k = int(h.files.indexOf(all.last()));
+        if (k < 0 || h.weeks[size_t(k)] != HistoryWeek::NotLoaded) {
+            WeekFile = all.last();
+            RetCode = 0;
+            LoadWeekFile();
+            if (RetCode == 2733)
+                ShowBadWeekFile();
+            if (RetCode != 2733 && RetCode != 27)
+                inMemory = WeekFile;
+        }
+    }
     WeeksBatch = 0;
     WeekFile = inMemory;
     RetCode = 0;

@@ -248,6 +248,20 @@ TEST_F(ScoreHistoryWalks, PendingWeekIsNoRowKeepsInStepWithItsWeekAndEndsLoaded)
     EXPECT_EQ(b[16], 19);
 }
 
+TEST_F(ScoreHistoryWalks, RewriteEndsOnTheNewestWeekAlsoWhenTheEntryLeftBeforeIt)
+{
+    BowlerWeek[1][1][0] = 99; // week 3 no longer holds record 1
+    ASSERT_TRUE(SaveWeekFile());
+    const QByteArray week3 = bytes(weeks[3]);
+    list(1);
+    EXPECT_EQ(h.grid.RowHeight(5), 0);
+    CommitBowlerCell(h, 4, 1, "200", false, BowlerAverageWork(h, 1));
+    ASSERT_TRUE(rewrite(1));
+    EXPECT_EQ(WeekFile, weeks[3]);
+    EXPECT_EQ(WeekNo, 3);
+    EXPECT_EQ(bytes(weeks[3]), week3);
+}
+
 TEST_F(ScoreHistoryWalks, AWeekThatDoesNotLoadIsToldOnceInEachWalkAndNeverWritten)
 {
     QFile damaged(folder.filePath(weeks[2]));
