@@ -108,7 +108,7 @@ bool AnyAwardIncluded(const AwardSettings& settings)
 QStringList YearlyAwardWeeks()
 {
     QStringList weeks;
-    for (const QString& name : WeekFileList()) {
+    for (const QString& name : SeasonWeekList()) {
         const QString upper = name.toUpper();
         // The season's starting copy and the year-end copy are no weeks of the season.
         if (upper == QLatin1String("00START.TQL") || (upper.startsWith(QLatin1String("99")) && upper.size() == 11))

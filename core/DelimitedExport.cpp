@@ -83,7 +83,19 @@ void WriteDelimitedFiles(bool allWeeks)
     if (!allWeeks) {
         AppendWeekLines(lines);
     } else {
-        for (const QString& name : WeekFileList()) {
+        // The pending team-count week is no week of the season: it is not exported, only loaded
+        // again at the end, so that the newest week is in memory as before the export.
+        for (const QString& name : SeasonWeeksAndPending()) {
+            if (IsPendingWeek(name)) {
+                WeekFile = name;
+                RetCode = 0;
+                LoadWeekFile();
+                if (RetCode == 2733) {
+                    ShowBadWeekFile();
+                    AllowLoadingAnotherWeek();
+                }
+                continue;
+            }
             if (name.compare(QStringLiteral("00START.TQL"), Qt::CaseInsensitive) == 0)
                 continue;
             WeekFile = name;

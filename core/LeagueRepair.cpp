@@ -206,7 +206,8 @@ void RecomputeAllHandicaps()
     const MasterRecordsInMemory records;
     bool newestFailed = false;
     bool saved = true;
-    for (const QString& name : WeekFileList()) {
+    // The pending team-count week last: it is recomputed too and stays loaded as the newest week.
+    for (const QString& name : SeasonWeeksAndPending()) {
         WeekFile = name;
         RetCode = 0;
         LoadWeekFile();

@@ -318,6 +318,42 @@ QStringList WeekFileList()
     return plat::listFiles(currentFolder(), QStringLiteral("*.tql"));
 }
 
+bool IsPendingWeek(const QString& name)
+{
+    return name.compare(QLatin1String(kPendingWeekName), Qt::CaseInsensitive) == 0;
+}
+
+QStringList SeasonWeekList()
+{
+    QStringList weeks = WeekFileList();
+    weeks.removeIf([](const QString& name) { return IsPendingWeek(name); });
+    return weeks;
+}
+
+QString PendingWeekFile()
+{
+    for (const QString& name : WeekFileList())
+        if (IsPendingWeek(name))
+            return name;
+    return QString();
+}
+
+QStringList SeasonWeeksAndPending()
+{
+    const QStringList all = WeekFileList();
+    QStringList weeks;
+    QString pending;
+    for (const QString& name : all) {
+        if (IsPendingWeek(name))
+            pending = name;
+        else
+            weeks << name;
+    }
+    if (!pending.isEmpty())
+        weeks << pending;
+    return weeks;
+}
+
 QString VersionTextOf(int major, int minor, int revision)
 {
     return plat::Format(major, u"##") + plat::Format(minor * 0.1, u".#") + plat::Format(revision * 0.01, u".00");

@@ -54,6 +54,19 @@ void LoadNewestWeek();
 // The week files of the current folder ("*.tql" ignoring case) in name order, which is week order:
 // the list of the load dialog, also used without showing it.
 QStringList WeekFileList();
+// The pending team-count week: a week saved after the number of teams changed, which the next
+// posting takes over and deletes. It is no week of the season.
+inline constexpr char kPendingWeekName[] = "99xxxxx.Tql";
+bool IsPendingWeek(const QString& name);
+// The weeks of the season: WeekFileList() without the pending week (any case), so that nothing
+// lists, counts, carries through, prints or exports it as a week of its own.
+QStringList SeasonWeekList();
+// The pending week's name as the folder spells it; empty when there is none.
+QString PendingWeekFile();
+// The weeks a walk that rewrites every week goes through: the season's weeks, then the pending
+// week when there is one, so that the next opening and the next posting find it in step and the
+// walk ends with the newest week loaded.
+QStringList SeasonWeeksAndPending();
 // PrevWeekFile = the entry of `weeks` just before WeekFile; when WeekFile is not in the list, the
 // last entry; when it is the first, the entry before the selected one (`selected`, -1 for none)
 // or empty.

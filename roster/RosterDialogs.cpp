@@ -25,12 +25,6 @@ void ShowUpdateTeamScores()
     RetCode = 27;
 }
 
-void ShowUpdateBowlerScores()
-{
-    notYet("Updating a bowler's or sub's scores is not available yet.");
-    RetCode = 27;
-}
-
 void ShowRosterChangeNotYet(const QString& caption)
 {
     plat::MsgBox(QStringLiteral("\"%1\" is not available yet.").arg(QString(caption).remove(u'&')),

@@ -6,9 +6,9 @@
 
 // "Edit Teams Bowlers and Subs", modeless; with RetCode 26 on its address tab.
 void ShowEditTeams();
-// The corrections of a team's (TempStr "Team") or a bowler's scores across all weeks, modal.
+// The correction of a team's scores (TempStr "Team") across all weeks, modal. A bowler's or sub's
+// is roster/ui/frmUpdateBowlerScores.h.
 void ShowUpdateTeamScores();
-void ShowUpdateBowlerScores();
 // An item of Edit > "&Add, Remove, Hide, Swap, Teams or Bowlers" that is not built yet, by its
 // caption; nothing is changed.
 void ShowRosterChangeNotYet(const QString& caption);

@@ -131,15 +131,15 @@ void forEachRow(const std::function<void(WeekRow&, bool sub, int team, int index
         f(SubWeek[s], true, 0, s);
 }
 
-// Loads every week file in name order (the start week too, unless `skipStart`), runs `perWeek`
-// on it and saves it, its changed records first. A week that does not load is reported and passed
+// Loads every week file in week order (the start week too, unless `skipStart`; the pending
+// team-count week last), runs `perWeek` on it and saves it, its changed records first. A week that does not load is reported and passed
 // over; a save that fails ends the walk, and the records of the weeks after it stay unwritten. The
 // newest week done stays loaded.
 bool walkWeeks(bool skipStart, MasterImage& master, const std::function<void(MasterImage&)>& perWeek)
 {
     bool saved = true;
     bool newestFailed = false;
-    for (const QString& name : WeekFileList()) {
+    for (const QString& name : SeasonWeeksAndPending()) {
         if (skipStart && IsStartWeek(name))
             continue;
         master.keep();

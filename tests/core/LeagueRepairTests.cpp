@@ -533,6 +533,27 @@ TEST(RecomputeAllHandicaps, EveryWeekGetsTheNewHandicapsAndKeepsItsHighs)
         expectNinetyPercentHandicaps(week, before);
 }
 
+TEST(RecomputeAllHandicaps, PendingTeamCountWeekIsRecomputedLastAndStaysLoaded)
+{
+    TempLeagueFolder folder;
+    const QStringList weeks = buildHandicapLeague();
+    // Saved from week 2, so that it is the newest only by being the pending week.
+    WeekFile = weeks[2];
+    LoadWeekFile();
+    WeekFile = QLatin1String(kPendingWeekName);
+    ASSERT_TRUE(SaveWeekFile());
+    const auto before = folderFiles();
+    LeagueConst.MaleHndcpPct = LeagueConst.FemaleHndcpPct = LeagueConst.JrHndcpPct = 0.9f;
+    tnxtest::MessageScript msgs;
+    msgs.answer(plat::IDYES);
+    RecomputeAllHandicaps();
+    EXPECT_EQ(msgs.prompts(), (QStringList {kRecomputeQuestion, kRecomputed}));
+    EXPECT_EQ(WeekFile, QLatin1String(kPendingWeekName));
+    EXPECT_EQ(WeekNo, 2);
+    for (const QString& week : weeks + QStringList {QLatin1String(kPendingWeekName)})
+        expectNinetyPercentHandicaps(week, before);
+}
+
 TEST(RecomputeAllHandicaps, WeekThatDoesNotLoadIsReportedAndLeftAsItIs)
 {
     struct Case {

@@ -661,6 +661,25 @@ TEST_F(WeekFileTest, LargestWeekWritesOneLinePerRow)
 
 // ---- Around loading ----
 
+TEST_F(WeekFileTest, SeasonWeeksLeaveOutThePendingTeamCountWeekInAnyCase)
+{
+    const QStringList weeks = LeagueBuilder().weeks(2).build();
+    EXPECT_TRUE(PendingWeekFile().isEmpty());
+    EXPECT_EQ(SeasonWeeksAndPending(), weeks);
+    for (const char* pending : {"99xxxxx.Tql", "99XXXXX.TQL"}) {
+        SCOPED_TRACE(pending);
+        QFile::copy(weeks[1], QString::fromLatin1(pending));
+        EXPECT_EQ(SeasonWeekList(), weeks);
+        EXPECT_EQ(PendingWeekFile(), QString::fromLatin1(pending));
+        EXPECT_EQ(SeasonWeeksAndPending(), weeks + QStringList{QString::fromLatin1(pending)});
+        EXPECT_EQ(WeekFileList().size(), weeks.size() + 1); // the load dialog still lists it
+        QFile::remove(QString::fromLatin1(pending));
+    }
+    // A week numbered 99 of its own is a week of the season.
+    QFile::copy(weeks[1], QStringLiteral("99Jun01.Tql"));
+    EXPECT_EQ(SeasonWeekList().size(), weeks.size() + 1);
+}
+
 TEST_F(WeekFileTest, LoadNewestWeekTakesTheLastWeekInNameOrder)
 {
     const QStringList weeks = LeagueBuilder().weeks(3).build();

@@ -152,6 +152,21 @@ TEST_F(ExportTest, AllWeeksExportWritesTheWeeksOldestFirstAndLeavesTheNewestLoad
     EXPECT_TRUE(DataMenusEnabled());
 }
 
+TEST_F(ExportTest, AllWeeksExportLeavesOutThePendingTeamCountWeekAndEndsWithItLoaded)
+{
+    const QStringList weeks = tnxtest::LeagueBuilder().teams(4).positions(4).subs(2).weeks(3).build();
+    WeekFile = QLatin1String(kPendingWeekName);
+    ASSERT_TRUE(SaveWeekFile());
+    tnxtest::MessageScript msgs;
+    window->mnuUtil_Click(8);
+    EXPECT_EQ(msgs.prompts(), QStringList{kDone});
+    const QList<QByteArray> teams = linesOf("Team.txt");
+    ASSERT_EQ(teams.size(), 12); // weeks 1 to 3, no fourth week
+    EXPECT_EQ(dateOf(teams[11]), "09/28/2004");
+    EXPECT_EQ(WeekFile, QLatin1String(kPendingWeekName));
+    EXPECT_TRUE(DataMenusEnabled());
+}
+
 TEST_F(ExportTest, AWeekThatDoesNotLoadIsReportedAndLeftOut)
 {
     const QStringList weeks = tnxtest::LeagueBuilder().teams(2).positions(2).subs(1).weeks(3).build();
