@@ -11,6 +11,7 @@
 #include "platform/TextWriter.h"
 #include "roster/TeamGrid.h"
 
+#include <QDate>
 #include <QFile>
 
 #include <algorithm>
@@ -255,7 +256,11 @@ QString FormatAddressDates(const QString& cell)
     QString date = cell;
     if (cell.contains(u'-') || trimBlanks(cell).size() != 10 || month < 1 || month > 12)
         date = kNoDate;
-    BirthDateText = FormatDateText(date);
+    date = FormatDateText(date);
+    // An unfinished entry ("12/__/____") or a day the month does not have is no date either.
+    if (!QDate::fromString(date, QStringLiteral("MM/dd/yyyy")).isValid())
+        date = kNoDate;
+    BirthDateText = date;
     return BirthDateText;
 }
 

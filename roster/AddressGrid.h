@@ -64,8 +64,9 @@ QString AddressDisplayName(const QString& first, const QString& mid, const QStri
 // A stored date as the grid shows it: a month-first date with "/" or "-" (two-digit years too)
 // gets two-digit slashes; any other text comes back as it is.
 QString AddressDateText(const QString& stored);
-// The birthday rule: a text with "-", of another trimmed length than 10 or with a month outside
-// 1-12 becomes "00/00/0000"; the result, formatted, is also left in BirthDateText.
+// The birthday rule: a text with "-", of another trimmed length than 10, with a month outside
+// 1-12, or that is no date at all (an unfinished entry, a day the month lacks) becomes
+// "00/00/0000"; the result, formatted, is also left in BirthDateText.
 QString FormatAddressDates(const QString& cell);
 
 // The in-cell box's rules per column: left-aligned or not, the longest input (0: left as it

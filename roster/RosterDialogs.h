@@ -4,8 +4,6 @@
 // as if the user had cancelled it.
 #include <QString>
 
-// "Edit Teams Bowlers and Subs", modeless; with RetCode 26 on its address tab.
-void ShowEditTeams();
 // The corrections of a team's (TempStr "Team") or a bowler's scores across all weeks, modal.
 void ShowUpdateTeamScores();
 void ShowUpdateBowlerScores();

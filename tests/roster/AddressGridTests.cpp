@@ -130,7 +130,8 @@ TEST_F(AddressGrid, DatesShowMonthFirstWithSlashesAndNoDateAsZeros)
         const char* result;
     };
     for (const Rule& r : {Rule {"02/29/2000", "02/29/2000"}, Rule {"00/00/0000", "00/00/0000"}, Rule {"1/2/2000", "00/00/0000"},
-                          Rule {"12_/__/____", "00/00/0000"}, Rule {"2000-01-01", "00/00/0000"}}) {
+                          Rule {"12_/__/____", "00/00/0000"},
+                          Rule {"12/__/____", "00/00/0000"}, Rule {"02/30/2000", "00/00/0000"}, Rule {"2000-01-01", "00/00/0000"}}) {
         EXPECT_EQ(FormatAddressDates(QString::fromLatin1(r.cell)), r.result) << r.cell;
         EXPECT_EQ(BirthDateText, r.result);
     }
