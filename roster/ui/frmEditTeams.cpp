@@ -355,6 +355,7 @@ void frmEditTeams::Form_Activate()
     curRow_ = Grid1.Row();
     curCol_ = Grid1.Col();
     MSFlexGrid1->setFocusPolicy(Qt::ClickFocus);
+    const bool requested = (RetCode >= 100 && RetCode <= 150) || (RetCode >= 200 && RetCode <= 250) || (RetCode >= 300 && RetCode <= 350);
     if (RetCode >= 100 && RetCode <= 150) {
         SSTab1->setCurrentIndex(0);
         if (RetCode - 100 < Grid1.Cols()) {
@@ -375,6 +376,10 @@ void frmEditTeams::Form_Activate()
     }
     RetCode = 0;
     FillingGrids = 0;
+    // A tab chosen by a request while the grids were still filling gets its buttons and menus
+    // now: "&Save Tqk" must not save the week on the address tab.
+    if (requested)
+        SSTab1_Click(-1);
     SavedDataChanged = DataChanged;
     WroteWeekTables = false;
     if (SSTab1->currentIndex() == 0) {

@@ -506,6 +506,7 @@ TEST_F(AddressTab, OpensOnItsTabWithItsButtonsAndARequestChoosesTheColumn)
     frmEditTeams& again = open();
     EXPECT_EQ(again.SSTab1->currentIndex(), 2);
     EXPECT_EQ(again.Grid3.Col(), 11);
+    EXPECT_EQ(again.Buttons[3]->text(), "&Save Tqk");
     EXPECT_EQ(again.StatusBar1->currentMessage(), "Enter the Zip Code");
     EXPECT_EQ(RetCode, 0);
 }
