@@ -121,9 +121,18 @@ void Grid::setRow(int row)
 
 void Grid::setCol(int col)
 {
-    if (col < 0 || col >= cols_ || col == col_)
+    if (col < 0 || col >= cols_ || (col == col_ && colSel_ == col))
         return;
     col_ = col;
+    colSel_ = col;
+    changed(-1, -1);
+}
+
+void Grid::setColSel(int col)
+{
+    if (col < 0 || col >= cols_ || col == colSel_)
+        return;
+    colSel_ = col;
     changed(-1, -1);
 }
 
@@ -300,26 +309,45 @@ double Grid::SortNumber(const QString& text)
 
 void Grid::Sort(int col, GridSort order)
 {
+    Sort(col, col, order);
+}
+
+void Grid::Sort(int firstCol, int lastCol, GridSort order)
+{
+    if (firstCol > lastCol)
+        std::swap(firstCol, lastCol);
     const int first = fixedRows_;
     const int count = rows_ - first;
-    if (col < 0 || col >= cols_ || count < 2)
+    if (firstCol < 0 || lastCol >= cols_ || count < 2)
         return;
     std::vector<int> rows(static_cast<size_t>(count));
     std::iota(rows.begin(), rows.end(), first);
-    const auto cell = [this, col](int row) -> const QString& { return cells_[static_cast<size_t>(row * cols_ + col)].text; };
+    const auto cell = [this](int row, int col) -> const QString& { return cells_[static_cast<size_t>(row * cols_ + col)].text; };
+    const int span = lastCol - firstCol + 1;
     if (order == GridSort::NumericAscending || order == GridSort::NumericDescending) {
-        std::vector<double> keys(static_cast<size_t>(rows_));
+        std::vector<double> keys(static_cast<size_t>(rows_) * static_cast<size_t>(span));
         for (int r = first; r < rows_; ++r)
-            keys[static_cast<size_t>(r)] = SortNumber(cell(r));
-        const auto key = [&keys](int r) { return keys[static_cast<size_t>(r)]; };
-        if (order == GridSort::NumericAscending)
-            std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) { return key(a) < key(b); });
-        else
-            std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) { return key(a) > key(b); });
+            for (int c = 0; c < span; ++c)
+                keys[static_cast<size_t>(r * span + c)] = SortNumber(cell(r, firstCol + c));
+        const int sign = order == GridSort::NumericAscending ? 1 : -1;
+        std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
+            for (int c = 0; c < span; ++c) {
+                const double x = keys[static_cast<size_t>(a * span + c)];
+                const double y = keys[static_cast<size_t>(b * span + c)];
+                if (x != y)
+                    return sign * (x < y ? -1 : 1) < 0;
+            }
+            return false;
+        });
     } else {
         const int sign = order == GridSort::TextAscending ? 1 : -1;
         std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
-            return sign * QString::compare(cell(a), cell(b), Qt::CaseInsensitive) < 0;
+            for (int c = firstCol; c <= lastCol; ++c) {
+                const int cmp = QString::compare(cell(a, c), cell(b, c), Qt::CaseInsensitive);
+                if (cmp != 0)
+                    return sign * cmp < 0;
+            }
+            return false;
         });
     }
     std::vector<Cell> cells(cells_.begin() + static_cast<std::ptrdiff_t>(first) * cols_, cells_.end());

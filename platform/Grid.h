@@ -13,7 +13,10 @@
 // - Heading cells may be merged: equal neighbours across in a row marked MergeRow, equal
 //   neighbours down in a column marked MergeCol, both within the fixed rows only (data rows never
 //   merge, so two bowlers of the same name stay two cells).
-// - Sort orders the data rows (below the fixed rows) on one column, each row moved whole.
+// - Sort orders the data rows (below the fixed rows) on one column or on a range of columns
+//   (the first deciding, the next breaking ties), each row moved whole with its height.
+// - ColSel is the other end of the selected column range in the cursor's row; setting Col
+//   makes the range the cursor's column alone.
 //
 // Whoever shows the grid registers an observer, told of each changed cell (row, col) and of any
 // change of shape, cursor, size or enabling as (-1, -1).
@@ -71,6 +74,9 @@ public:
     int Col() const { return col_; }
     void setRow(int row);
     void setCol(int col);
+    // The selected column range runs from Col to ColSel (either way round).
+    int ColSel() const { return colSel_; }
+    void setColSel(int col);
 
     int ColWidth(int col) const;
     void setColWidth(int col, int twips);
@@ -99,6 +105,8 @@ public:
     // Orders the data rows on column `col`; rows whose keys are equal keep their order. The
     // cursor stays on its row and column numbers.
     void Sort(int col, GridSort order);
+    // The same on the columns from `firstCol` to `lastCol` (either way round), left to right.
+    void Sort(int firstCol, int lastCol, GridSort order);
     // The number a numeric sort reads from a cell's text.
     static double SortNumber(const QString& text);
 
@@ -122,6 +130,7 @@ private:
         fixedCols_ = other.fixedCols_;
         row_ = other.row_;
         col_ = other.col_;
+        colSel_ = other.colSel_;
         enabled_ = other.enabled_;
         cells_ = std::forward<G>(other).cells_;
         widths_ = std::forward<G>(other).widths_;
@@ -141,6 +150,7 @@ private:
     int fixedCols_ = 0;
     int row_ = 0;
     int col_ = 0;
+    int colSel_ = 0;
     bool enabled_ = true;
     std::vector<Cell> cells_; // row by row
     std::vector<int> widths_;

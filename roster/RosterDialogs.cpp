@@ -13,12 +13,6 @@ void notYet(const char* sentence)
 
 } // namespace
 
-void ShowEditTeams()
-{
-    notYet(RetCode == 26 ? "The name and address database is not available yet."
-                         : "Editing teams, bowlers and subs is not available yet.");
-}
-
 void ShowUpdateTeamScores()
 {
     notYet("Updating a team's scores is not available yet.");

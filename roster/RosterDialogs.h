@@ -4,8 +4,6 @@
 // as if the user had cancelled it.
 #include <QString>
 
-// "Edit Teams Bowlers and Subs", modeless; with RetCode 26 on its address tab.
-void ShowEditTeams();
 // The correction of a team's scores (TempStr "Team") across all weeks, modal. A bowler's or sub's
 // is roster/ui/frmUpdateBowlerScores.h.
 void ShowUpdateTeamScores();

@@ -5,6 +5,7 @@
 
 #include "core/DelimitedExport.h"
 #include "core/InstallSettings.h"
+#include "core/Requests.h"
 #include "core/State.h"
 #include "core/UiServices.h"
 #include "finance/ui/frmFinance.h"
@@ -55,7 +56,7 @@ void frmTenvoraNx::mnuUtil_Click(int index)
         break;
     case 5:
         RetCode = 26;
-        ShowEditTeams();
+        OpenEditTeams();
         break;
     case 6: ShowFinance(); break;
     case 8: WriteDelimitedFiles(true); break;

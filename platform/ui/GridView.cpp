@@ -4,6 +4,7 @@
 #include "platform/Twips.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -316,6 +317,20 @@ void GridView::refresh()
     setUpdatesEnabled(true);
     syncing_ = false;
     updateFrozen();
+    showColumnRange();
+}
+
+void GridView::showColumnRange()
+{
+    if (!columnRange_ || !grid_ || grid_->ColSel() == grid_->Col())
+        return;
+    const int row = viewRow(grid_->Row());
+    if (row < 0 || row >= rowCount())
+        return;
+    const int first = std::min(grid_->Col(), grid_->ColSel());
+    const int last = std::max(grid_->Col(), grid_->ColSel());
+    selectionModel()->select(QItemSelection(model()->index(row, first), model()->index(row, last)),
+                             QItemSelectionModel::ClearAndSelect);
 }
 
 int GridView::frozenWidth() const
@@ -422,6 +437,12 @@ bool GridView::eventFilter(QObject* watched, QEvent* event)
             auto* mouse = static_cast<QMouseEvent*>(event);
             const int x = twipsFromLeft(port->mapTo(this, mouse->position().toPoint()).x());
             if (event->type() == QEvent::MouseMove) {
+                if (columnRange_ && grid_ && (mouse->buttons() & Qt::LeftButton)) {
+                    auto* view = port == viewport() ? static_cast<QAbstractItemView*>(this) : frozen_;
+                    const QModelIndex at = view->indexAt(mouse->position().toPoint());
+                    if (at.isValid() && at.column() != grid_->ColSel())
+                        grid_->setColSel(at.column());
+                }
                 emit moved(x);
                 break;
             }
@@ -432,6 +453,11 @@ bool GridView::eventFilter(QObject* watched, QEvent* event)
             // The cell under the pointer becomes the cursor before the press is handed on.
             auto* view = port == viewport() ? static_cast<QAbstractItemView*>(this) : frozen_;
             const QModelIndex at = view->indexAt(mouse->position().toPoint());
+            if (columnRange_ && grid_ && at.isValid() && mouse->button() == Qt::LeftButton
+                && (mouse->modifiers() & Qt::ShiftModifier)) {
+                grid_->setColSel(at.column());
+                return true;
+            }
             if (at.isValid() && mouse->button() == Qt::LeftButton) {
                 setCurrentCell(at.row(), at.column());
             }
@@ -446,6 +472,16 @@ bool GridView::eventFilter(QObject* watched, QEvent* event)
 
 void GridView::keyPressEvent(QKeyEvent* event)
 {
+    if (columnRange_ && grid_ && (event->modifiers() & Qt::ShiftModifier)
+        && (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)) {
+        const int step = event->key() == Qt::Key_Left ? -1 : 1;
+        int col = grid_->ColSel() + step;
+        while (col >= grid_->FixedCols() && col < grid_->Cols() && grid_->ColWidth(col) == 0)
+            col += step;
+        if (col >= grid_->FixedCols() && col < grid_->Cols())
+            grid_->setColSel(col);
+        return;
+    }
     bool handled = false;
     emit keyPressed(event->key(), handled);
     if (handled)

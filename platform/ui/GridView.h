@@ -45,6 +45,10 @@ public:
     // The distance in twips from the grid's left edge of a point given in this widget's
     // coordinates.
     int twipsFromLeft(int x) const;
+    // With it on, Shift with a click or with Left and Right, and a drag with the left button,
+    // set the grid's ColSel instead of moving the cursor, and the range is shown selected in the
+    // cursor's row (a grid whose rows are sorted by the columns chosen so). Off by default.
+    void setColumnRangeSelection(bool on) { columnRange_ = on; }
     // The tool tip wherever the pointer is over the grid.
     void setGridToolTip(const QString& text);
 
@@ -79,11 +83,13 @@ private:
     void showCell(int row, int col);
     void updateFrozen();
     int frozenWidth() const;
+    void showColumnRange();
 
     Grid* grid_ = nullptr;
     QTableView* frozen_ = nullptr;
     bool refreshPending_ = false;
     bool syncing_ = false;
+    bool columnRange_ = false;
     int offset_ = 0; // grid rows shown in the heading
 };
 

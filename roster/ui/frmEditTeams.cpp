@@ -2,12 +2,15 @@
 #include "roster/ui/frmEditTeams.h"
 
 #include "core/Constants.h"
+#include "core/Dates.h"
+#include "core/FileMessages.h"
 #include "core/State.h"
 #include "core/UiServices.h"
 #include "core/WeekFile.h"
 #include "core/ui/WindowServices.h"
 #include "core/ui/frmLoadData.h"
 #include "core/ui/frmTenvoraNx.h"
+#include "platform/Files.h"
 #include "platform/Messages.h"
 #include "platform/OldRuntime.h"
 #include "platform/ui/GridView.h"
@@ -16,6 +19,8 @@
 #include <QApplication>
 #include <QTimer>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -102,8 +107,9 @@ frmEditTeams::frmEditTeams(QWidget* parent)
         mnuOptions[static_cast<size_t>(i)]->setCheckable(true);
         connect(mnuOptions[static_cast<size_t>(i)], &QAction::triggered, this, [this, i] { mnuOptions_Click(i); });
     }
-    // The USA format's tick changes the address grid's State column: it comes with that grid.
-    mnuOptions[1]->setEnabled(false);
+    mnuOptions[4] = mnuOptionsMain->addAction(QStringLiteral("Write names and address to delimited file"));
+    mnuOptions[4]->setObjectName(QStringLiteral("mnuOptions(4)"));
+    connect(mnuOptions[4], &QAction::triggered, this, [this] { mnuOptions_Click(4); });
     mainTips = menuBar->addMenu(QStringLiteral("&Helpfull Tips"));
     mainTips->setObjectName(QStringLiteral("mainTips"));
     const char* tips[] = {"&Editing within a field", "&Phone Numbers", "&Team Names"};
@@ -158,15 +164,21 @@ frmEditTeams::frmEditTeams(QWidget* parent)
     MSFlexGrid2->setGridToolTip(QStringLiteral("To edit a bowler's name, click on the name we will open up the fields to edit the names"));
     bowlersLayout->addWidget(MSFlexGrid2);
     SSTab1->addTab(bowlersPage, QStringLiteral("&Bowlers and Subs"));
-    // The other tabs are filled by their own grids and pages once those are built.
-    const char* pages[] = {"&Names and Addresses", "&Single Screen Teams and Bowlers"};
-    for (const char* page : pages) {
+    auto* addressPage = new QWidget;
+    auto* addressLayout = new QVBoxLayout(addressPage);
+    MSFlexGrid3 = named(new plat::GridView(addressPage), "MSFlexGrid3", QStringLiteral("Names and Addresses"));
+    MSFlexGrid3->setGrid(&Grid3);
+    MSFlexGrid3->setColumnRangeSelection(true);
+    addressLayout->addWidget(MSFlexGrid3);
+    SSTab1->addTab(addressPage, QStringLiteral("&Names and Addresses"));
+    {
+        // The record pages fill this tab once they are built.
         auto* empty = new QWidget;
         auto* layout = new QVBoxLayout(empty);
         auto* note = new QLabel(QStringLiteral("This page is not available yet."), empty);
         note->setAlignment(Qt::AlignCenter);
         layout->addWidget(note);
-        SSTab1->addTab(empty, QString::fromUtf8(page));
+        SSTab1->addTab(empty, QStringLiteral("&Single Screen Teams and Bowlers"));
     }
 
     Text1 = named(new QLineEdit(MSFlexGrid1), "Text1", QStringLiteral("Team cell"));
@@ -175,6 +187,23 @@ frmEditTeams::frmEditTeams(QWidget* parent)
     Text2 = named(new QLineEdit(MSFlexGrid2), "Text2", QStringLiteral("Bowler cell"));
     Text2->setFrame(false);
     Text2->hide();
+    Text3 = named(new QLineEdit(MSFlexGrid3), "Text3", QStringLiteral("Address cell"));
+    Text3->setFrame(false);
+    Text3->hide();
+    CboAuto = named(new QComboBox(MSFlexGrid3), "CboAuto", QStringLiteral("City"));
+    CboAuto->setEditable(true);
+    CboAuto->setInsertPolicy(QComboBox::NoInsert);
+    CboAuto->setCompleter(nullptr); // the city list completes through CboAuto_Change
+    CboAuto->hide();
+    // Read through displayText(): text() drops the "_" of an unfinished entry.
+    MaskEdBox1 = named(new QLineEdit(MSFlexGrid3), "MaskEdBox1", QStringLiteral("Date"));
+    MaskEdBox1->setInputMask(QStringLiteral("99/99/9999;_"));
+    MaskEdBox1->setText(QStringLiteral("00/00/0000"));
+    MaskEdBox1->hide();
+    MaskEdBox2 = named(new QLineEdit(MSFlexGrid3), "MaskEdBox2", QStringLiteral("Social security number"));
+    MaskEdBox2->setInputMask(QStringLiteral("999-99-9999;_"));
+    MaskEdBox2->setText(QStringLiteral("000-00-0000"));
+    MaskEdBox2->hide();
 
     auto* bottom = new QHBoxLayout;
     frameLayout->addLayout(bottom);
@@ -253,6 +282,31 @@ frmEditTeams::frmEditTeams(QWidget* parent)
     });
     MSFlexGrid2->installEventFilter(this);
     Text2->installEventFilter(this);
+
+    connect(MSFlexGrid3, &plat::GridView::cellEntered, this, [this](int row, int col) { MSFlexGrid3_EnterCell(row, col); });
+    connect(MSFlexGrid3, &plat::GridView::pressed, this, [this](Qt::MouseButton button, int xTwips) {
+        if (button == Qt::LeftButton)
+            MSFlexGrid3_MouseDown(xTwips);
+    });
+    connect(MSFlexGrid3, &plat::GridView::gridDoubleClicked, this, [this](int, int) { MSFlexGrid3_DblClick(); });
+    connect(MSFlexGrid3->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { MSFlexGrid3_Scroll(); });
+    connect(MSFlexGrid3->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { MSFlexGrid3_Scroll(); });
+    connect(Text3, &QLineEdit::textEdited, this, [this](const QString& text) {
+        Grid3.setTextMatrix(EditRow, EditCol, text);
+        GridEdited = true;
+    });
+    for (QLineEdit* box : {MaskEdBox1, MaskEdBox2}) {
+        connect(box, &QLineEdit::textEdited, this, [this, box] {
+            Grid3.setTextMatrix(maskRow_, maskCol_, box->displayText());
+            GridEdited = true;
+        });
+        box->installEventFilter(this);
+    }
+    connect(CboAuto->lineEdit(), &QLineEdit::textEdited, this, [this] { CboAuto_Change(); });
+    MSFlexGrid3->installEventFilter(this);
+    Text3->installEventFilter(this);
+    CboAuto->installEventFilter(this);
+    CboAuto->lineEdit()->installEventFilter(this);
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &frmEditTeams::onFocusWindowChanged);
 }
 
@@ -260,6 +314,7 @@ frmEditTeams::~frmEditTeams()
 {
     MSFlexGrid1->setGrid(nullptr);
     MSFlexGrid2->setGrid(nullptr);
+    MSFlexGrid3->setGrid(nullptr);
 }
 
 void frmEditTeams::Form_Load()
@@ -273,6 +328,7 @@ void frmEditTeams::Form_Load()
     mnuOptions[3]->setChecked(LeagueConst.AutoProperCase != 0);
     StuffGrid1();
     StuffGrid2();
+    StuffGrid3();
     Check1->setChecked(LeagueConst.OpenBlankRows != 0);
 
     if (const QWidget* main = MainFormIfLoaded()) {
@@ -299,6 +355,7 @@ void frmEditTeams::Form_Activate()
     curRow_ = Grid1.Row();
     curCol_ = Grid1.Col();
     MSFlexGrid1->setFocusPolicy(Qt::ClickFocus);
+    const bool requested = (RetCode >= 100 && RetCode <= 150) || (RetCode >= 200 && RetCode <= 250) || (RetCode >= 300 && RetCode <= 350);
     if (RetCode >= 100 && RetCode <= 150) {
         SSTab1->setCurrentIndex(0);
         if (RetCode - 100 < Grid1.Cols()) {
@@ -313,9 +370,16 @@ void frmEditTeams::Form_Activate()
         }
     } else if (RetCode >= 300 && RetCode <= 350) {
         SSTab1->setCurrentIndex(2);
+        // The cursor never stands in the two fixed columns.
+        if (RetCode - 300 < Grid3.Cols() && RetCode - 300 >= kAddrFirstCol)
+            Grid3.setCol(RetCode - 300);
     }
     RetCode = 0;
     FillingGrids = 0;
+    // A tab chosen by a request while the grids were still filling gets its buttons and menus
+    // now: "&Save Tqk" must not save the week on the address tab.
+    if (requested)
+        SSTab1_Click(-1);
     SavedDataChanged = DataChanged;
     WroteWeekTables = false;
     if (SSTab1->currentIndex() == 0) {
@@ -324,6 +388,10 @@ void frmEditTeams::Form_Activate()
     } else if (SSTab1->currentIndex() == 1 && !Text2->isVisible()) {
         MSFlexGrid2->setFocus();
         StatusbarScores();
+    } else if (SSTab1->currentIndex() == 2 && !Text3->isVisible() && !CboAuto->isVisible() && !MaskEdBox1->isVisible()
+               && !MaskEdBox2->isVisible()) {
+        MSFlexGrid3->setFocus();
+        StatusbarAddress();
     }
 }
 
@@ -349,6 +417,7 @@ void frmEditTeams::SSTab1_Click(int previousTab)
         commitText1();
     if (Text2->isVisible())
         commitText2();
+    hideAddressEditors();
     const int tab = SSTab1->currentIndex();
     mnuMainPrint->setEnabled(false);
     for (int b : {4, 7, 8})
@@ -368,13 +437,21 @@ void frmEditTeams::SSTab1_Click(int previousTab)
         for (int b : {4, 7, 8})
             Buttons[static_cast<size_t>(b)]->setEnabled(true);
     }
-    if (tab == 3)
+    if (tab == 3) {
+        // The record pages read the records: the addresses reach them first.
+        StuffGridScore3();
         StatusBar1->showMessage(QStringLiteral("Edit the bowlers scores as needed, click OK when satisfied, or Cancel to abort"));
+    }
     LastRow = 0;
     LastCol = 0;
     Grid2.setColWidth(kBowlerNameCol, 2500);
     if (tab == 1 && previousTab >= 0 && !FillingGrids)
         focusFirstBowler();
+    if (tab == 2 && !FillingGrids) {
+        MSFlexGrid3->flush();
+        MSFlexGrid3->setFocus();
+        StatusbarAddress();
+    }
 }
 
 void frmEditTeams::Toolbar1_ButtonClick(int button)
@@ -383,6 +460,7 @@ void frmEditTeams::Toolbar1_ButtonClick(int button)
         commitText1();
     if (Text2->isVisible())
         commitText2();
+    hideAddressEditors();
     FindInProgress = -1;
     switch (button) {
     case 1: closeAsOk(); break;
@@ -395,6 +473,7 @@ void frmEditTeams::Toolbar1_ButtonClick(int button)
         FillingGrids = -1;
         StuffGrid1();
         StuffGrid2();
+        StuffGrid3();
         FillingGrids = 0;
         if (RetCode != 27) {
             RetCode = static_cast<int16_t>(SSTab1->currentIndex() + 23);
@@ -405,8 +484,10 @@ void frmEditTeams::Toolbar1_ButtonClick(int button)
         break;
     }
     case 3:
-        if (SSTab1->currentIndex() == 2)
-            break; // the address grid writes its own records once it is built
+        if (SSTab1->currentIndex() == 2) {
+            StuffGridScore3();
+            break;
+        }
         StuffGridScore1();
         StuffGridScore2();
         if (SaveWeekFile()) {
@@ -419,6 +500,8 @@ void frmEditTeams::Toolbar1_ButtonClick(int button)
     case 4: mnuMainPrint->popup(QCursor::pos()); break;
     case 5: plat::MsgBox(QStringLiteral("Finding a team, bowler or sub is not available yet."), plat::MB_ICONINFORMATION); break;
     case 6: ShowCalculatorModeless(); break;
+    case 7: SortAddresses(true); break;
+    case 8: SortAddresses(false); break;
     case 9: ShowHelpTopic(10900); break;
     default: break;
     }
@@ -431,8 +514,10 @@ void frmEditTeams::ExitEditTeams()
         commitText1();
     if (Text2->isVisible())
         commitText2();
+    hideAddressEditors();
     StuffGridScore1();
     StuffGridScore2();
+    StuffGridScore3();
 }
 
 void frmEditTeams::closeAsOk()
@@ -467,10 +552,16 @@ void frmEditTeams::Check1_Click()
     SaveConstants();
     ShowBlankRows(Grid2, Check1->isChecked());
     MSFlexGrid2->flush();
+    ShowBlankAddressRows(Grid3, Check1->isChecked());
+    MSFlexGrid3->flush();
 }
 
-void frmEditTeams::mnuOptions_Click(int)
+void frmEditTeams::mnuOptions_Click(int index)
 {
+    if (index == 1)
+        Grid3.setColWidth(kStateCol, AddressColumnWidth(kStateCol, mnuOptions[1]->isChecked()));
+    if (index == 4)
+        WriteNameAddressFile();
     // The action has reversed its own tick; the three settings are stored as the ticks stand.
     LeagueConst.USAFormat = mnuOptions[1]->isChecked() ? 1 : 0;
     LeagueConst.EuroDates = mnuOptions[2]->isChecked() ? 1 : 0;
@@ -820,7 +911,8 @@ void frmEditTeams::SetMaxLenText2()
 
 void frmEditTeams::SyncGrid2ToGrid3()
 {
-    // The address grid takes the bowler's name parts here once it is built.
+    RecNo = plat::TruncInteger(plat::Val(Grid2.TextMatrix(EditRow, kBowlerRecCol)));
+    roster::SyncNameParts(Grid2, EditRow, Grid3, 1, RecNo);
 }
 
 void frmEditTeams::focusFirstBowler()
@@ -1141,6 +1233,43 @@ bool frmEditTeams::eventFilter(QObject* watched, QEvent* event)
                     this, [this, row = EditRow, col = EditCol] { Text1_LostFocus(row, col); }, Qt::QueuedConnection);
         }
     }
+    if (watched == MSFlexGrid3 && event->type() == QEvent::KeyPress)
+        return grid3KeyPress(static_cast<QKeyEvent*>(event));
+    if (watched == Text3) {
+        if (event->type() == QEvent::KeyPress)
+            return text3KeyPress(static_cast<QKeyEvent*>(event));
+        if (event->type() == QEvent::FocusIn) {
+            SetMaxLenText3();
+            FindInProgress = 0;
+        }
+        if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason
+            && Text3->isVisible())
+            QMetaObject::invokeMethod(
+                this, [this, row = EditRow, col = EditCol] { Text3_LostFocus(row, col); }, Qt::QueuedConnection);
+    }
+    if (watched == MaskEdBox1 || watched == MaskEdBox2) {
+        auto* box = static_cast<QLineEdit*>(watched);
+        if (event->type() == QEvent::KeyPress)
+            return maskKeyPress(box, static_cast<QKeyEvent*>(event));
+        if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason
+            && box->isVisible()) {
+            // The box belongs to the cell it was opened over; it is put away once left.
+            const int row = maskRow_;
+            const int col = maskCol_;
+            if (box == MaskEdBox1)
+                QMetaObject::invokeMethod(this, [this, row, col] { MaskEdBox1_LostFocus(row, col); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, [box] { if (!box->hasFocus()) box->hide(); }, Qt::QueuedConnection);
+        }
+    }
+    // The combo box takes the focus and hands its keys to its line edit; a click may focus the
+    // line edit itself.
+    if (watched == CboAuto || watched == CboAuto->lineEdit()) {
+        if (event->type() == QEvent::KeyPress)
+            return cboKeyPress(static_cast<QKeyEvent*>(event));
+        if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason
+            && CboAuto->isVisible() && !cboHasFocus())
+            QMetaObject::invokeMethod(this, [this, row = EditRow] { CboAuto_LostFocus(row); }, Qt::QueuedConnection);
+    }
     if (watched == MSFlexGrid2 && event->type() == QEvent::KeyPress)
         return grid2KeyPress(static_cast<QKeyEvent*>(event));
     if (watched == MSFlexGrid2 && event->type() == QEvent::FocusIn) {
@@ -1158,6 +1287,474 @@ bool frmEditTeams::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+// ---- The name and address grid ----
+
+void frmEditTeams::StuffGrid3()
+{
+    hideAddressEditors();
+    roster::StuffGrid3(Grid3);
+    JustifyGrid3(Grid3); // a new fill starts from plain cells
+    if (Check1->isChecked())
+        ShowBlankAddressRows(Grid3, true);
+    StuffCityCombo();
+    MSFlexGrid3->flush();
+}
+
+void frmEditTeams::StuffGridScore3()
+{
+    roster::StuffGridScore3(Grid3);
+}
+
+void frmEditTeams::StuffCityCombo()
+{
+    const QStringList added = NewCities(Grid3, CityList);
+    if (added.isEmpty())
+        return;
+    const bool placing = placingCbo_;
+    placingCbo_ = true;
+    CityList += added;
+    CboAuto->addItems(added);
+    placingCbo_ = placing;
+}
+
+void frmEditTeams::SyncGrid3ToGrid2(int row)
+{
+    const int16_t filling = FillingGrids;
+    FillingGrids = -1;
+    RecNo = plat::TruncInteger(plat::Val(Grid3.TextMatrix(row, kAddrRecCol)));
+    roster::SyncNameParts(Grid3, row, Grid2, kFirstBowlerRow, RecNo);
+    FillingGrids = filling;
+}
+
+void frmEditTeams::StatusbarAddress()
+{
+    const QString text = AddressColumnStatus(Grid3.Col());
+    if (!text.isNull())
+        StatusBar1->showMessage(text);
+}
+
+void frmEditTeams::SetMaxLenText3()
+{
+    const int len = AddressColumnMaxLen(Grid3.Col());
+    if (len > 0)
+        Text3->setMaxLength(len);
+}
+
+void frmEditTeams::MSFlexGrid3_EnterCell(int row, int col)
+{
+    if (col < kAddrFirstCol) {
+        // The cursor never stands in the two fixed columns.
+        Grid3.setCol(kAddrFirstCol);
+        col = kAddrFirstCol;
+    }
+    if (FillingGrids || FindInProgress)
+        return;
+    (void)row;
+    StatusbarAddress();
+    SetMaxLenText3();
+}
+
+void frmEditTeams::placeOver(plat::GridView* view, QWidget* editor, int row, int col, int extraTwips)
+{
+    view->flush();
+    const QModelIndex index = view->model()->index(view->viewRow(row), col);
+    static_cast<QTableWidget*>(view)->scrollTo(index);
+    QRect cell = view->visualRect(index);
+    cell.moveTopLeft(view->viewport()->mapTo(view, cell.topLeft()));
+    cell.setWidth(cell.width() + twipsToPixels(view, extraTwips));
+    editor->setGeometry(cell);
+    editor->show();
+    editor->raise();
+}
+
+void frmEditTeams::openText3(const QString& text, bool selectAll)
+{
+    const int col = Grid3.Col();
+    const int len = AddressColumnMaxLen(col);
+    openBox(MSFlexGrid3, Text3, len > 0 ? len : Text3->maxLength(), AddressColumnLeft(col), text, selectAll);
+}
+
+void frmEditTeams::openMask(QLineEdit* box, const QString& text, int selectFrom)
+{
+    maskRow_ = Grid3.Row();
+    maskCol_ = Grid3.Col();
+    EditRow = maskRow_;
+    EditCol = maskCol_;
+    placeOver(MSFlexGrid3, box, maskRow_, maskCol_, 0);
+    box->setText(text);
+    box->setFocus();
+    if (selectFrom >= 0)
+        box->setSelection(selectFrom, static_cast<int>(box->displayText().size()) - selectFrom);
+    else
+        box->end(false);
+}
+
+void frmEditTeams::StuffCboText()
+{
+    placingCbo_ = true;
+    EditRow = Grid3.Row();
+    EditCol = kCityCol;
+    placeOver(MSFlexGrid3, CboAuto, EditRow, kCityCol, 500);
+    CboAuto->setEditText(Grid3.TextMatrix(EditRow, kCityCol));
+    placingCbo_ = false;
+}
+
+void frmEditTeams::openCbo()
+{
+    StuffCboText();
+    CboAuto->setFocus();
+    FindInProgress = 0;
+}
+
+void frmEditTeams::CboAuto_Change()
+{
+    QLineEdit* edit = CboAuto->lineEdit();
+    if (placingCbo_ || Completing || edit->text().isEmpty())
+        return;
+    GridEdited = true;
+    const int caret = edit->cursorPosition();
+    const std::optional<QString> completed = CompleteCity(CityList, edit->text(), caret);
+    if (!completed)
+        return;
+    Completing = -1;
+    edit->setText(*completed);
+    edit->setSelection(caret, static_cast<int>(completed->size()) - caret);
+    Completing = 0;
+}
+
+void frmEditTeams::CboAuto_LostFocus(int row)
+{
+    // Enter or Tab put the city away already; a click elsewhere leaves it here.
+    if (!CboAuto->isVisible() || row != EditRow)
+        return;
+    Grid3.setTextMatrix(row, kCityCol, CboAuto->currentText());
+    CboAuto->hide();
+    StuffCityCombo();
+}
+
+bool frmEditTeams::cboHasFocus() const
+{
+    return CboAuto->hasFocus() || CboAuto->lineEdit()->hasFocus();
+}
+
+void frmEditTeams::hideAddressEditors()
+{
+    if (Text3->isVisible()) {
+        hideBox(MSFlexGrid3, Text3);
+        Text3->clear();
+    }
+    if (CboAuto->isVisible()) {
+        const int row = EditRow;
+        if (cboHasFocus())
+            MSFlexGrid3->setFocus();
+        CboAuto_LostFocus(row);
+    }
+    for (QLineEdit* box : {MaskEdBox1, MaskEdBox2})
+        if (box->isVisible())
+            hideBox(MSFlexGrid3, box);
+}
+
+void frmEditTeams::MSFlexGrid3_Scroll()
+{
+    // An editor laid over a cell would stand over another once the grid scrolled.
+    if (!placingCbo_)
+        hideAddressEditors();
+}
+
+void frmEditTeams::MSFlexGrid3_MouseDown(int xTwips)
+{
+    // An editor still open over another cell is put away first (its text is in its cell).
+    hideAddressEditors();
+    if (xTwips < 2970) // a press on the record number or the name edits the first name
+        Grid3.setCol(kAddrFirstCol);
+    const int row = Grid3.Row();
+    const int col = Grid3.Col();
+    if (row < 1 || Grid3.ColWidth(col) <= 10)
+        return;
+    MSFlexGrid3->flush();
+    if (col == kCityCol) {
+        openCbo();
+        return;
+    }
+    if (col == kSSNoCol || col == kPhoneCol || col == kBirthdayCol || col == kFeesCol || col == kCardDateCol)
+        return;
+    openText3(Grid3.TextMatrix(row, col), true);
+    FindInProgress = 0;
+}
+
+void frmEditTeams::MSFlexGrid3_DblClick()
+{
+    const int row = Grid3.Row();
+    if (Grid3.Col() != kFeesCol || row < 1)
+        return;
+    Grid3.setTextMatrix(row, kFeesCol, NextFeeText(Grid3.TextMatrix(row, kFeesCol)));
+    GridEdited = true;
+}
+
+void frmEditTeams::moveRight3()
+{
+    const int row = Grid3.Row();
+    const int col = Grid3.Col();
+    if (col < kLastAddressCol) {
+        Grid3.setCol(col + 1);
+    } else {
+        // The next row shown; on the last one the cursor stays in its row.
+        int next = row + 1;
+        while (next < Grid3.Rows() && Grid3.RowHeight(next) == 0)
+            ++next;
+        if (next < Grid3.Rows())
+            Grid3.setRow(next);
+        Grid3.setCol(kAddrFirstCol);
+    }
+    MSFlexGrid3->flush();
+    MSFlexGrid3_EnterCell(Grid3.Row(), Grid3.Col());
+}
+
+void frmEditTeams::enterAddress()
+{
+    if (Grid3.Col() == kLastAddressCol) {
+        bool last = true;
+        for (int r = Grid3.Row() + 1; r < Grid3.Rows() && last; ++r)
+            last = Grid3.RowHeight(r) == 0;
+        if (last)
+            ExitEditTeams();
+    }
+    moveRight3();
+    Text3->clear();
+    MaskEdBox1->setText(QStringLiteral("00/00/0000"));
+    MaskEdBox2->setText(QStringLiteral("000-00-0000"));
+}
+
+bool frmEditTeams::grid3KeyPress(QKeyEvent* event)
+{
+    const int key = event->key();
+    const int row = Grid3.Row();
+    const int col = Grid3.Col();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab) {
+        enterAddress();
+        return true;
+    }
+    if (key == Qt::Key_Escape) {
+        ExitEditTeams();
+        return true;
+    }
+    const bool editable = row >= 1 && col >= kAddrFirstCol && Grid3.ColWidth(col) > 10;
+    if (key == Qt::Key_Control) {
+        if (!editable)
+            return true;
+        if (col == kCityCol)
+            openCbo();
+        else if (col == kSSNoCol)
+            openMask(MaskEdBox2, SsnBoxText(Grid3.TextMatrix(row, col)), -1);
+        else if (col == kBirthdayCol || col == kCardDateCol)
+            openMask(MaskEdBox1, DateBoxText(Grid3.TextMatrix(row, col)), -1);
+        else
+            openText3(Grid3.TextMatrix(row, col), false);
+        return true;
+    }
+    if (key == Qt::Key_Space && col == kFeesCol) {
+        MSFlexGrid3_DblClick();
+        return true;
+    }
+    QChar typed;
+    if (!typedChar(event, typed))
+        return false; // the arrows and the like move the cursor
+    if (!editable)
+        return true;
+    const bool digit = typed >= u'0' && typed <= u'9';
+    if (col == kSSNoCol || col == kBirthdayCol || col == kCardDateCol) {
+        if (!digit) {
+            BeepUser();
+            return true;
+        }
+        if (col == kSSNoCol) {
+            openMask(MaskEdBox2, QString(typed) + QStringLiteral("00-00-0000"), 1);
+        } else {
+            QString date = DateBoxText(Grid3.TextMatrix(row, col));
+            date[0] = typed;
+            openMask(MaskEdBox1, date, 1);
+        }
+        QLineEdit* box = col == kSSNoCol ? MaskEdBox2 : MaskEdBox1;
+        Grid3.setTextMatrix(row, col, box->displayText());
+        markChanged();
+        return true;
+    }
+    if (!TakesWin1252(typed)) {
+        BeepUser();
+        return true;
+    }
+    if (col == kCityCol) {
+        // The city is typed over as any other cell is: the key lands in the city box.
+        openCbo();
+        CboAuto->lineEdit()->selectAll();
+        QKeyEvent again(QEvent::KeyPress, event->key(), Qt::NoModifier, QString(typed.toUpper()));
+        resending_ = true;
+        QCoreApplication::sendEvent(CboAuto->lineEdit(), &again);
+        resending_ = false;
+        return true;
+    }
+    const QChar first = col == kStateCol ? typed.toUpper() : col == kEMailCol ? typed : PCaseIt3(typed, QString(), 0);
+    openText3(QString(first), false);
+    FindInProgress = 0;
+    Grid3.setTextMatrix(row, col, Text3->text());
+    GridEdited = true;
+    return true;
+}
+
+bool frmEditTeams::text3KeyPress(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab) {
+        Grid3.setTextMatrix(EditRow, EditCol, Text3->text());
+        hideBox(MSFlexGrid3, Text3);
+        Text3->clear();
+        moveRight3();
+        return true;
+    }
+    if (key == Qt::Key_Escape) {
+        hideBox(MSFlexGrid3, Text3);
+        Text3->clear();
+        ExitEditTeams();
+        return true;
+    }
+    QChar typed;
+    if (!typedChar(event, typed) || resending_)
+        return false; // Backspace, the arrows and the like work in the box
+    if (!AddressColumnAcceptsKey(EditCol, typed)) {
+        BeepUser();
+        return true;
+    }
+    if (!AddressColumnProperCase(EditCol))
+        return false;
+    const QChar cased = PCaseIt3(typed, Text3->text(), Text3->cursorPosition());
+    if (cased == typed)
+        return false;
+    QKeyEvent again(QEvent::KeyPress, event->key(), event->modifiers(), QString(cased));
+    resending_ = true;
+    QCoreApplication::sendEvent(Text3, &again);
+    resending_ = false;
+    return true;
+}
+
+void frmEditTeams::Text3_LostFocus(int row, int col)
+{
+    if (FillingGrids)
+        return;
+    if (CboAuto->isVisible() && !cboHasFocus())
+        CboAuto_LostFocus(EditRow);
+    if (Text3->isVisible() && row == EditRow && col == EditCol && !Text3->hasFocus()) {
+        Text3->hide();
+        Text3->clear();
+    }
+    if (FindInProgress)
+        return;
+    if (col >= kAddrFirstCol && col <= kAddrSuffixCol)
+        SyncGrid3ToGrid2(row);
+    else if ((col == kPhoneCol || col == kCellPhoneCol || col == kWorkPhoneCol) && LeagueConst.USAFormat == 1)
+        Grid3.setTextMatrix(row, col, UsaPhone(Grid3.TextMatrix(row, col)));
+}
+
+bool frmEditTeams::maskKeyPress(QLineEdit* box, QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab) {
+        Grid3.setTextMatrix(maskRow_, maskCol_, box->displayText());
+        hideBox(MSFlexGrid3, box);
+        moveRight3();
+        return true;
+    }
+    markChanged();
+    return false;
+}
+
+void frmEditTeams::MaskEdBox1_LostFocus(int row, int col)
+{
+    const QString typed = Grid3.TextMatrix(row, col);
+    Grid3.setTextMatrix(row, col, FormatAddressDates(typed));
+    if (col != kBirthdayCol)
+        return;
+    BirthDateText = typed;
+    AgeYears = 0;
+    ComputeAge();
+    if (AgeYears > 0)
+        Grid3.setTextMatrix(row, kAgeCol, QString::number(static_cast<int>(AgeYears)));
+}
+
+bool frmEditTeams::cboKeyPress(QKeyEvent* event)
+{
+    QLineEdit* edit = CboAuto->lineEdit();
+    const int key = event->key();
+    CitySkipStateZip = 0;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab) {
+        const int row = EditRow;
+        const QString city = CboAuto->currentText();
+        Grid3.setTextMatrix(row, kCityCol, city);
+        MSFlexGrid3->setFocus();
+        CboAuto->hide();
+        StuffCityCombo();
+        Grid3.setRow(row);
+        Grid3.setCol(kCityCol);
+        moveRight3();
+        if (CopyStateZip(Grid3, row, city)) {
+            // State and zip are filled: the cursor passes them and stops on S.S Number.
+            CitySkipStateZip = -1;
+            moveRight3();
+            moveRight3();
+        }
+        return true;
+    }
+    if (key == Qt::Key_Escape) {
+        Grid3.setTextMatrix(EditRow, kCityCol, CboAuto->currentText());
+        MSFlexGrid3->setFocus();
+        CboAuto->hide();
+        ExitEditTeams();
+        return true;
+    }
+    if ((key == Qt::Key_Backspace || key == Qt::Key_Delete) && edit->hasSelectedText()) {
+        // The completed part goes first, without completing again.
+        Completing = -1;
+        edit->del();
+        Completing = 0;
+        return false;
+    }
+    QChar typed;
+    if (!typedChar(event, typed) || resending_)
+        return false;
+    if (!TakesWin1252(typed)) {
+        BeepUser();
+        return true;
+    }
+    const int caret = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    const QChar cased = PcaseItCbo(typed, caret);
+    if (cased == typed)
+        return false;
+    QKeyEvent again(QEvent::KeyPress, event->key(), event->modifiers(), QString(cased));
+    resending_ = true;
+    QCoreApplication::sendEvent(edit, &again);
+    resending_ = false;
+    return true;
+}
+
+void frmEditTeams::SortAddresses(bool ascending)
+{
+    Grid3.Sort(Grid3.Col(), Grid3.ColSel(), ascending ? plat::GridSort::TextAscending : plat::GridSort::TextDescending);
+    MSFlexGrid3->flush();
+}
+
+void frmEditTeams::WriteNameAddressFile()
+{
+    const QString path = plat::findFile(QDir::currentPath(), QStringLiteral("NameAddress.txt"));
+    QString error;
+    if (!AppendNameAddress(Grid3, path, &error)) {
+        ShowNotSaved(path, error);
+        return;
+    }
+    plat::MsgBox(QStringLiteral("NameAddress.txt was saved in a comma delimited format. \r\n\r\n")
+                     + QDir::toNativeSeparators(DataPath + u'/' + LeagueFolder)
+                     + QStringLiteral("\r\n\r\nThe order is the same as the heading "),
+                 plat::MB_OK);
 }
 
 // ---- Opening and closing ----

@@ -2,9 +2,11 @@
 // "Edit Teams Bowlers and Subs": the modeless window in which the secretary mends the loaded week
 // by hand. The grids hold the edits until a write-back puts them into the week tables and the
 // master records (ExitEditTeams: OK, toolbar Exit, Esc in a grid); the week file is written only
-// by "&Save Tql". The team grid and the bowler and sub grid are built; the address grid and the
-// record pages are still empty tabs.
+// by "&Save Tql". The address grid is written into "BowlrRec.Tqk" by the same write-back and by
+// "&Save Tqk". The team grid, the bowler and sub grid and the address grid are built; the record
+// pages are still an empty tab.
 #include "platform/Grid.h"
+#include "roster/AddressGrid.h"
 #include "roster/BowlerGrid.h"
 #include "roster/TeamGrid.h"
 
@@ -16,6 +18,7 @@
 
 class QAction;
 class QCheckBox;
+class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -78,17 +81,39 @@ public:
     void Text2_LostFocus(int row, int col);
     void SetMaxLenText2();
     void StatusbarScores();
-    // Copies a bowler's name parts to the address grid; the address grid fills it in.
+    // Copies the name parts of the bowler grid's row EditRow to the address row of the same record.
     void SyncGrid2ToGrid3();
     // Puts the cursor of the bowler grid on the first bowler of the grid and gives it the focus.
     void focusFirstBowler();
+
+    // The name and address grid (its tab's operations).
+    void StuffGrid3();
+    void StuffGridScore3();
+    void StuffCityCombo();
+    // Copies the name parts of address row `row` to the bowler grid's row of the same record.
+    void SyncGrid3ToGrid2(int row);
+    void StatusbarAddress();
+    void SetMaxLenText3();
+    void MSFlexGrid3_EnterCell(int row, int col);
+    void MSFlexGrid3_MouseDown(int xTwips);
+    void MSFlexGrid3_DblClick();
+    void MSFlexGrid3_Scroll();
+    void StuffCboText();
+    void CboAuto_Change();
+    void Text3_LostFocus(int row, int col);
+    void MaskEdBox1_LostFocus(int row, int col);
+    void CboAuto_LostFocus(int row);
+    // The toolbar's sorts of the address grid on its selected columns.
+    void SortAddresses(bool ascending);
+    // Options item 4: the shown rows appended to "NameAddress.txt".
+    void WriteNameAddressFile();
 
     QMenuBar* menuBar = nullptr;
     QMenu* mnuFilesMain = nullptr;
     QMenu* mnuMainPrint = nullptr;
     QMenu* mnuOptionsMain = nullptr;
     QMenu* mainTips = nullptr;
-    std::array<QAction*, 4> mnuOptions {}; // 1..3 used
+    std::array<QAction*, 5> mnuOptions {}; // 1..4 used
     QToolBar* Toolbar1 = nullptr;
     std::array<QAction*, 10> Buttons {}; // 1..9
     QFrame* Frame1 = nullptr;
@@ -100,6 +125,11 @@ public:
     QCheckBox* Check1 = nullptr;
     plat::GridView* MSFlexGrid2 = nullptr;
     QLineEdit* Text2 = nullptr;
+    plat::GridView* MSFlexGrid3 = nullptr;
+    QLineEdit* Text3 = nullptr;
+    QComboBox* CboAuto = nullptr;
+    QLineEdit* MaskEdBox1 = nullptr; // dates, "##/##/####"
+    QLineEdit* MaskEdBox2 = nullptr; // social security numbers, "###-##-####"
     std::array<QLabel*, 4> Legend {}; // Label11..Label14
     QStatusBar* StatusBar1 = nullptr;
 
@@ -111,6 +141,11 @@ public:
     // What the bowler record page shows of the temporary average (the page itself comes with the
     // record pages).
     roster::BowlerPageFigures BowlerPage;
+    plat::Grid Grid3;
+    // The city list of CboAuto (the sanction card page's list takes the same entries).
+    QStringList CityList;
+    int16_t Completing = 0;
+    int16_t CitySkipStateZip = 0;
 
     int16_t FillingGrids = 0;
     int16_t FindInProgress = 0;
@@ -145,6 +180,18 @@ private:
     void openBox(plat::GridView* view, QLineEdit* box, int maxLen, bool left, const QString& text, bool selectAll);
     static void hideBox(plat::GridView* view, QLineEdit* box);
     void markChanged();
+    bool grid3KeyPress(QKeyEvent* event);
+    bool text3KeyPress(QKeyEvent* event);
+    bool maskKeyPress(QLineEdit* box, QKeyEvent* event);
+    bool cboKeyPress(QKeyEvent* event);
+    void openText3(const QString& text, bool selectAll);
+    void openMask(QLineEdit* box, const QString& text, int selectFrom);
+    void openCbo();
+    void enterAddress();
+    void moveRight3();
+    void hideAddressEditors();
+    bool cboHasFocus() const;
+    void placeOver(plat::GridView* view, QWidget* editor, int row, int col, int extraTwips);
     void onFocusWindowChanged(QWindow* now);
     void unloadForm();
     bool askUnsaved();
@@ -154,6 +201,10 @@ private:
     int curCol_ = -1;
     int curRow2_ = -1;
     int curCol2_ = -1;
+    int maskRow_ = 0; // the cell the shown masked box was opened over
+    int maskCol_ = 0;
+    bool placingCbo_ = false;
+    bool resending_ = false; // a key sent again with its capital passes the filters
     bool closing_ = false;
 };
 

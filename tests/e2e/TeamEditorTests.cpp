@@ -125,4 +125,39 @@ TEST(TeamEditorRoad, BowlerTabGameAndCaptainReachTheWeekFileAndTheBowlerRecords)
     UnloadMainForm();
 }
 
+TEST(TeamEditorRoad, TheNameAndAddressDatabaseStoresATypedAddressAndNothingElse)
+{
+    tnxtest::TempLeagueFolder folder;
+    tnxtest::MessageScript messages;
+    tnxtest::LeagueBuilder().teams(4).weeks(1).build();
+    frmTenvoraNx* window = &LoadMainForm();
+    window->show();
+    const int recNo = static_cast<int>(BowlerWeek[1][1][0]);
+    QByteArray before;
+    plat::RecordFile(folder.filePath("BowlrRec.Tqk"), BowlerRec::kSize).read(recNo, before);
+
+    window->mnuUtil[5]->trigger();
+    frmEditTeams* editor = EditTeamsIfLoaded();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([editor] { return QGuiApplication::focusWindow() == editor->windowHandle(); }));
+    EXPECT_EQ(editor->SSTab1->currentIndex(), 2);
+    EXPECT_EQ(editor->Buttons[3]->text(), "&Save Tqk");
+    ASSERT_EQ(QApplication::focusWidget(), editor->MSFlexGrid3);
+    ASSERT_EQ(editor->Grid3.TextMatrix(editor->Grid3.Row(), 0), QString::number(recNo));
+    editor->Grid3.setCol(7);
+    editor->MSFlexGrid3_EnterCell(editor->Grid3.Row(), 7);
+    typeOnFocus(QStringLiteral("12 Oak Lane\r"));
+    editor->Command1_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(EditTeamsIfLoaded(), nullptr);
+
+    QByteArray after;
+    plat::RecordFile(folder.filePath("BowlrRec.Tqk"), BowlerRec::kSize).read(recNo, after);
+    ASSERT_EQ(after.size(), BowlerRec::kSize);
+    EXPECT_EQ(after.mid(41, 25), QByteArray("12 Oak Lane").leftJustified(25, ' '));
+    EXPECT_EQ(after.left(41), before.left(41));
+    EXPECT_EQ(after.mid(66), before.mid(66));
+    UnloadMainForm();
+}
+
 } // namespace

@@ -170,5 +170,34 @@ TEST(Grid, SortOrdersDataRowsOnOneColumn)
     }
 }
 
+// A column range sorts on its first column and breaks ties on the next; the range is the cursor
+// column alone again once the cursor moves.
+TEST(Grid, SortOnAColumnRangeBreaksTiesLeftToRight)
+{
+    plat::Grid grid(1 + 4, 3, 1, 0);
+    const char* rows[][3] = {{"Troy", "b", "1"}, {"albany", "z", "2"}, {"troy", "a", "3"}, {"", "", "4"}};
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 3; ++c)
+            grid.setTextMatrix(1 + r, c, QString::fromLatin1(rows[r][c]));
+    grid.setRowHeight(4, 0); // a hidden row stays hidden where it goes
+    grid.setCol(1);
+    grid.setColSel(0);
+    EXPECT_EQ(grid.ColSel(), 0);
+    auto order = [&grid] {
+        QString out;
+        for (int r = 1; r < grid.Rows(); ++r)
+            out += grid.TextMatrix(r, 2);
+        return out;
+    };
+    grid.Sort(grid.Col(), grid.ColSel(), plat::GridSort::TextAscending);
+    EXPECT_EQ(order(), "4231");
+    EXPECT_EQ(grid.RowHeight(1), 0);
+    grid.Sort(0, 1, plat::GridSort::TextDescending);
+    EXPECT_EQ(order(), "1324");
+    EXPECT_EQ(grid.RowHeight(4), 0);
+    grid.setCol(2);
+    EXPECT_EQ(grid.ColSel(), 2);
+}
+
 } // namespace
 

@@ -19,6 +19,9 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QMenu>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -429,6 +432,247 @@ TEST_F(BowlerTab, TheTeamGridsLastCellLeadsToTheFirstBowler)
     EXPECT_EQ(form.Grid2.Row(), 3);
     typeOnFocus(QStringLiteral("199\r"));
     EXPECT_EQ(cell2(form, 3, 7), "199");
+}
+
+// The address tab on two teams of three slots and one sub: record 1 "Ann Archer" lives in Troy,
+// NY 12180; record 2 in Springfield; record 4 (team 2, slot 1) in Spring Lake.
+class AddressTab : public EditTeams {
+protected:
+    void SetUp() override
+    {
+        tnxtest::LeagueBuilder()
+            .teams(2)
+            .positions(3)
+            .subs(1)
+            .bowler(1, 1, "Ann", "Archer", 2)
+            .configure([](ConstantRec& c) {
+                c.AutoProperCase = 1;
+                c.USAFormat = 1;
+                c.OpenBlankRows = 0;
+            })
+            .build();
+        const char* places[][4] = {{"1", "Troy", "NY", "12180"}, {"2", "Springfield", "", ""}, {"4", "Spring Lake", "MI", "49456"}};
+        plat::RecordFile file(folder.filePath("BowlrRec.Tqk"), BowlerRec::kSize);
+        for (const auto& place : places) {
+            QByteArray bytes;
+            ASSERT_TRUE(file.read(QByteArray(place[0]).toInt(), bytes));
+            bytes.replace(81, 20, QByteArray(place[1]).leftJustified(20, ' '));
+            bytes.replace(101, 20, QByteArray(place[2]).leftJustified(20, ' '));
+            bytes.replace(121, 10, QByteArray(place[3]).leftJustified(10, ' '));
+            ASSERT_TRUE(file.write(QByteArray(place[0]).toInt(), bytes));
+        }
+    }
+    frmEditTeams& openAddresses()
+    {
+        RetCode = 26;
+        frmEditTeams& form = open();
+        QCoreApplication::processEvents();
+        return form;
+    }
+    // Puts the address grid's cursor on (row, col), the grid focused.
+    static void at3(frmEditTeams& form, int row, int col)
+    {
+        form.Grid3.setRow(row);
+        form.Grid3.setCol(col);
+        form.MSFlexGrid3->flush();
+        form.MSFlexGrid3_EnterCell(row, col);
+        form.MSFlexGrid3->setFocus();
+        QCoreApplication::processEvents();
+    }
+    static QString cell3(frmEditTeams& form, int row, int col) { return form.Grid3.TextMatrix(row, col); }
+};
+
+TEST_F(AddressTab, OpensOnItsTabWithItsButtonsAndARequestChoosesTheColumn)
+{
+    frmEditTeams& form = openAddresses();
+    EXPECT_EQ(form.SSTab1->currentIndex(), 2);
+    EXPECT_EQ(form.Buttons[3]->text(), "&Save Tqk");
+    for (int b : {4, 7, 8})
+        EXPECT_TRUE(form.Buttons[static_cast<size_t>(b)]->isEnabled()) << b;
+    EXPECT_TRUE(form.mnuMainPrint->isEnabled());
+    EXPECT_TRUE(form.Check1->isEnabled());
+    EXPECT_EQ(form.Grid3.Rows(), 1 + 2 * 3 + 1);
+    EXPECT_EQ(cell3(form, 1, 1), "Ann Archer");
+    EXPECT_TRUE(form.mnuOptions[1]->isChecked());
+    EXPECT_TRUE(form.mnuOptions[1]->isEnabled());
+    for (const char* name : {"MSFlexGrid3", "Text3", "CboAuto", "MaskEdBox1", "MaskEdBox2"}) {
+        auto* w = form.findChild<QWidget*>(QLatin1String(name));
+        ASSERT_NE(w, nullptr) << name;
+        EXPECT_FALSE(w->accessibleName().isEmpty()) << name;
+    }
+    form.mnuFiles_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    RetCode = 311;
+    frmEditTeams& again = open();
+    EXPECT_EQ(again.SSTab1->currentIndex(), 2);
+    EXPECT_EQ(again.Grid3.Col(), 11);
+    EXPECT_EQ(again.Buttons[3]->text(), "&Save Tqk");
+    EXPECT_EQ(again.StatusBar1->currentMessage(), "Enter the Zip Code");
+    EXPECT_EQ(RetCode, 0);
+}
+
+TEST_F(AddressTab, KeysOpenTheRightEditorWithTheRightFirstCharacter)
+{
+    frmEditTeams& form = openAddresses();
+    at3(form, 1, 10);
+    typeOnFocus(QStringLiteral("sd\r"));
+    EXPECT_EQ(cell3(form, 1, 10), "Sd") << "only the first letter of the State is upper-cased";
+    at3(form, 1, 7);
+    typeOnFocus(QStringLiteral("main street\r"));
+    EXPECT_EQ(cell3(form, 1, 7), "Main Street");
+    at3(form, 1, 4);
+    typeOnFocus(QStringLiteral("mcdonald\r"));
+    EXPECT_EQ(cell3(form, 1, 4), "Mcdonald");
+    at3(form, 1, 15);
+    typeOnFocus(QStringLiteral("xy"));
+    EXPECT_EQ(form.Text3->text(), "X") << "the first letter opens the box, with automatic capitals";
+    EXPECT_EQ(msgs.beeps(), 1);
+    typeOnFocus(QStringLiteral("\r"));
+
+    at3(form, 1, 12);
+    typeOnFocus(QStringLiteral("4"));
+    ASSERT_TRUE(form.MaskEdBox2->isVisible());
+    EXPECT_EQ(form.MaskEdBox2->displayText(), "400-00-0000");
+    EXPECT_EQ(form.MaskEdBox2->selectionStart(), 1);
+    EXPECT_EQ(form.MaskEdBox2->selectionLength(), 10);
+    EXPECT_EQ(cell3(form, 1, 12), "400-00-0000");
+    typeOnFocus(QStringLiteral("12\r"));
+    EXPECT_EQ(cell3(form, 1, 12), "412-__-____");
+    EXPECT_EQ(form.Grid3.Col(), 13);
+    at3(form, 1, 12);
+    QTest::keyClick(form.MSFlexGrid3, Qt::Key_Control, Qt::ControlModifier);
+    EXPECT_EQ(form.MaskEdBox2->displayText(), "000-00-0000") << "an unfinished number opens as zeros";
+    typeOnFocus(QStringLiteral("\r"));
+
+    // A birthday typed as fast as a macro: the age follows once the box is left.
+    at3(form, 1, 14);
+    typeOnFocus(QStringLiteral("05141960\r"));
+    EXPECT_EQ(cell3(form, 1, 14), "05/14/1960");
+    EXPECT_GT(cell3(form, 1, 15).toInt(), 60);
+    at3(form, 1, 18);
+    typeOnFocus(QStringLiteral("12\r"));
+    EXPECT_EQ(cell3(form, 1, 18), "00/00/0000") << "an unfinished date";
+
+    // The fee toggles by double click and space bar.
+    at3(form, 1, 17);
+    const QString fee = cell3(form, 1, 17);
+    typeOnFocus(QStringLiteral(" "));
+    EXPECT_EQ(cell3(form, 1, 17), roster::NextFeeText(fee));
+    form.Grid3.setTextMatrix(1, 17, "Local Association");
+    form.MSFlexGrid3_DblClick();
+    EXPECT_EQ(cell3(form, 1, 17), "Have not been paid");
+}
+
+TEST_F(AddressTab, PhonesTakeTheUsaFormatWhenLeft)
+{
+    frmEditTeams& form = openAddresses();
+    at3(form, 1, 13);
+    typeOnFocus(QStringLiteral("(707)555 1234\r"));
+    EXPECT_EQ(cell3(form, 1, 13), "707-555-1234");
+    EXPECT_EQ(msgs.beeps(), 1) << "the blank is refused";
+    at3(form, 1, 24);
+    typeOnFocus(QStringLiteral("12\r"));
+    EXPECT_EQ(cell3(form, 1, 24), "0012");
+    at3(form, 1, 25);
+    QTest::keyClick(form.MSFlexGrid3, Qt::Key_Control, Qt::ControlModifier);
+    typeOnFocus(QStringLiteral("\r"));
+    EXPECT_EQ(cell3(form, 1, 25), "") << "an empty phone stays empty";
+}
+
+TEST_F(AddressTab, CitiesCompleteAndAKnownCityBringsStateAndZip)
+{
+    frmEditTeams& form = openAddresses();
+    EXPECT_EQ(form.CityList, QStringList({"Troy", "Springfield", "Spring Lake"}));
+    at3(form, 3, 9);
+    typeOnFocus(QStringLiteral("spr"));
+    ASSERT_TRUE(form.CboAuto->isVisible());
+    EXPECT_EQ(form.CboAuto->currentText(), "Springfield");
+    EXPECT_EQ(form.CboAuto->lineEdit()->selectedText(), "ingfield");
+    typeOnFocus(QStringLiteral("ing "));
+    EXPECT_EQ(form.CboAuto->currentText(), "Spring Lake");
+    typeOnFocus(QStringLiteral("\r"));
+    EXPECT_EQ(cell3(form, 3, 9), "Spring Lake");
+    EXPECT_EQ(cell3(form, 3, 10), "MI");
+    EXPECT_EQ(cell3(form, 3, 11), "49456");
+    EXPECT_EQ(form.Grid3.Col(), 12) << "the cursor passes the filled State and Zip Code";
+    // A new city: the cursor stops on State and the city joins the list.
+    at3(form, 5, 9);
+    typeOnFocus(QStringLiteral("new york\r"));
+    EXPECT_EQ(cell3(form, 5, 9), "New york");
+    EXPECT_EQ(form.Grid3.Col(), 10);
+    EXPECT_EQ(form.CityList.last(), "New york");
+}
+
+TEST_F(AddressTab, NamePartsFollowBetweenTheGridsAndSortsKeepBlankRowsHidden)
+{
+    BowlerWeek[3][2] = WeekRow {}; // team 2's last slot is empty
+    frmEditTeams& form = openAddresses();
+    at3(form, 1, 2);
+    typeOnFocus(QStringLiteral("anna\r"));
+    EXPECT_EQ(cell3(form, 1, 1), "Anna Archer");
+    int bowlerRow = -1;
+    for (int row = 0; row < form.Grid2.Rows(); ++row)
+        if (form.Grid2.TextMatrix(row, 0) == "1")
+            bowlerRow = row;
+    ASSERT_GT(bowlerRow, 0);
+    EXPECT_EQ(form.Grid2.TextMatrix(bowlerRow, 1), "Anna Archer");
+    EXPECT_EQ(form.Grid2.TextMatrix(bowlerRow, 2), "Anna");
+
+    form.SSTab1->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    roster::OpenNameParts(form.Grid2, true);
+    form.Grid2.setRow(bowlerRow);
+    form.Grid2.setCol(5);
+    form.MSFlexGrid2_EnterCell(bowlerRow, 5);
+    form.MSFlexGrid2->setFocus();
+    typeOnFocus(QStringLiteral("A"));
+    EXPECT_EQ(cell3(form, 1, 5), "A") << "each key of a name part reaches the address grid";
+    typeOnFocus(QStringLiteral("nn\r"));
+    EXPECT_EQ(cell3(form, 1, 5), "Ann");
+
+    form.SSTab1->setCurrentIndex(2);
+    QCoreApplication::processEvents();
+    at3(form, 1, 9);
+    form.Toolbar1_ButtonClick(8);
+    EXPECT_EQ(cell3(form, 1, 9), "Troy");
+    int blanks = 0;
+    for (int row = 1; row < form.Grid3.Rows(); ++row)
+        if (cell3(form, row, 0).isEmpty()) {
+            ++blanks;
+            EXPECT_EQ(form.Grid3.RowHeight(row), 0);
+            EXPECT_TRUE(form.MSFlexGrid3->isRowHidden(form.MSFlexGrid3->viewRow(row)));
+        }
+    EXPECT_EQ(blanks, 1);
+    form.Toolbar1_ButtonClick(7);
+    EXPECT_EQ(cell3(form, form.Grid3.Rows() - 1, 9), "Troy");
+}
+
+TEST_F(AddressTab, EnterAtTheEndOfTheLastRowWritesBackAndTheExportAppends)
+{
+    frmEditTeams& form = openAddresses();
+    const int last = form.Grid3.Rows() - 1;
+    at3(form, last, 7);
+    typeOnFocus(QStringLiteral("9 Elm Court\r"));
+    at3(form, last, 26);
+    typeOnFocus(QStringLiteral("\r"));
+    EXPECT_NE(EditTeamsIfLoaded(), nullptr);
+    EXPECT_EQ(form.Grid3.Row(), last);
+    EXPECT_EQ(form.Grid3.Col(), 2);
+    QByteArray rec;
+    plat::RecordFile(folder.filePath("BowlrRec.Tqk"), BowlerRec::kSize).read(cell3(form, last, 0).toInt(), rec);
+    EXPECT_EQ(rec.mid(41, 25), QByteArray("9 Elm Court").leftJustified(25, ' '));
+
+    form.mnuOptions[1]->trigger(); // the USA format off
+    EXPECT_EQ(form.Grid3.ColWidth(10), 1800);
+    EXPECT_EQ(LeagueConst.USAFormat, 0);
+    form.mnuOptions[4]->trigger();
+    form.mnuOptions[4]->trigger();
+    EXPECT_TRUE(msgs.lastPrompt().startsWith("NameAddress.txt was saved in a comma delimited format. \r\n\r\n"));
+    EXPECT_TRUE(msgs.lastPrompt().endsWith("\r\n\r\nThe order is the same as the heading "));
+    QFile file(folder.filePath("NameAddress.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().count("\"Ann Archer\""), 2);
+    EXPECT_FALSE(form.mnuOptions[1]->isChecked());
 }
 
 } // namespace
