@@ -75,7 +75,7 @@ void frmChangePrinters::MatchPrinter()
 
 bool frmChangePrinters::SetPrinter()
 {
-    if (!plat::makePrinterCurrent(chosen_))
+    if (chosen_.isEmpty() || !plat::makePrinterCurrent(chosen_))
         return false;
     settings_.PrinterName = chosen_.trimmed().leftJustified(30, u' ', true);
     PrinterName = plat::currentPrinterName();
