@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -488,8 +489,9 @@ void frmScoreSheet::Command1_Click()
 void frmScoreSheet::SetFonts()
 {
     ConstantRec& c = LeagueConst;
-    // The dialog always offers Arial; the size and boldness are the stored ones.
-    QFont offered(QStringLiteral("Arial"));
+    // The dialog always offers Arial (as the family it resolves to here); the size and boldness
+    // are the stored ones.
+    QFont offered(QFontInfo(QFont(QStringLiteral("Arial"))).family());
     offered.setPointSize(c.ScoreSheetFontSize > 0 ? c.ScoreSheetFontSize : 12);
     offered.setBold(c.ScoreSheetFontBold != 0);
     QFontDialog dialog(offered, MainFormIfLoaded());

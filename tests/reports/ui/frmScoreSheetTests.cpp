@@ -12,6 +12,7 @@
 #include "core/Schedule.h"
 #include "core/State.h"
 #include "editor/PrintSettings.h"
+#include "platform/Fonts.h"
 #include "platform/PrintSurface.h"
 #include "platform/ui/Printers.h"
 #include "platform/ui/Help.h"
@@ -22,6 +23,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -352,6 +354,53 @@ TEST_F(ScoreSheetDialog, DrawnTypesGoToThePrinterAndFormAAsksForThePrinterFirst)
     EXPECT_TRUE(printer.jobs[0].ended);
     EXPECT_EQ(printer.jobs[0].title, "Score Sheet Cards");
     plat::setPrinterBackend(nullptr);
+}
+
+// "Change printer fonts" opens the font dialog on Arial in the stored size before the printer is
+// chosen; its OK sets form A's printer font and stores size and boldness, its Cancel changes
+// nothing.
+TEST_F(ScoreSheetDialog, ChangePrinterFontsSetsFormAsFont)
+{
+    plat::installFontSubstitutions();
+    LeagueConst.ScoreSheetFontSize = 11;
+    LeagueConst.ScoreSheetFontBold = -1;
+    for (const bool accept : {false, true}) {
+        frmScoreSheet& f = ScoreSheetForm();
+        f.Form_Activate();
+        f.Option2[4]->click();
+        f.Check3->setChecked(true);
+        modal.expect("FontDialog", [accept](QDialog& d) {
+            auto& fonts = static_cast<QFontDialog&>(d);
+            EXPECT_EQ(fonts.currentFont().family(), "Liberation Sans") << "Arial's twin";
+            EXPECT_EQ(fonts.currentFont().pointSize(), 11);
+            EXPECT_TRUE(fonts.currentFont().bold());
+            if (!accept) {
+                d.reject();
+                return;
+            }
+            QFont chosen(QStringLiteral("Liberation Serif"));
+            chosen.setPointSize(14);
+            chosen.setItalic(true);
+            fonts.setCurrentFont(chosen);
+            d.accept();
+        });
+        modal.expect("frmChangePrinters", [](QDialog& d) { static_cast<frmChangePrinters&>(d).Command2->click(); });
+        f.Command1->click();
+        EXPECT_EQ(modal.pending(), 0);
+        if (!accept) {
+            EXPECT_EQ(LeagueConst.ScoreSheetFontSize, 11);
+            EXPECT_EQ(ScoreSheetFontName, "Arial");
+        } else {
+            EXPECT_EQ(LeagueConst.ScoreSheetFontSize, 14);
+            EXPECT_EQ(LeagueConst.ScoreSheetFontBold, 0);
+            const plat::PrinterFont font = FormAFont();
+            EXPECT_EQ(font.name, "Liberation Serif");
+            EXPECT_EQ(font.size, 14);
+            EXPECT_TRUE(font.italic);
+            EXPECT_FALSE(font.bold);
+        }
+        UnloadScoreSheet();
+    }
 }
 
 // The remembered printer is selected when it is listed, else the first; the dialog's OK writes
