@@ -83,6 +83,8 @@ int16_t PrintoutNo = 0;
 int16_t ForceOwnEditor = 0;
 QString DefaultPrinter;
 QString PrinterName;
+QString ScoreSheetFontName = QStringLiteral("Arial");
+int16_t ScoreSheetFontStyle = 0;
 int16_t ProgressCount = 0;
 int16_t ReportIsText = 0;
 int16_t OperationCode = 0;
@@ -234,6 +236,8 @@ void ResetSharedState()
     ExtraShift = 0;
     DefaultPrinter.clear();
     PrinterName.clear();
+    ScoreSheetFontName = QStringLiteral("Arial");
+    ScoreSheetFontStyle = 0;
     ProgressCount = ReportIsText = 0;
     OperationCode = ConfigStartTab = 0;
     ReportName.clear();

@@ -90,6 +90,10 @@ extern int16_t PrintoutNo;       // the print settings record of the report to s
 extern int16_t ForceOwnEditor;   // -1: the report opens in the program's own editor whatever the choice
 extern QString DefaultPrinter;   // device name of the printer that was current at start
 extern QString PrinterName;      // device name of the current printer (the Print menu makes DefaultPrinter current)
+// The printer font of the pre-printed score sheets A as the font dialog left it; its size and
+// boldness are ConstantRec.ScoreSheetFontSize and ScoreSheetFontBold.
+extern QString ScoreSheetFontName;  // "Arial" until another is chosen
+extern int16_t ScoreSheetFontStyle; // 1 italic, 2 underline, 4 strikeout
 extern int16_t ProgressCount;    // the status strip's progress bar; 0 when idle
 extern int16_t ReportIsText;     // -1: the report to show is "Screen.Txt"; 0: "Screen.Rtf"
 extern int16_t OperationCode;  // the menu item being run (File index + 1, Edit x 60, Configure + 90, Utilities x 120)

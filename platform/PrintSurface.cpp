@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPen>
 #include <QPdfWriter>
 #include <QSaveFile>
 
@@ -24,7 +25,18 @@ QFont qFontOf(const PrinterFont& font)
     f.setPixelSize(std::max(1, static_cast<int>(std::lround(font.size * kTwipsPerPoint))));
     f.setBold(font.bold);
     f.setUnderline(font.underline);
+    f.setItalic(font.italic);
+    f.setStrikeOut(font.strikeout);
     return f;
+}
+
+QPen penOf(int penWidth)
+{
+    QPen pen(Qt::black);
+    pen.setWidthF(std::max(1, penWidth) * kTwipsPerPenDot);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    return pen;
 }
 
 class NoPrinter final : public PrinterBackend {
@@ -32,6 +44,8 @@ public:
     bool startJob(const QString&, const PageSetup&, QString* error) override { return fail(error); }
     bool newPage(QString* error) override { return fail(error); }
     bool drawText(const QPointF&, const QString&, const PrinterFont&, QString* error) override { return fail(error); }
+    bool drawLine(const QPointF&, const QPointF&, int, QString* error) override { return fail(error); }
+    bool drawBox(const QRectF&, int, QString* error) override { return fail(error); }
     bool endJob(QString* error) override { return fail(error); }
     void abortJob() override {}
 
@@ -39,7 +53,7 @@ private:
     static bool fail(QString* error)
     {
         if (error)
-            *error = QStringLiteral("There is no printer.");
+            *error = noPrinterReason();
         return false;
     }
 };
@@ -51,6 +65,11 @@ PrinterBackend*& installedBackend()
 }
 
 } // namespace
+
+QString noPrinterReason()
+{
+    return QStringLiteral("There is no printer.");
+}
 
 double lineHeightOf(const PrinterFont& font)
 {
@@ -117,6 +136,35 @@ bool PrintSurface::printPiece(const QString& text)
     touched_ = true;
     lineOpen_ = true;
     currentX += textWidthOf(font, text);
+    return true;
+}
+
+QPointF PrintSurface::onPaper(const QPointF& at) const
+{
+    return at + QPointF(setup_.marginLeft, setup_.marginTop);
+}
+
+bool PrintSurface::printAt(const QPointF& at, const QString& text)
+{
+    if (!ensureStarted() || !backend_.drawText(onPaper(at), text, font, &error_))
+        return false;
+    touched_ = true;
+    return true;
+}
+
+bool PrintSurface::drawLine(const QPointF& from, const QPointF& to)
+{
+    if (!ensureStarted() || !backend_.drawLine(onPaper(from), onPaper(to), penWidth, &error_))
+        return false;
+    touched_ = true;
+    return true;
+}
+
+bool PrintSurface::drawBox(const QPointF& topLeft, const QSizeF& size)
+{
+    if (!ensureStarted() || !backend_.drawBox(QRectF(onPaper(topLeft), size), penWidth, &error_))
+        return false;
+    touched_ = true;
     return true;
 }
 
@@ -195,6 +243,18 @@ bool RecordingPrinter::drawText(const QPointF& at, const QString& text, const Pr
     return true;
 }
 
+bool RecordingPrinter::drawLine(const QPointF& from, const QPointF& to, int penWidth, QString*)
+{
+    jobs.back().pages.back().rules.push_back({from, to, penWidth});
+    return true;
+}
+
+bool RecordingPrinter::drawBox(const QRectF& box, int penWidth, QString*)
+{
+    jobs.back().pages.back().boxes.push_back({box, penWidth});
+    return true;
+}
+
 bool RecordingPrinter::endJob(QString*)
 {
     jobs.back().ended = true;
@@ -253,6 +313,33 @@ bool DevicePrinter::drawText(const QPointF& at, const QString& text, const Print
     const QFont f = qFontOf(font);
     job_->painter.setFont(f);
     job_->painter.drawText(QPointF(at.x(), at.y() + QFontMetricsF(f).ascent()), text);
+    return true;
+}
+
+bool DevicePrinter::drawLine(const QPointF& from, const QPointF& to, int penWidth, QString* error)
+{
+    if (!job_) {
+        if (error)
+            *error = QStringLiteral("The printer could not be started.");
+        return false;
+    }
+    job_->painter.setPen(penOf(penWidth));
+    job_->painter.drawLine(from, to);
+    job_->painter.setPen(Qt::black);
+    return true;
+}
+
+bool DevicePrinter::drawBox(const QRectF& box, int penWidth, QString* error)
+{
+    if (!job_) {
+        if (error)
+            *error = QStringLiteral("The printer could not be started.");
+        return false;
+    }
+    job_->painter.setPen(penOf(penWidth));
+    job_->painter.setBrush(Qt::NoBrush);
+    job_->painter.drawRect(box);
+    job_->painter.setPen(Qt::black);
     return true;
 }
 

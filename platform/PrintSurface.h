@@ -1,6 +1,7 @@
 #pragma once
 // The printer as the program draws on it: a current position in twips, a font (name, size, bold,
-// underline), text printed line after line, new pages and one job per document. Reports that
+// italic, underline, strikeout), text printed line after line, text, lines and boxes placed by
+// position (forms that must meet printed boxes), new pages and one job per document. Reports that
 // print straight away (the text reports, the drawn score sheets, award forms, labels) draw through
 // this model; where the drawing goes is a backend: a recording for tests, a PDF file, or the
 // system's printer (platform/ui/Printers.h).
@@ -10,6 +11,7 @@
 #include "platform/PageLayout.h"
 
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -26,9 +28,23 @@ struct PrinterFont {
     double size = 10; // points
     bool bold = false;
     bool underline = false;
+    bool italic = false;
+    bool strikeout = false;
 
     friend bool operator==(const PrinterFont&, const PrinterFont&) = default;
 };
+
+// Forms are measured in inches from the corner of the page's margins (the printable area's corner
+// of a printer): the point (x, y) in twips from that corner.
+inline QPointF inches(double x, double y)
+{
+    return QPointF(x * 1440.0, y * 1440.0);
+}
+// A pen width counts dots of a 300-dpi printer: width 1 is the finest rule, 4 a heavy one.
+constexpr double kTwipsPerPenDot = 1440.0 / 300.0;
+
+// The reason every step fails with when no printer is installed.
+QString noPrinterReason();
 
 // Where the drawing goes. Each call returns false with the reason when it failed.
 class PrinterBackend {
@@ -39,6 +55,10 @@ public:
     virtual bool newPage(QString* error) = 0;
     // Text whose cell's top left corner is at `at` (twips from the paper's top left corner).
     virtual bool drawText(const QPointF& at, const QString& text, const PrinterFont& font, QString* error) = 0;
+    // A straight line between two points (twips from the paper's corner) of this pen width.
+    virtual bool drawLine(const QPointF& from, const QPointF& to, int penWidth, QString* error) = 0;
+    // The outline of a rectangle (twips from the paper's corner) of this pen width.
+    virtual bool drawBox(const QRectF& box, int penWidth, QString* error) = 0;
     // Ends the job: it goes to the printer.
     virtual bool endJob(QString* error) = 0;
     // Throws the open job away (nothing of it is printed where the backend can help it).
@@ -61,6 +81,7 @@ public:
     PrintSurface& operator=(const PrintSurface&) = delete;
 
     PrinterFont font;
+    int penWidth = 1; // of the lines and boxes drawn
     double currentX = 0; // twips from the paper's left edge; set to the left margin
     double currentY = 0; // twips from the paper's top edge; set to the top margin
 
@@ -69,6 +90,13 @@ public:
     // Prints the text at the current position and stays on the line, just after the text: a line
     // made of pieces in other fonts (an underlined number among plain ones).
     bool printPiece(const QString& text);
+    // Forms drawn by position: each point is in twips from the corner of the page's margins (see
+    // inches()); the current position stays as it is. Text stands with its cell's top left corner
+    // at the point.
+    bool printAt(const QPointF& at, const QString& text);
+    bool drawLine(const QPointF& from, const QPointF& to);
+    bool drawBox(const QPointF& topLeft, const QSizeF& size);
+
     // Moves to the start of the next line; a line with no piece on it is printed as an empty one.
     bool endLine();
     // Begins a new page, except on a page where nothing has been printed yet (a form feed at the
@@ -87,6 +115,7 @@ public:
 private:
     bool ensureStarted();
     void moveToTop();
+    QPointF onPaper(const QPointF& at) const;
 
     PrinterBackend& backend_;
     QString title_;
@@ -105,8 +134,18 @@ struct PrintedText {
     QString text;
     PrinterFont font;
 };
+struct PrintedLine {
+    QPointF from, to; // twips
+    int penWidth = 1;
+};
+struct PrintedBox {
+    QRectF box; // twips
+    int penWidth = 1;
+};
 struct PrintedPage {
     std::vector<PrintedText> texts;
+    std::vector<PrintedLine> rules;
+    std::vector<PrintedBox> boxes;
     // The texts in the order printed.
     QStringList lines() const;
 };
@@ -117,12 +156,14 @@ struct PrintedJob {
     bool ended = false; // false: thrown away or still open
 };
 
-// Keeps every job, page and text as drawn.
+// Keeps every job, page, text, line and box as drawn.
 class RecordingPrinter : public PrinterBackend {
 public:
     bool startJob(const QString& title, const PageSetup& page, QString* error) override;
     bool newPage(QString* error) override;
     bool drawText(const QPointF& at, const QString& text, const PrinterFont& font, QString* error) override;
+    bool drawLine(const QPointF& from, const QPointF& to, int penWidth, QString* error) override;
+    bool drawBox(const QRectF& box, int penWidth, QString* error) override;
     bool endJob(QString* error) override;
     void abortJob() override;
 
@@ -137,6 +178,8 @@ public:
     bool startJob(const QString& title, const PageSetup& page, QString* error) override;
     bool newPage(QString* error) override;
     bool drawText(const QPointF& at, const QString& text, const PrinterFont& font, QString* error) override;
+    bool drawLine(const QPointF& from, const QPointF& to, int penWidth, QString* error) override;
+    bool drawBox(const QRectF& box, int penWidth, QString* error) override;
     bool endJob(QString* error) override;
     void abortJob() override;
 

@@ -49,7 +49,11 @@ QString currentPrinterName()
 
 bool makePrinterCurrent(const QString& name)
 {
-    if (name.isEmpty() || !printerNames().contains(name))
+    if (name.isEmpty()) {
+        currentName() = QPrinterInfo::defaultPrinterName();
+        return true;
+    }
+    if (!printerNames().contains(name))
         return false;
     currentName() = name;
     return true;

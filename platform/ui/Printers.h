@@ -24,7 +24,8 @@ QString defaultPrinterName();
 // current.
 QString currentPrinterName();
 // Makes the printer of this device name current; false, and the current printer unchanged, when
-// no installed printer has the name.
+// no installed printer has the name. An empty name (no printer was current) makes the system's
+// default current again.
 bool makePrinterCurrent(const QString& name);
 
 // Prints the pages `first` to `last` (from 0, -1 for the last) `copies` times on the queue of this

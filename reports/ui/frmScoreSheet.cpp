@@ -10,11 +10,16 @@
 #include "core/ui/frmTenvoraNx.h"
 #include "platform/OldRuntime.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/Printers.h"
 #include "reports/PrintMenu.h"
+#include "reports/ui/frmChangePrinters.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFocusEvent>
+#include <QFontDialog>
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -414,6 +419,7 @@ ScoreSheetChoice frmScoreSheet::Choice() const
     choice.Bowlers = Text2->text();
     choice.Comment = CommentText();
     choice.Handicap = Check1[0]->isChecked();
+    choice.Average = Check1[1]->isChecked();
     choice.TeamHandicaps = Check1[2]->isChecked();
     choice.TotalHandicaps = Check1[4]->isChecked();
     choice.NoNames = Check1[5]->isChecked();
@@ -457,17 +463,59 @@ void frmScoreSheet::Command1_Click()
     StoreSheetOptions();
     RetCode = 0;
     const ScoreSheetChoice choice = Choice();
+    if (ScoreSheetType == 5) {
+        // Form A may be drawn on another printer: the one current before is current again after.
+        const QString before = plat::currentPrinterName();
+        if (Check3->isChecked())
+            SetFonts();
+        SelectPrinter();
+        plat::makePrinterCurrent(before);
+        PrinterName = plat::currentPrinterName();
+        RetCode = 27;
+        return;
+    }
     switch (ScoreSheetType) {
     case 7: PrintFormCScoreSheets(choice); break;
     case 3:
-    case 4:
-    case 5:
-    case 6: PrintoutNotAvailable(ScoreSheetTypeCaption(ScoreSheetType)); break;
+    case 4: PrintPlainScoreSheets(choice); break;
+    case 6: DrawCardScoreSheets(); break;
     default: PrintCarbonScoreSheets(choice); break;
     }
     const bool direct = Check1[6]->isChecked();
     LeagueConst.ScoreSheetDirect = direct ? 1 : 0;
     SendToPrinter = direct ? -1 : 0;
+}
+
+void frmScoreSheet::SetFonts()
+{
+    ConstantRec& c = LeagueConst;
+    // The dialog always offers Arial (as the family it resolves to here); the size and boldness
+    // are the stored ones.
+    QFont offered(QFontInfo(QFont(QStringLiteral("Arial"))).family());
+    offered.setPointSize(c.ScoreSheetFontSize > 0 ? c.ScoreSheetFontSize : 12);
+    offered.setBold(c.ScoreSheetFontBold != 0);
+    QFontDialog dialog(offered, MainFormIfLoaded());
+    dialog.setObjectName(QStringLiteral("FontDialog"));
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    if (plat::RunModal(dialog) != QDialog::Accepted)
+        return;
+    const QFont chosen = dialog.selectedFont();
+    ScoreSheetFontName = chosen.family();
+    ScoreSheetFontStyle = static_cast<int16_t>((chosen.italic() ? 1 : 0) | (chosen.underline() ? 2 : 0) |
+                                               (chosen.strikeOut() ? 4 : 0));
+    c.ScoreSheetFontSize = plat::CInt(chosen.pointSizeF());
+    c.ScoreSheetFontBold = chosen.bold() ? -1 : 0;
+}
+
+void frmScoreSheet::SelectPrinter()
+{
+    frmChangePrinters printers;
+    printers.Form_Load();
+    plat::RunModal(printers);
+    if (RetCode == 27)
+        return;
+    if (!DrawFormAScoreSheets(Choice()))
+        RetCode = 27;
 }
 
 void frmScoreSheet::Command2_Click()

@@ -41,6 +41,11 @@ public:
     void Command2_Click(); // "&Cancel"
     void Command3_Click(); // "&Help"
     void Command4_Click(); // "Clear Comment Field"
+    // The font dialog for form A's printer font; Cancel leaves the font as it was.
+    void SetFonts();
+    // "Change Printers", then form A drawn on the printer chosen there; RetCode 27 when nothing
+    // was drawn (cancelled, or the printer failed and said why).
+    void SelectPrinter();
     // The one-line help of check box `index`.
     static QString Check1Help(int index);
 

@@ -1,6 +1,6 @@
 // Print > "Sc&ore Sheets" on a league of eight teams: the dialog, the sheets of the coming week in
-// the viewer page by page and read back from the PDF, and the same sheets sent straight to the
-// printer without a viewer.
+// the viewer page by page and read back from the PDF, the same sheets sent straight to the
+// printer without a viewer, and the card stock drawn on the printer.
 #include "support/LeagueBuilder.h"
 #include "support/MessageScript.h"
 #include "support/PdfTools.h"
@@ -10,6 +10,7 @@
 #include "support/ui/ModalScript.h"
 
 #include "core/InstallSettings.h"
+#include "core/MasterRecords.h"
 #include "core/Schedule.h"
 #include "core/State.h"
 #include "core/WeekFile.h"
@@ -27,6 +28,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -195,4 +198,97 @@ TEST_F(ScoreSheetE2E, SendDirectlyToPrinterPrintsTheSheetsWithoutTheViewer)
                 got << line;
         EXPECT_EQ(got, text[static_cast<int>(p)]) << "page " << p + 1;
     }
+}
+
+// Plain paper, ruled: the viewer shows the sheets of the eight teams, two to a page, and its PDF
+// reads back with the text of "Screen.Txt", three columns in for the margin.
+TEST_F(ScoreSheetE2E, PlainPaperTextSheetsShownAndReadBackFromThePdf)
+{
+    LeagueConst.GamesPerSession = 3;
+    frmTenvoraNx& window = LoadMainForm();
+    tnxtest::MessageScript msgs;
+    const QString pdf = folder.filePath(QStringLiteral("plain.pdf"));
+    modal.expect("frmScoreSheet", [](QDialog& d) {
+        auto& f = static_cast<frmScoreSheet&>(d);
+        f.Option2[3]->click();
+        f.Text2->setText(QStringLiteral("3"));
+        f.Command1->click();
+    });
+    int pages = 0;
+    modal.expect("frmReportViewer", [&](QDialog& d) {
+        auto& viewer = static_cast<frmReportViewer&>(d);
+        EXPECT_EQ(viewer.windowTitle(), "TenvoraNx - Score Sheet Text");
+        pages = viewer.pageCount();
+        viewer.cmdSavePdf->click();
+        d.accept();
+    });
+    modal.expect("SavePdfDialog", [&](QDialog& d) {
+        static_cast<QFileDialog&>(d).selectFile(pdf);
+        d.accept();
+    });
+    window.mnuPrint[5]->trigger();
+    EXPECT_EQ(modal.pending(), 0);
+    EXPECT_EQ(msgs.prompts(), QStringList());
+    EXPECT_EQ(PrintoutNo, 6);
+    EXPECT_EQ(WeekNo, 2);
+
+    const QList<QStringList> text = TextPages();
+    ASSERT_EQ(text.size(), 4) << "eight teams, two sheets a page";
+    EXPECT_EQ(pages, 4);
+    EXPECT_TRUE(text[0][2].contains("Team   1") && text[0][2].contains("09/28/2004")) << text[0][2].toStdString();
+    const QList<QStringList> read = tnxtest::pdfPages(pdf);
+    ASSERT_EQ(read.size(), text.size());
+    for (int p = 0; p < text.size(); ++p) {
+        QStringList got;
+        for (const QString& line : read[p])
+            if (!line.isEmpty())
+                got << line;
+        QStringList expected;
+        for (const QString& line : text[p])
+            expected << QStringLiteral("   ") + line;
+        EXPECT_EQ(got, expected) << "page " << p + 1;
+    }
+}
+
+// Card stock goes to the printer without a viewer; drawn into a PDF, the cards read back with
+// their labels, the league and the bowlers' names, and the first page is kept as a picture.
+TEST_F(ScoreSheetE2E, CardStockPrintsWithoutTheViewerAndReadsBackFromThePdf)
+{
+    const QString dir = folder.filePath(QStringLiteral("cards"));
+    ASSERT_TRUE(QDir().mkpath(dir));
+    plat::PdfPrinter printer([&](int job, const QString&) { return dir + QStringLiteral("/cards%1.pdf").arg(job); });
+    plat::setPrinterBackend(&printer);
+    frmTenvoraNx& window = LoadMainForm();
+    tnxtest::MessageScript msgs;
+    modal.expect("frmScoreSheet", [](QDialog& d) {
+        auto& f = static_cast<frmScoreSheet&>(d);
+        f.Option2[5]->click();
+        f.Command1->click();
+    });
+    window.mnuPrint[5]->trigger();
+    plat::setPrinterBackend(nullptr);
+    EXPECT_EQ(modal.pending(), 0);
+    EXPECT_EQ(modal.shown(), QStringList {"frmScoreSheet"}) << "no viewer";
+    EXPECT_EQ(msgs.prompts(), QStringList());
+    EXPECT_EQ(WeekNo, 2);
+
+    const QString pdf = dir + QStringLiteral("/cards1.pdf");
+    ASSERT_EQ(tnxtest::pdfPageCount(pdf), 2) << "four matches, three cards a page";
+    const QString text = tnxtest::pdfPages(pdf).value(0).join(u'\n');
+    for (const char* expected : {"LEAGUE", "DATE", "LANES", "POINTS WON", "PLAYERS", "HNDCP", "SCRATCH", "HANDICAP",
+             "Approved", "Thursday Night Mixed", "09/28/2004", "Team 5"})
+        EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
+    // A bowler of team 1's lineup by name.
+    RecNo = static_cast<int16_t>(BowlerWeek[1][1][0]);
+    GetBowlerRec();
+    EXPECT_TRUE(text.contains(BowlerName.trimmed())) << BowlerName.toStdString();
+
+    // The first page turns into a picture, as a person checks the drawing.
+    QProcess ppm;
+    ppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                                           QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                           QStringLiteral("1"), pdf, dir + QStringLiteral("/card")});
+    ASSERT_TRUE(ppm.waitForFinished(60000));
+    EXPECT_EQ(ppm.exitCode(), 0);
+    EXPECT_FALSE(QDir(dir).entryList({QStringLiteral("card*.png")}).isEmpty());
 }

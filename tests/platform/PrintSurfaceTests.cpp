@@ -5,6 +5,9 @@
 
 #include "support/QtPrint.h"
 
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -151,4 +154,70 @@ TEST(PrintSurface, WithoutAnInstalledPrinterEveryJobFails)
     EXPECT_FALSE(surface.print(QStringLiteral("A")));
     EXPECT_EQ(surface.error(), "There is no printer.");
     EXPECT_TRUE(surface.endDoc()); // nothing was started
+}
+
+// Forms drawn by position: text, lines and boxes placed in inches from the corner of the margins,
+// each with the pen width of its moment; the line-by-line position is left where it was, and a
+// page with only a line on it is a page that was printed.
+TEST(PrintSurface, TextLinesAndBoxesByPositionInInches)
+{
+    plat::RecordingPrinter printer;
+    plat::PrintSurface surface(printer, QStringLiteral("Form"));
+    const double x = surface.currentX;
+    const double y = surface.currentY;
+    ASSERT_TRUE(surface.printAt(plat::inches(0.875, 5.5), QStringLiteral("League")));
+    surface.penWidth = 4;
+    ASSERT_TRUE(surface.drawLine(plat::inches(0, 0.3125), plat::inches(8.25, 0.3125)));
+    surface.penWidth = 3;
+    ASSERT_TRUE(surface.drawBox(plat::inches(2.3125, 2.5625), QSizeF(270, 270)));
+    EXPECT_EQ(surface.currentX, x);
+    EXPECT_EQ(surface.currentY, y);
+    ASSERT_TRUE(surface.newPage());
+    surface.penWidth = 1;
+    ASSERT_TRUE(surface.drawLine(plat::inches(1, 1), plat::inches(1, 2)));
+    ASSERT_TRUE(surface.newPage());
+    ASSERT_TRUE(surface.endDoc());
+
+    ASSERT_EQ(printer.jobs.size(), 1u);
+    const std::vector<plat::PrintedPage>& pages = printer.jobs[0].pages;
+    ASSERT_EQ(pages.size(), 3u) << "the line alone made its page a printed one";
+    ASSERT_EQ(pages[0].texts.size(), 1u);
+    EXPECT_EQ(pages[0].texts[0].at, QPointF(360 + 1260, 360 + 7920));
+    ASSERT_EQ(pages[0].rules.size(), 1u);
+    EXPECT_EQ(pages[0].rules[0].from, QPointF(360, 360 + 450));
+    EXPECT_EQ(pages[0].rules[0].to, QPointF(360 + 11880, 360 + 450));
+    EXPECT_EQ(pages[0].rules[0].penWidth, 4);
+    ASSERT_EQ(pages[0].boxes.size(), 1u);
+    EXPECT_EQ(pages[0].boxes[0].box, QRectF(360 + 3330, 360 + 3690, 270, 270));
+    EXPECT_EQ(pages[0].boxes[0].penWidth, 3);
+    EXPECT_EQ(pages[1].rules.size(), 1u);
+}
+
+// The PDF backend draws the lines where they were placed: a heavy rule one inch down is dark on
+// the rendered page, the paper above it white.
+TEST(PrintSurface, ThePdfBackendDrawsLinesAndBoxes)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("rule.pdf"));
+    plat::PdfPrinter printer([&](int, const QString&) { return pdf; });
+    {
+        plat::PrintSurface surface(printer, QStringLiteral("Rule"));
+        surface.penWidth = 4;
+        ASSERT_TRUE(surface.drawLine(plat::inches(1, 1), plat::inches(7, 1)));
+        ASSERT_TRUE(surface.drawBox(plat::inches(1, 3), QSizeF(1440, 1440)));
+        ASSERT_TRUE(surface.endDoc()) << surface.error().toStdString();
+    }
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-gray"), QStringLiteral("-r"),
+                                              QStringLiteral("72"), QStringLiteral("-singlefile"), pdf,
+                                              dir.filePath(QStringLiteral("rule"))});
+    ASSERT_TRUE(render.waitForFinished(60000));
+    const QImage page(dir.filePath(QStringLiteral("rule.png")));
+    ASSERT_FALSE(page.isNull());
+    // 72 dots an inch; the margins' corner a quarter inch in.
+    EXPECT_LT(qGray(page.pixel(4 * 72, 90)), 128) << "the rule";
+    EXPECT_GT(qGray(page.pixel(4 * 72, 60)), 200) << "above it";
+    EXPECT_LT(qGray(page.pixel(72 + 18, 3 * 72 + 18 + 36)), 128) << "the box's left side";
+    EXPECT_GT(qGray(page.pixel(72 + 18 + 36, 3 * 72 + 18 + 36)), 200) << "inside the box";
 }

@@ -3,6 +3,8 @@
 #include "reports/ScoreSheets.h"
 
 #include "SectionText.h"
+#include "core/Averages.h"
+#include "core/PairHandicaps.h"
 #include "core/Schedule.h"
 #include "core/State.h"
 #include "platform/Files.h"
@@ -321,6 +323,176 @@ TEST_F(ScoreSheetsTest, SelectivePrintingAsksForEveryMatchAndYesSkipsIt)
     }
 }
 
+// Type 4, three games: the ruled sheet of every team, two to a page; handicap column, a row with
+// name, average and handicap, the totals row, the handicap box line and, on the odd slots under
+// the difference method with the box asked for, the handicap calculation box; the blank lines
+// after an odd slot's sheet and the comment after an even one.
+TEST_F(ScoreSheetsTest, TypeFourRuledSheetsGolden)
+{
+    Build(4, 3, [](ConstantRec& c) {
+        c.GamesPerSession = 3;
+        c.TeamHndcpType = 4;
+        c.TeamHndcpBox = 1;
+        c.ScoreSheetPoints = 1;
+        c.ExtraSubLine = 0;
+    });
+    BowlerWeek[1][1][15] = 22;
+    BowlerWeek[2][1][15] = 31;
+    TeamWeek[1][12] = 17.5f;
+    ScoreSheetType = 4;
+    ScoreSheetOptions = 1 | 2 | 4 | 8 | 16 | 32;
+    ScoreSheetChoice choice = Choice(kComment);
+    choice.Bowlers = QStringLiteral("3");
+    choice.Handicap = true;
+    choice.TotalHandicaps = true;
+    choice.HandicapInBox = true;
+    OpenScreenTxt();
+    PrintPlainScoreSheets(choice);
+    CloseScreenTxt();
+    EXPECT_EQ(ReportName, "Score Sheet Text");
+    EXPECT_EQ(PrintoutNo, 6);
+    ExpectGolden("Type4.Txt");
+
+    const QByteArray text = ReadBufferFile("Screen.Txt");
+    const QList<QByteArray> pages = text.split('\f');
+    ASSERT_EQ(pages.size(), 2) << "two teams a page, no break after the last";
+    const QList<QByteArray> lines = PageLines(pages[0]);
+    EXPECT_EQ(lines[4].mid(37), "| Avg |Hndcp| Game1 | Game2 | Game3 | Total |");
+    EXPECT_EQ(LineWith(text, "Robert"),
+              Row({{1, "       |Robert Smithfield-Jo"}, {38, "| 165 |  22 |       |       |       |       |"}}));
+    // The calculation box only under the odd slots' sheets.
+    EXPECT_EQ(text.count("|---HANDICAP CALCULATION---|"), 2);
+    // Three rows and the totals row: four blank lines after the first sheet of a page.
+    const int won = static_cast<int>(lines.indexOf(
+        Row({{38, "Won / Lost       [ ]     [ ]     [ ]    [ ]  "}})));
+    ASSERT_GT(won, 0);
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(lines[won + i], "") << i;
+    EXPECT_NE(lines[won + 5], "");
+}
+
+// Type 3, no rules and no handicap column; the extra sub line under each bowler; six blank lines
+// after an odd slot's sheet.
+TEST_F(ScoreSheetsTest, TypeThreeGraphicSheetsGolden)
+{
+    Build(2, 3, [](ConstantRec& c) {
+        c.GamesPerSession = 3;
+        c.TeamHndcpType = 2;
+        c.ExtraSubLine = 1;
+        c.ScoreSheetPoints = 0;
+    });
+    ScoreSheetType = 3;
+    ScoreSheetOptions = 2 | 8;
+    ScoreSheetChoice choice = Choice();
+    choice.Bowlers = QStringLiteral("2");
+    OpenScreenTxt();
+    PrintPlainScoreSheets(choice);
+    CloseScreenTxt();
+    EXPECT_EQ(ReportName, "Score Sheet Graphic");
+    EXPECT_EQ(PrintoutNo, 5);
+    ExpectGolden("Type3.Txt");
+    const QByteArray text = ReadBufferFile("Screen.Txt");
+    EXPECT_FALSE(text.contains(QByteArray(73, '-'))) << "no rules";
+    EXPECT_EQ(LineWith(text, "Pin Pals").mid(37), "| Avg |     | Game1 | Game2 | Game3 | Total |");
+    // Two bowlers typed and the totals row: each bowler row is followed by the "or" line and the
+    // sub row, the totals row (within the roster of three) too.
+    EXPECT_EQ(text.count("----------or---"), 6);
+    // The totals row carries the total of the printed averages in 4 columns at column 39.
+    EXPECT_TRUE(text.contains(Row({{1, "       |"}, {38, "| 307 |     | |"}}).left(49)));
+}
+
+// The handicap box line by team-handicap method: the pair's handicap (methods 3 and 4) or the
+// team's total of handicaps (method 2) in each of the three cells and three times in the total.
+TEST_F(ScoreSheetsTest, TypesThreeAndFourHandicapLineByMethod)
+{
+    struct Case {
+        int16_t method;
+        float expected;
+    };
+    // Team 1 is the weaker team of the pair, so that the difference method gives it a handicap.
+    const auto build = [this](int16_t method) {
+        Build(2, 3, [&](ConstantRec& k) {
+            k.GamesPerSession = 3;
+            k.TeamHndcpType = method;
+        });
+        for (int p = 1; p <= 3; ++p)
+            BowlerWeek[p][1][14] = 120;
+        BowlerWeek[1][1][15] = 22;
+        BowlerWeek[2][1][15] = 31;
+        BowlerWeek[3][1][15] = 0;
+    };
+    for (const Case c : {Case {2, 53}, Case {3, -1}, Case {4, -1}}) {
+        build(c.method);
+        ScoreSheetType = 4;
+        ScoreSheetOptions = 32;
+        ScoreSheetChoice choice = Choice();
+        choice.Bowlers = QStringLiteral("3");
+        choice.HandicapInBox = true;
+        float h = c.expected;
+        if (h < 0) {
+            // The pair's handicap as the standing sheets compute it, the rows then built afresh.
+            CalcTeamAverages();
+            CalcPairHandicaps(1, 2);
+            h = TeamWeek[1][29];
+            ASSERT_GT(h, 0) << c.method;
+            build(c.method);
+        }
+        OpenScreenTxt();
+        PrintPlainScoreSheets(choice);
+        CloseScreenTxt();
+        const QByteArray cell = plat::RightIn(6, h).toLatin1();
+        const QByteArray expected = "       |    Lost:_______ | Handicap              |" + cell + " |" + cell + " |" +
+                                    cell + " |" + plat::RightIn(6, 3 * h).toLatin1() + " |";
+        EXPECT_EQ(LineWith(ReadBufferFile("Screen.Txt"), "Lost:"), expected) << c.method;
+    }
+}
+
+// 0 bowlers typed: an empty row for every roster position, no names, averages or handicaps.
+TEST_F(ScoreSheetsTest, TypeFourWithNoBowlersTypedPrintsTheWholeRosterEmpty)
+{
+    Build(2, 5, [](ConstantRec& c) {
+        c.GamesPerSession = 3;
+        c.ExtraSubLine = 0;
+    });
+    ScoreSheetType = 4;
+    ScoreSheetOptions = 1 | 2;
+    ScoreSheetChoice choice = Choice();
+    choice.Bowlers = QStringLiteral("0");
+    choice.Handicap = true;
+    OpenScreenTxt();
+    PrintPlainScoreSheets(choice);
+    CloseScreenTxt();
+    const QList<QByteArray> lines = PageLines(ReadBufferFile("Screen.Txt").split('\f')[0]);
+    const QByteArray empty = Row({{1, "       |"}, {38, "|     |     |       |       |       |       |"}});
+    // Both sheets of the page: five empty rows each.
+    EXPECT_EQ(lines.count(empty), 10);
+    EXPECT_FALSE(ReadBufferFile("Screen.Txt").contains("Robert"));
+}
+
+// Selective printing asks team by team; Cancel at the second ends the run with the first sheet
+// written, the files closed and RetCode 27, so that nothing is shown.
+TEST_F(ScoreSheetsTest, TypeFourCancelAtTheSecondTeamKeepsTheFirstSheet)
+{
+    Build(4, 3, [](ConstantRec& c) { c.GamesPerSession = 3; });
+    ScoreSheetType = 4;
+    ScoreSheetOptions = 0;
+    ScoreSheetChoice choice = Choice();
+    choice.Selective = true;
+    choice.Bowlers = QStringLiteral("3");
+    tnxtest::MessageScript msgs;
+    msgs.answer({plat::IDNO, plat::IDCANCEL});
+    RetCode = 0;
+    OpenScreenTxt();
+    PrintPlainScoreSheets(choice);
+    EXPECT_EQ(RetCode, 27);
+    ASSERT_EQ(msgs.prompts().size(), 2);
+    EXPECT_EQ(msgs.prompts()[1], "Skip this team?\r\n\r\n" + QStringLiteral("Team 2").leftJustified(30));
+    EXPECT_EQ(msgs.messages()[0].buttons, plat::MB_YESNOCANCEL | plat::MB_DEFBUTTON2);
+    const QByteArray text = ReadBufferFile("Screen.Txt");
+    EXPECT_TRUE(text.contains("Pin Pals of the Northern L"));
+    EXPECT_FALSE(text.contains("Team 2"));
+}
+
 // The pairs' team averages and handicaps are printed, never kept: the next save must find the
 // posted week's values.
 TEST_F(ScoreSheetsTest, TeamValuesTwentyNineAndThirtyOneStayAsTheyWere)
@@ -328,12 +500,18 @@ TEST_F(ScoreSheetsTest, TeamValuesTwentyNineAndThirtyOneStayAsTheyWere)
     Build(6, 3, [](ConstantRec& c) { c.BlindTeamNo = 6; });
     const auto before = TeamWeek;
     ScoreSheetOptions = 31;
-    for (const int type : {1, 2, 7}) {
+    for (const int type : {1, 2, 7, 3, 4}) {
         ScoreSheetType = static_cast<int16_t>(type);
         ScoreSheetChoice choice = Choice();
         choice.TeamHandicaps = true;
         choice.Bowlers = QStringLiteral("3");
-        type == 7 ? PrintFormCScoreSheets(choice) : PrintCarbonScoreSheets(choice);
+        if (type == 3 || type == 4) {
+            OpenScreenTxt();
+            PrintPlainScoreSheets(choice);
+            CloseScreenTxt();
+        } else {
+            type == 7 ? PrintFormCScoreSheets(choice) : PrintCarbonScoreSheets(choice);
+        }
         for (int t = 0; t <= kMaxTeams; ++t)
             EXPECT_EQ(TeamWeek[t], before[t]) << "type " << type << " team " << t;
         // The sheets did print computed handicaps, not the week's.

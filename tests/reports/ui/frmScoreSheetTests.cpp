@@ -11,12 +11,19 @@
 
 #include "core/Schedule.h"
 #include "core/State.h"
+#include "editor/PrintSettings.h"
+#include "platform/Fonts.h"
+#include "platform/PrintSurface.h"
+#include "platform/ui/Printers.h"
 #include "platform/ui/Help.h"
 #include "reports/ReportBuffer.h"
+#include "reports/ui/frmChangePrinters.h"
 #include "reports/ui/frmScoreSheet.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFontDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -304,21 +311,113 @@ TEST_F(ScoreSheetDialog, CommentSavedAndReopenedShowsTheSameLines)
     EXPECT_TRUE(ScoreSheetForm().Text3->toPlainText().isEmpty());
 }
 
-// Types 3 to 6 come later: OK stores the choices and says so, and nothing is shown.
-TEST_F(ScoreSheetDialog, OkOnATypeNotBuiltYetSaysSo)
+// The drawn types print without a report to show (RetCode 27). Form A: Cancel in "Change
+// Printers" draws nothing; with no printer installed its OK says so and draws nothing; either way
+// the printer current before stays current. Card stock draws at once on the current printer.
+TEST_F(ScoreSheetDialog, DrawnTypesGoToThePrinterAndFormAAsksForThePrinterFirst)
 {
-    const char* const captions[] = {"Plain paper graphic score sheets", "Plain paper score sheets, text",
-        "Pre printed score sheets A", "Card stock score sheets"};
-    for (int type = 3; type <= 6; ++type) {
+    plat::RecordingPrinter printer;
+    plat::setPrinterBackend(&printer);
+    const QString current = plat::currentPrinterName();
+    for (const bool cancel : {true, false}) {
         frmScoreSheet& f = ScoreSheetForm();
         f.Form_Activate();
-        f.Option2[type - 1]->click();
+        f.Option2[4]->click();
+        modal.expect("frmChangePrinters", [cancel](QDialog& d) {
+            auto& printers = static_cast<frmChangePrinters&>(d);
+            if (cancel) {
+                printers.Command2->click();
+                return;
+            }
+            printers.Combo1->clear();
+            printers.Command1->click();
+        });
         tnxtest::MessageScript msgs;
         f.Command1->click();
-        EXPECT_EQ(msgs.prompts(), QStringList {QStringLiteral("\"%1\" is not available yet.").arg(captions[type - 3])});
+        EXPECT_EQ(modal.pending(), 0);
+        EXPECT_EQ(msgs.prompts(), cancel ? QStringList() : QStringList {"There is no printer."});
         EXPECT_EQ(RetCode, 27);
-        EXPECT_EQ(ScoreSheetType, type);
+        EXPECT_EQ(ScoreSheetType, 5);
+        EXPECT_TRUE(printer.jobs.empty());
+        EXPECT_EQ(plat::currentPrinterName(), current);
         UnloadScoreSheet();
+    }
+
+    frmScoreSheet& f = ScoreSheetForm();
+    f.Form_Activate();
+    f.Option2[5]->click();
+    tnxtest::MessageScript msgs;
+    f.Command1->click();
+    EXPECT_EQ(msgs.prompts(), QStringList());
+    EXPECT_EQ(RetCode, 27);
+    ASSERT_EQ(printer.jobs.size(), 1u);
+    EXPECT_TRUE(printer.jobs[0].ended);
+    EXPECT_EQ(printer.jobs[0].title, "Score Sheet Cards");
+    plat::setPrinterBackend(nullptr);
+}
+
+// "Change printer fonts" opens the font dialog on Arial in the stored size before the printer is
+// chosen; its OK sets form A's printer font and stores size and boldness, its Cancel changes
+// nothing.
+TEST_F(ScoreSheetDialog, ChangePrinterFontsSetsFormAsFont)
+{
+    plat::installFontSubstitutions();
+    LeagueConst.ScoreSheetFontSize = 11;
+    LeagueConst.ScoreSheetFontBold = -1;
+    for (const bool accept : {false, true}) {
+        frmScoreSheet& f = ScoreSheetForm();
+        f.Form_Activate();
+        f.Option2[4]->click();
+        f.Check3->setChecked(true);
+        modal.expect("FontDialog", [accept](QDialog& d) {
+            auto& fonts = static_cast<QFontDialog&>(d);
+            EXPECT_EQ(fonts.currentFont().family(), "Liberation Sans") << "Arial's twin";
+            EXPECT_EQ(fonts.currentFont().pointSize(), 11);
+            EXPECT_TRUE(fonts.currentFont().bold());
+            if (!accept) {
+                d.reject();
+                return;
+            }
+            QFont chosen(QStringLiteral("Liberation Serif"));
+            chosen.setPointSize(14);
+            chosen.setItalic(true);
+            fonts.setCurrentFont(chosen);
+            d.accept();
+        });
+        modal.expect("frmChangePrinters", [](QDialog& d) { static_cast<frmChangePrinters&>(d).Command2->click(); });
+        f.Command1->click();
+        EXPECT_EQ(modal.pending(), 0);
+        if (!accept) {
+            EXPECT_EQ(LeagueConst.ScoreSheetFontSize, 11);
+            EXPECT_EQ(ScoreSheetFontName, "Arial");
+        } else {
+            EXPECT_EQ(LeagueConst.ScoreSheetFontSize, 14);
+            EXPECT_EQ(LeagueConst.ScoreSheetFontBold, 0);
+            const plat::PrinterFont font = FormAFont();
+            EXPECT_EQ(font.name, "Liberation Serif");
+            EXPECT_EQ(font.size, 14);
+            EXPECT_TRUE(font.italic);
+            EXPECT_FALSE(font.bold);
+        }
+        UnloadScoreSheet();
+    }
+}
+
+// The remembered printer is selected when it is listed, else the first; the dialog's OK writes
+// only the printer's name into record 15 of the print settings.
+TEST_F(ScoreSheetDialog, ChangePrintersSelectsTheRememberedPrinter)
+{
+    for (const auto& [remembered, selected] :
+         {std::pair {"Beta", "Beta"}, std::pair {"Removed Long Ago", "Alpha"}, std::pair {"", "Alpha"}}) {
+        PrintIniRec rec {};
+        rec.PrinterName = QString::fromLatin1(remembered).leftJustified(30);
+        ASSERT_TRUE(WritePrintIniRecord(15, rec));
+        frmChangePrinters printers;
+        printers.Form_Load();
+        printers.Combo1->clear();
+        printers.Combo1->addItems({"Alpha", "Beta", "Gamma"});
+        printers.MatchPrinter();
+        EXPECT_EQ(printers.Combo1->currentText(), selected) << remembered;
     }
 }
 
