@@ -1,8 +1,10 @@
-// The season walks of the entering averages and the calculate/keep marks over 99 of the largest
-// weeks (58 teams of 15 positions and 100 subs). Target: each walk under 1 s.
+// The season walks of the entering averages, the calculate/keep marks and the recount of the
+// highs (both of its walks, with the threshold counts) over 99 of the largest weeks (58 teams of
+// 15 positions and 100 subs). Target: each walk under 1 s.
 #include "support/LeagueBuilder.h"
 #include "support/MemoryPasswordStore.h"
 
+#include "awards/HighsRecount.h"
 #include "core/State.h"
 #include "platform/Messages.h"
 #include "setup/SeasonAverages.h"
@@ -50,5 +52,14 @@ void BM_SetCalcKeep99Weeks(benchmark::State& state)
     runWalk(state, SetCalcKeepAllWeeks);
 }
 BENCHMARK(BM_SetCalcKeep99Weeks)->Unit(benchmark::kMillisecond);
+
+void BM_RecountSeasonHighs99Weeks(benchmark::State& state)
+{
+    runWalk(state, [] {
+        HighsRecount run({0, true, false});
+        return ZeroHiScoresAllWeeks(run) && UpdateHiScoresAllWeeks(run);
+    });
+}
+BENCHMARK(BM_RecountSeasonHighs99Weeks)->Unit(benchmark::kMillisecond);
 
 } // namespace

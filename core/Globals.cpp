@@ -89,6 +89,7 @@ int16_t ProgressCount = 0;
 int16_t ReportIsText = 0;
 int16_t OperationCode = 0;
 int16_t YearlyAwards = 0;
+int16_t RecountAwardCounts = 0;
 std::array<float, 5> WeekHiGame {};
 std::array<QString, 5> WeekHiGameName;
 std::array<float, 5> WeekHiSeries {};
@@ -274,6 +275,7 @@ void ResetSharedState()
     CommentText.clear();
     PrizeTabTrap = ShiftDown = GridAtEnd = 0;
     YearlyAwards = 0;
+    RecountAwardCounts = 0;
     for (auto* values : {&WeekHiGame, &WeekHiSeries, &WeekOverAvg, &WeekOverSeries})
         values->fill(0);
     for (auto* names : {&WeekHiGameName, &WeekHiSeriesName, &WeekOverAvgName, &WeekOverSeriesName})

@@ -48,6 +48,14 @@ void OpenEditTeams()
         installed().editTeams();
 }
 
+bool ShowUpdateHiGamesDialog(bool recountCounts)
+{
+    if (installed().updateHiGamesDialog)
+        return installed().updateHiGamesDialog(recountCounts);
+    RetCode = 27;
+    return false;
+}
+
 bool ZeroScoresIfNoName()
 {
     return installed().zeroScoresIfNoName && installed().zeroScoresIfNoName();

@@ -55,6 +55,12 @@ void ShowConfigureAltStandings();
 // "Top Average Options" (frmTopAverages), modal: RetCode 27 when cancelled. Headless: returns at
 // once, the options stand as they are.
 void ShowTopAveragesDialog();
+// "Update High Games" (frmUpdateHiGames), modal, its box "Re count number of 175 200's" ticked
+// when `recountCounts`: RetCode 27 when there is no report to show (cancelled, or the recount
+// failed), else "Screen.Txt" holds the recount's report. True when the recount loaded weeks, so
+// that the week in memory is no longer the one loaded before. Headless: counts as cancelled,
+// nothing is recounted.
+bool ShowUpdateHiGamesDialog(bool recountCounts);
 
 struct Requests {
     std::function<void()> scheduleDialog;
@@ -75,6 +81,7 @@ struct Requests {
     std::function<void()> recapOptionsDialog;
     std::function<void()> configureAltStandings;
     std::function<void()> topAveragesDialog;
+    std::function<bool(bool recountCounts)> updateHiGamesDialog;
 };
 // Installs the dialogs; an empty function restores that request's headless default. Returns the
 // table in force before, so a test can put it back.

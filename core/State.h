@@ -234,6 +234,8 @@ extern int16_t GridAtEnd;    // -1 when the last cursor move ran off the end of 
 
 // ---- The earned-awards run ----
 extern int16_t YearlyAwards; // -1 while the yearly run and its listing are under way
+// -1 while "Update High Games" recounts the threshold counts with the highs (its recount box)
+extern int16_t RecountAwardCounts;
 
 // ---- The weekly highs (reports/WeeklyHighs.h), by category: 1 men, 2 women, 3 junior boys, 4 junior girls ----
 extern std::array<float, 5> WeekHiGame;       // high game with the handicap used (scratch with RecapTeamScratch 1)

@@ -470,6 +470,12 @@ bool JointWeekSave::commit()
     return true;
 }
 
+void JointWeekSave::keepFile(const QString& path, const QByteArray& bytes)
+{
+    if (g_joint)
+        g_joint->put(path, bytes);
+}
+
 void LoadWeekFile()
 {
     const QString path = plat::findFile(currentFolder(), WeekFile);

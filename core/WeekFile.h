@@ -24,6 +24,9 @@ public:
     // Writes what was saved; false when it could not be written (the user was told the file and
     // the reason, DataChanged is -1 and no file changed).
     bool commit();
+    // Another file of the league folder that goes to disk in the same joint save (the master
+    // records a walk over the weeks changed): kept by path, written whole by commit().
+    void keepFile(const QString& path, const QByteArray& bytes);
 
 private:
     bool outer_ = false;

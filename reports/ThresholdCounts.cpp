@@ -1,6 +1,5 @@
 #include "reports/ThresholdCounts.h"
 
-#include "awards/AwardsDialogs.h"
 #include "core/Constants.h"
 #include "core/MasterRecords.h"
 #include "core/Requests.h"
@@ -370,10 +369,14 @@ void RecountThresholds()
         LeagueConst.BowlerHighsCode = 3;
         SaveConstants();
         const QString week = WeekFile;
-        ShowUpdateHiGames();
+        const bool walked = ShowUpdateHiGamesDialog(true);
         if (RetCode == 27) {
-            WeekFile = week;
-            ReloadWeek();
+            // Cancelled before any week was loaded, the week in memory (and its edits) stands.
+            if (walked) {
+                WeekFile = week;
+                RetCode = 0;
+                ReloadWeek();
+            }
             RetCode = 27;
         } else if (ReportName != u"InRecap") {
             ForceOwnEditor = -1;

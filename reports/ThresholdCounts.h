@@ -40,7 +40,8 @@ inline constexpr int16_t kDefaultThresholds[6] = {175, 200, 450, 500, 600, 700};
 bool WholeNumberBox(QStringView text, int16_t& value);
 
 // The recount started by the dialog's "&Re Count 175, 200 Games": the save prompt, then
-// "Update High Games" (ShowUpdateHiGames) with the league's highs codes set to 2 and 3 for its
-// report, which is shown unless ReportName is "InRecap". Cancelled, the week loaded before is
-// loaded again. The codes are put back and the configuration written on every road.
+// "Update High Games" (ShowUpdateHiGamesDialog, its recount box ticked) with the league's highs
+// codes set to 2 and 3 for its report, which is shown unless ReportName is "InRecap". When the
+// recount loaded weeks and then failed, the week loaded before is loaded again; cancelled, the
+// week in memory stands. The codes are put back and the configuration written on every road.
 void RecountThresholds();

@@ -103,12 +103,16 @@ void frmTenvoraNx::mnuUpdate_Click(int index)
         const QString week = WeekFile;
 
         switch (index) {
-        case 1:
-            ShowUpdateHiGames();
+        case 1: {
+            const bool walked = ShowUpdateHiGamesDialog(false);
             if (RetCode == 27) {
-                WeekFile = week;
-                RetCode = 0;
-                ReloadWeek();
+                // Only a recount that loaded weeks replaced the week in memory; a cancel keeps its
+                // edits, even those the save prompt was told not to save.
+                if (walked) {
+                    WeekFile = week;
+                    RetCode = 0;
+                    ReloadWeek();
+                }
             } else {
                 ReportIsText = -1;
                 ForceOwnEditor = -1;
@@ -118,6 +122,7 @@ void frmTenvoraNx::mnuUpdate_Click(int index)
                 ForceOwnEditor = 0;
             }
             break;
+        }
         case 2:
             TempStr = QStringLiteral("Team");
             ShowUpdateTeamScores();

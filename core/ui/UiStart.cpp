@@ -1,5 +1,6 @@
 #include "core/ui/UiStart.h"
 
+#include "awards/ui/frmUpdateHiGames.h"
 #include "core/Notifier.h"
 #include "core/Requests.h"
 #include "core/State.h"
@@ -24,6 +25,7 @@
 #include "setup/ui/frmSchedule.h"
 #include "setup/ui/frmStartingLanes.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
 
@@ -52,6 +54,12 @@ void InstallUi()
     requests.recapOptionsDialog = [] { ShowPrcpOptions(); };
     requests.configureAltStandings = [] { ShowConfigureAltStandingsForm(); };
     requests.topAveragesDialog = [] { ShowTopAveragesForm(); };
+    requests.updateHiGamesDialog = [](bool recountCounts) { return ShowUpdateHiGames(recountCounts); };
+    // Read while the recount runs; no dialog loaded (the standing sheet's recount): not ticked.
+    requests.zeroScoresIfNoName = [] {
+        const frmUpdateHiGames* form = UpdateHiGamesIfLoaded();
+        return form && form->Check3->isChecked();
+    };
     InstallRequests(std::move(requests));
     QObject::connect(&LeagueNotifier(), &Notifier::busyPointerShown, QCoreApplication::instance(),
                      [] { QGuiApplication::setOverrideCursor(Qt::WaitCursor); });

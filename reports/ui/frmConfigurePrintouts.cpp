@@ -1,6 +1,6 @@
 #include "reports/ui/frmConfigurePrintouts.h"
 
-#include "awards/AwardsDialogs.h"
+#include "awards/HighsRecount.h"
 #include "awards/ui/frmSorts.h"
 #include "core/Constants.h"
 #include "core/State.h"
@@ -779,8 +779,7 @@ void frmConfigurePrintouts::Command2_Click()
 void frmConfigurePrintouts::Command3_Click()
 {
     hide();
-    ZeroHiScoresAllWeeks();
-    UpdateHiScoresAllWeeks();
+    RecomputeSeasonHighs();
     show();
 }
 

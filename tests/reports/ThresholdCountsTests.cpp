@@ -351,11 +351,10 @@ TEST_F(ThresholdCountsTest, TheRecountCancelledPutsTheCodesBackAndWritesThem)
     tnxtest::MessageScript msgs;
     tnxtest::RequestScript requests;
     RecountThresholds();
-    // "Update High Games" is not built yet: it says so and counts as cancelled.
-    EXPECT_EQ(msgs.lastPrompt(), "Updating high scores is not available yet.");
+    // "Update High Games" cancelled: nothing is shown after it.
     EXPECT_EQ(RetCode, 27);
     EXPECT_EQ(TeamHighsCode, 1);
     EXPECT_EQ(LeagueConst.BowlerHighsCode, 1);
     EXPECT_EQ(ConfigOnDisk().BowlerHighsCode, 1);
-    EXPECT_TRUE(requests.shown().isEmpty());
+    EXPECT_EQ(requests.shown(), QStringList {QStringLiteral("ShowUpdateHiGamesDialog")});
 }

@@ -1,5 +1,7 @@
 #include "support/RequestScript.h"
 
+#include "core/State.h"
+
 namespace tnxtest {
 
 RequestScript::RequestScript()
@@ -22,6 +24,12 @@ RequestScript::RequestScript()
     requests.recapOptionsDialog = [this] { onRequest(QStringLiteral("ShowRecapOptionsDialog")); };
     requests.configureAltStandings = [this] { onRequest(QStringLiteral("ShowConfigureAltStandings")); };
     requests.topAveragesDialog = [this] { onRequest(QStringLiteral("ShowTopAveragesDialog")); };
+    // Cancelled unless its answer leaves another RetCode; then it counts as having loaded weeks.
+    requests.updateHiGamesDialog = [this](bool) {
+        RetCode = 27;
+        onRequest(QStringLiteral("ShowUpdateHiGamesDialog"));
+        return RetCode != 27;
+    };
     previous_ = InstallRequests(std::move(requests));
 }
 

@@ -30,8 +30,8 @@ public:
     // What the request of this name ("ShowScheduleDialog", "ShowLeagueTypeDialog", "ShowReport",
     // "OpenEditTeams", "ShowManualWinDialog", "ShowManualPointDialog", "ShowCommentEditor", "ShowCalculator",
     // "ShowCalculatorModeless", "ShowMostImprovedDialog", "ShowEnteringAvgDialog",
-    // "ShowRecapOptionsDialog", "ShowConfigureAltStandings", "ShowTopAveragesDialog") does each time
-    // it comes.
+    // "ShowRecapOptionsDialog", "ShowConfigureAltStandings", "ShowTopAveragesDialog",
+    // "ShowUpdateHiGamesDialog") does each time it comes.
     RequestScript& answer(const QString& request, std::function<void()> action);
     // What ZeroScoresIfNoName reads (not recorded as a request); not ticked until set.
     RequestScript& tickZeroScoresIfNoName(bool ticked)

@@ -8,6 +8,7 @@
 #include "support/TempLeagueFolder.h"
 
 #include "awards/ui/frmSorts.h"
+#include "awards/ui/frmUpdateHiGames.h"
 #include "core/Constants.h"
 #include "core/InstallSettings.h"
 #include "core/Places.h"
@@ -654,6 +655,12 @@ TEST_F(MenuTest, UpdateSetsTheHighsCodesForItsRunAndPutsThemBack)
                                                                                           : int(plat::IDOK);
                            },
                            {}, [] {}});
+    // What the codes are when "Update High Games" opens; it is cancelled.
+    modal.expect("frmUpdateHiGames", [&](QDialog& d) {
+        seen.push_back({QStringLiteral("frmUpdateHiGames"), TeamHighsCode, LeagueConst.BowlerHighsCode,
+                        configOnDisk().BowlerHighsCode});
+        static_cast<frmUpdateHiGames&>(d).Command2->click();
+    });
     window->mnuUpdate_Click(1);
     tnxtest::installUnexpectedMessageGuard();
 
@@ -661,8 +668,7 @@ TEST_F(MenuTest, UpdateSetsTheHighsCodesForItsRunAndPutsThemBack)
     EXPECT_EQ(seen[0].prompt, "Data has not been saved! Save it Now?");
     EXPECT_EQ(seen[0].team, 1); // the week is saved with the league's own codes
     EXPECT_EQ(seen[1].prompt, "   File Saved");
-    EXPECT_EQ(seen[2].prompt, "Updating high scores is not available yet.");
-    EXPECT_EQ(seen[2].team, 2);
+    EXPECT_EQ(seen[2].team, 3); // both shown while the dialog is loaded
     EXPECT_EQ(seen[2].bowler, 3);
     EXPECT_EQ(seen[2].bowlerOnDisk, 3);
 
@@ -679,7 +685,7 @@ TEST_F(MenuTest, UpdateSetsTheHighsCodesForItsRunAndPutsThemBack)
     EXPECT_EQ(BowlerWeek[2][2][14], 201.0f);
 }
 
-TEST_F(MenuTest, UpdateHighScoresCancelledReloadsTheWeekAndLeavesTheCodes)
+TEST_F(MenuTest, UpdateHighScoresCancelledKeepsTheWeekInMemoryAndLeavesTheCodes)
 {
     buildLeague();
     TeamHighsCode = 1;
@@ -699,14 +705,16 @@ TEST_F(MenuTest, UpdateHighScoresCancelledReloadsTheWeekAndLeavesTheCodes)
         EXPECT_EQ(DataChanged, -1);
         EXPECT_EQ(readFile("Constant.Tqk"), configBefore);
     }
-    // No at the save prompt, then the recount cancelled: the week loaded before is read again.
+    // No at the save prompt, then the recount cancelled: no week was walked, so the week in
+    // memory keeps its edits, still unsaved.
     tnxtest::MessageScript msgs;
     msgs.answer(plat::IDNO);
+    modal.expect("frmUpdateHiGames", [](QDialog& d) { static_cast<frmUpdateHiGames&>(d).Command2->click(); });
     window->mnuUpdate_Click(1);
-    EXPECT_EQ(msgs.prompts(),
-              (QStringList{"Data has not been saved! Save it Now?", "Updating high scores is not available yet."}));
-    EXPECT_EQ(BowlerWeek[2][2][14], onDisk);
-    EXPECT_EQ(DataChanged, 0);
+    EXPECT_EQ(msgs.prompts(), (QStringList{"Data has not been saved! Save it Now?"}));
+    EXPECT_EQ(BowlerWeek[2][2][14], 201.0f);
+    EXPECT_NE(BowlerWeek[2][2][14], onDisk);
+    EXPECT_EQ(DataChanged, -1);
     EXPECT_EQ(WeekFile, weeks.last());
     EXPECT_EQ(TeamHighsCode, 1);
     EXPECT_EQ(LeagueConst.BowlerHighsCode, 1);

@@ -6,6 +6,8 @@
 #include "support/TempLeagueFolder.h"
 #include "support/ui/ModalScript.h"
 
+#include "awards/ui/frmUpdateHiGames.h"
+
 #include "core/Requests.h"
 #include "core/State.h"
 #include "core/ui/frmTenvoraNx.h"
@@ -244,9 +246,14 @@ TEST_F(ThresholdDialogs, TheRecountIsOffWhileASheetIsBeingBuiltAndElseStoresAndR
         f.Text1[5]->setText(QStringLiteral("650"));
         f.Command2->click();
     });
+    // "Update High Games" opens with its recount box ticked; cancelled, the mark stays stored.
+    modal.expect("frmUpdateHiGames", [](QDialog& d) {
+        auto& f = static_cast<frmUpdateHiGames&>(d);
+        EXPECT_TRUE(f.Check1->isChecked());
+        f.Command2->click();
+    });
     ShowConfigureAltStandings();
-    // "Update High Games" is not built yet: the recount ends as cancelled, the mark stored.
-    EXPECT_EQ(msgs.prompts(), QStringList {"Updating high scores is not available yet."});
+    EXPECT_TRUE(msgs.prompts().isEmpty()) << msgs.prompts().join('|').toStdString();
     EXPECT_EQ(ConfigOnDisk().Threshold6, 650);
     EXPECT_EQ(RetCode, 0);
 }
