@@ -1,6 +1,7 @@
 #include "platform/ui/Controls.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -38,6 +39,25 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text)
     label->setObjectName(name);
     label->setAccessibleName(text);
     return label;
+}
+
+bool enterPressesOrMovesToOk(QKeyEvent* event, QWidget* focus, QPushButton* ok, const std::function<void()>& cancel)
+{
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        cancel();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (auto* button = qobject_cast<QPushButton*>(focus))
+            button->click();
+        else
+            ok->setFocus(Qt::OtherFocusReason);
+        return true;
+    default: return false;
+    }
 }
 
 } // namespace plat

@@ -3,7 +3,10 @@
 // tests find it, and an accessible name, so screen readers and UI automation find it.
 #include <QString>
 
+#include <functional>
+
 class QCheckBox;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -20,5 +23,10 @@ QCheckBox* makeCheck(QWidget* parent, const QString& name, const QString& captio
 QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& caption);
 // A label named `name` showing `text`, which is also its accessible name.
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text);
+
+// The keys of a small options dialog without a form of its own: Esc runs `cancel`; Enter goes
+// forward, pressing the button that has the focus, else moving the focus to `ok`. True when the
+// key was one of these (the caller then drops it); keys with Ctrl, Alt or Meta are never taken.
+bool enterPressesOrMovesToOk(QKeyEvent* event, QWidget* focus, QPushButton* ok, const std::function<void()>& cancel);
 
 } // namespace plat

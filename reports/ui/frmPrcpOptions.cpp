@@ -206,20 +206,9 @@ void frmPrcpOptions::showEvent(QShowEvent* event)
 
 void frmPrcpOptions::keyPressEvent(QKeyEvent* event)
 {
-    if (!(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
-        switch (event->key()) {
-        case Qt::Key_Escape: Command2_Click(); return;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            // Enter goes forward: it presses the button that has the focus, else it moves to OK.
-            if (auto* button = qobject_cast<QPushButton*>(focusWidget()))
-                button->click();
-            else
-                Command1->setFocus(Qt::OtherFocusReason);
-            return;
-        default: break;
-        }
-    }
+    // Enter goes forward: it presses the button that has the focus, else it moves to OK.
+    if (plat::enterPressesOrMovesToOk(event, focusWidget(), Command1, [this] { Command2_Click(); }))
+        return;
     QDialog::keyPressEvent(event);
 }
 
