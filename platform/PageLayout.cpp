@@ -145,6 +145,11 @@ const TextDocument& PagedReport::textDocument() const
     return *d->doc;
 }
 
+std::shared_ptr<const TextDocument> PagedReport::sharedDocument() const
+{
+    return d->doc;
+}
+
 int PagedReport::pageCount() const
 {
     return d->doc->pageCount();

@@ -76,6 +76,8 @@ public:
     // The laid-out document (read-only use: searching, the viewer's text).
     const QTextDocument& document() const;
     const TextDocument& textDocument() const;
+    // The same document, shared: the viewer's text control shows it.
+    std::shared_ptr<const TextDocument> sharedDocument() const;
 
 private:
     struct Impl;

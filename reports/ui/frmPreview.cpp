@@ -2,7 +2,7 @@
 
 #include "core/State.h"
 #include "platform/Files.h"
-#include "platform/ui/PageView.h"
+#include "platform/ui/TextControl.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -20,9 +20,8 @@ frmPreview::frmPreview(QWidget* parent)
     // Sized to the main window, as a child window of it.
     if (parent)
         setGeometry(parent->geometry());
-    PageView->setAccessibleName(QStringLiteral("Standing sheet preview"));
-    if (QWidget* pages = PageView->widget())
-        pages->installEventFilter(this);
+    Pages->setAccessibleName(QStringLiteral("Standing sheet preview"));
+    Pages->viewport()->installEventFilter(this);
     // Closing goes through closeEvent, which closes the configuration dialog with it.
     disconnect(cmdClose, nullptr, this, nullptr);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
@@ -33,13 +32,13 @@ bool frmPreview::LoadScreen()
     if (!plat::fileExists(QDir::currentPath(), QStringLiteral("Screen.Rtf")))
         return false;
     // A rebuild after every keystroke must not throw the reader back to the first page.
-    const int vertical = PageView->verticalScrollBar()->value();
-    const int horizontal = PageView->horizontalScrollBar()->value();
+    const int vertical = Pages->verticalScrollBar()->value();
+    const int horizontal = Pages->horizontalScrollBar()->value();
     const QString reportName = ReportName;
     const bool loaded = openReport(QStringLiteral("Screen.Rtf"), QStringLiteral("Preview"));
     ReportName = reportName;
-    PageView->verticalScrollBar()->setValue(vertical);
-    PageView->horizontalScrollBar()->setValue(horizontal);
+    Pages->verticalScrollBar()->setValue(vertical);
+    Pages->horizontalScrollBar()->setValue(horizontal);
     return loaded;
 }
 

@@ -4,7 +4,7 @@
 #include "platform/Messages.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Modal.h"
-#include "platform/ui/PageView.h"
+#include "platform/ui/TextControl.h"
 #include "platform/ui/Printers.h"
 #include "reports/ReportPages.h"
 
@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -42,7 +43,9 @@ frmReportViewer::frmReportViewer(QWidget* parent) : QDialog(parent)
     lblPages = new QLabel(this);
     lblPages->setObjectName(QStringLiteral("lblPages"));
     lblPages->setAccessibleName(QStringLiteral("Page"));
-    PageView = new plat::PageView(this);
+    Pages = new plat::TextControl(this);
+    Pages->setObjectName(QStringLiteral("Pages"));
+    Pages->setReadOnly(true);
 
     auto* bar = new QHBoxLayout;
     bar->addWidget(cmdPrint);
@@ -54,13 +57,13 @@ frmReportViewer::frmReportViewer(QWidget* parent) : QDialog(parent)
     bar->addWidget(cmdClose);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(bar);
-    layout->addWidget(PageView, 1);
+    layout->addWidget(Pages, 1);
 
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     connect(cmdSavePdf, &QPushButton::clicked, this, [this] { cmdSavePdf_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
     connect(cboZoom, &QComboBox::currentIndexChanged, this, [this](int i) { cboZoom_Changed(i); });
-    connect(PageView, &plat::PageView::currentPageChanged, this, [this](int p) { showPageNumber(p); });
+    connect(Pages->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { showPageNumber(currentPage()); });
 
     // Most of the main window's screen, a page wide at least.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -82,19 +85,32 @@ bool frmReportViewer::openReport(const QString& fileName, const QString& caption
     fileName_ = fileName;
     title_ = ReportName.isEmpty() ? QFileInfo(fileName).completeBaseName() : ReportName;
     setWindowTitle(caption);
-    PageView->setReport(std::move(report));
-    showPageNumber(PageView->currentPage());
+    report_ = std::move(report);
+    // The viewer never changes the text: the control is read-only.
+    Pages->setDocument(std::const_pointer_cast<plat::TextDocument>(report_.sharedDocument()));
+    Pages->setZoom(cboZoom->currentData().toInt());
+    showPageNumber(currentPage());
     return true;
 }
 
 int frmReportViewer::pageCount() const
 {
-    return PageView->pageCount();
+    return report_.pageCount();
 }
 
 const plat::PagedReport& frmReportViewer::report() const
 {
-    return PageView->report();
+    return report_;
+}
+
+int frmReportViewer::currentPage() const
+{
+    const int top = Pages->verticalScrollBar()->value();
+    int page = 0;
+    for (int p = 1; p < pageCount(); ++p)
+        if (Pages->pageRect(p).top() <= top)
+            page = p;
+    return page;
 }
 
 void frmReportViewer::showPageNumber(int page)
@@ -105,7 +121,7 @@ void frmReportViewer::showPageNumber(int page)
 void frmReportViewer::cboZoom_Changed(int index)
 {
     if (index >= 0)
-        PageView->setZoom(cboZoom->itemData(index).toInt());
+        Pages->setZoom(cboZoom->itemData(index).toInt());
 }
 
 void frmReportViewer::cmdPrint_Click()

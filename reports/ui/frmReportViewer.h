@@ -11,7 +11,7 @@ class QLabel;
 class QPushButton;
 
 namespace plat {
-class PageView;
+class TextControl;
 }
 
 class frmReportViewer : public QDialog {
@@ -34,7 +34,8 @@ public:
     void cmdSavePdf_Click();
     void cboZoom_Changed(int index);
 
-    plat::PageView* PageView = nullptr;
+    // The pages as they print, read-only: the caret and the selection move, the text does not.
+    plat::TextControl* Pages = nullptr;
     QLabel* lblPages = nullptr;
     QComboBox* cboZoom = nullptr;
     QPushButton* cmdPrint = nullptr;
@@ -42,6 +43,9 @@ public:
     QPushButton* cmdClose = nullptr;
 
 private:
+    // The page (from 0) at the top of the view.
+    int currentPage() const;
+    plat::PagedReport report_;
     void showPageNumber(int page);
 
     QString title_;

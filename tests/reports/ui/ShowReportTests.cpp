@@ -7,13 +7,14 @@
 #include "support/TempLeagueFolder.h"
 #include "support/Unprivileged.h"
 #include "support/ui/ModalScript.h"
+#include "support/ui/TypeKeys.h"
 
 #include "core/Requests.h"
 #include "core/State.h"
 #include "core/ui/frmTenvoraNx.h"
 #include "platform/Fonts.h"
 #include "platform/Shell.h"
-#include "platform/ui/PageView.h"
+#include "platform/ui/TextControl.h"
 #include "reports/ReportHandOff.h"
 #include "reports/ReportBuffer.h"
 #include "reports/ReportPages.h"
@@ -28,6 +29,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -160,14 +162,29 @@ TEST_F(ShowReportTest, TheViewerShowsThePagesThatPrint)
     const plat::PagedReport printed = plat::PagedReport::fromText(text, ReportPageSetup(PrintoutNo));
     const auto recorded = printed.record();
     int shown = 0;
+    int onScreen = 0;
     QStringList firstPage;
+    QString label;
+    QString textAfterTyping;
     modal.expect("frmReportViewer", [&](QDialog& d) {
         auto& viewer = static_cast<frmReportViewer&>(d);
-        shown = viewer.PageView->pageCount();
+        shown = viewer.pageCount();
         firstPage = viewer.report().record()[0].lines();
+        // The pages on screen are the text control's, over the same document, read-only.
+        onScreen = viewer.Pages->pageCount();
+        EXPECT_TRUE(viewer.Pages->isReadOnly());
+        EXPECT_EQ(viewer.Pages->accessibleName(), "Report pages");
+        viewer.Pages->setFocus();
+        tnxtest::typeKeys(viewer.Pages, QStringLiteral("xyz\r"));
+        textAfterTyping = viewer.report().textDocument().text();
+        viewer.Pages->verticalScrollBar()->setValue(viewer.Pages->pageRect(2).top());
+        label = viewer.lblPages->text();
         d.accept();
     });
     ShowReport();
+    EXPECT_EQ(onScreen, shown);
+    EXPECT_FALSE(textAfterTyping.contains("xyz")) << "typing changes no report";
+    EXPECT_EQ(label, "Page 3 of 4");
     EXPECT_EQ(shown, static_cast<int>(recorded.size()));
     EXPECT_EQ(shown, 4); // 10 lines, then 66 a page
     EXPECT_EQ(firstPage, recorded[0].lines());
