@@ -7,6 +7,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/FormKeys.h"
 #include "platform/ui/Modal.h"
+#include "scoring/ui/PointBoxes.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -82,9 +82,7 @@ void frmPrintHndcp::showEvent(QShowEvent* event)
 
 void frmPrintHndcp::Form_Activate()
 {
-    adjustSize();
-    if (QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(this);
     const ConstantRec& c = LeagueConst;
     if (c.MaleHndcpPct != 0) {
         Text1[0]->setText(plat::Str(c.MaleHndcpPct).trimmed());

@@ -9,6 +9,7 @@
 #include "platform/Messages.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Modal.h"
+#include "scoring/ui/PointBoxes.h"
 #include "roster/RosterPeople.h"
 
 #include <QApplication>
@@ -16,7 +17,6 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -72,10 +72,8 @@ frmGetSub::frmGetSub()
 
 void frmGetSub::Form_Load()
 {
-    adjustSize();
+    CentreOnScreen(this);
     setFixedSize(size());
-    if (const QScreen* screen = QApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
 }
 
 void frmGetSub::Form_Activate()

@@ -6,6 +6,7 @@
 #include "core/ui/frmTenvoraNx.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Modal.h"
+#include "scoring/ui/PointBoxes.h"
 #include "roster/RosterArrange.h"
 
 #include <QApplication>
@@ -13,7 +14,6 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -62,10 +62,8 @@ frmGetTeam::frmGetTeam()
 
 void frmGetTeam::Form_Load()
 {
-    adjustSize();
+    CentreOnScreen(this);
     setFixedSize(size());
-    if (const QScreen* screen = QApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
 }
 
 void frmGetTeam::Form_Activate()
