@@ -1,7 +1,6 @@
 // The score corrections' two walks over the largest league (58 teams of 15 positions, 100 subs,
-// 99 weeks): listing one bowler's season, and writing every listed week back after a game of the
-// first week was corrected. Targets: listing
-// under 0.5 s, rewriting under 1 s.
+// 99 weeks): listing one bowler's or one team's season, and writing every listed week back after a
+// game of the first week was corrected. Targets: listing under 0.5 s, rewriting under 1 s.
 #include "support/LeagueBuilder.h"
 #include "support/MemoryPasswordStore.h"
 
@@ -72,5 +71,44 @@ void BM_RewriteBowlerSeason99Weeks(benchmark::State& state)
     state.counters["weeks"] = static_cast<double>(league.weeks.size());
 }
 BENCHMARK(BM_RewriteBowlerSeason99Weeks)->Unit(benchmark::kMillisecond);
+
+struct LargestLeagueTeam : LargestLeague {
+    LargestLeagueTeam()
+    {
+        SetTeamHistoryColumns(history.grid);
+        recNo = int16_t(TeamWeek[1][0]);
+    }
+    void list()
+    {
+        const int16_t n = recNo;
+        ListSeasonWeeks(history, [n] { return FindTeamEntry(n); }, ListTeamRow);
+    }
+};
+
+void BM_ListTeamSeason99Weeks(benchmark::State& state)
+{
+    LargestLeagueTeam league;
+    for (auto _ : state)
+        league.list();
+    state.counters["weeks"] = static_cast<double>(league.weeks.size());
+}
+BENCHMARK(BM_ListTeamSeason99Weeks)->Unit(benchmark::kMillisecond);
+
+void BM_RewriteTeamSeason99Weeks(benchmark::State& state)
+{
+    LargestLeagueTeam league;
+    league.list();
+    const int16_t n = league.recNo;
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CommitTeamCell(league.history, league.history.FirstWeekRow, 1, ++round % 2 ? "151" : "150", false);
+        state.ResumeTiming();
+        if (!RewriteSeasonWeeks(league.history, [n] { return FindTeamEntry(n); }, StuffTeamRow))
+            state.SkipWithError("a week was not saved");
+    }
+    state.counters["weeks"] = static_cast<double>(league.weeks.size());
+}
+BENCHMARK(BM_RewriteTeamSeason99Weeks)->Unit(benchmark::kMillisecond);
 
 } // namespace

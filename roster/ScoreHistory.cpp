@@ -6,6 +6,7 @@
 #include "core/UiServices.h"
 #include "core/WeekFile.h"
 #include "platform/OldRuntime.h"
+#include "roster/Locate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -89,6 +90,57 @@ void computeOn(WeekRow& work, bool sub)
     if (DataChanged != changed) {
         DataChanged = changed;
         ShowFileSaved();
+    }
+}
+
+// Games 1 to 6 (values 3 to 8) into columns 1 to 6 and the series of the night's games into
+// column 7: each game as a whole number, counted when above 0. Both tables share these columns.
+void listGames(plat::Grid& grid, int row, const WeekRow& v)
+{
+    long series = 0;
+    for (int c = 1; c <= 6; ++c) {
+        setNumber(grid, row, c, v[size_t(kGame1 + c - 1)]);
+        const double whole = std::trunc(double(v[size_t(kGame1 + c - 1)]));
+        if (c <= GamesPerNight() && whole >= 1)
+            series += long(whole);
+    }
+    setNumber(grid, row, kHistSeriesCol, double(series));
+}
+
+// The committed cell takes the text as typed; the edit records what it changed.
+CarryEdit commitTyped(SeasonHistory& h, int row, int col, const QString& typed)
+{
+    CarryEdit edit;
+    edit.row = row;
+    edit.col = col;
+    const double before = CellValue(h.grid, row, col);
+    const double after = plat::Val(typed);
+    edit.delta = before - after;
+    edit.gameRemoved = before > 0 && after == 0;
+    edit.gameAdded = after > 0 && before == 0;
+    h.grid.setTextMatrix(row, col, typed);
+    return edit;
+}
+
+// A table's frame: the heading rows, the file column and the six game columns, those past the
+// night's games hidden.
+void setFileAndGameColumns(plat::Grid& grid, int cols)
+{
+    grid.setSize(std::max(grid.Rows(), kHistoryHeadingRows + 1), cols);
+    grid.setFixedRows(kHistoryHeadingRows);
+    grid.setFixedCols(1);
+    const int games = LeagueConst.GamesPerSession;
+    grid.setColWidth(0, 1500);
+    for (int c = 1; c <= 6; ++c)
+        grid.setColWidth(c, c <= games ? 600 : 0);
+}
+
+// The two heading rows of a table.
+void setHeadings(plat::Grid& grid, const char* const* top, const char* const* second, int cols)
+{
+    for (int c = 0; c < cols; ++c) {
+        grid.setTextMatrix(0, c, QString::fromLatin1(top[c]));
+        grid.setTextMatrix(1, c, QString::fromLatin1(second[c]));
     }
 }
 
@@ -375,13 +427,7 @@ void UpdateBookAvg(SeasonHistory& h, int row, int col, const CarryEdit& edit)
 
 void SetBowlerHistoryColumns(plat::Grid& grid)
 {
-    grid.setSize(std::max(grid.Rows(), kHistoryHeadingRows + 1), kBowlerHistoryCols);
-    grid.setFixedRows(kHistoryHeadingRows);
-    grid.setFixedCols(1);
-    const int games = LeagueConst.GamesPerSession;
-    grid.setColWidth(0, 1500);
-    for (int c = 1; c <= 6; ++c)
-        grid.setColWidth(c, c <= games ? 600 : 0);
+    setFileAndGameColumns(grid, kBowlerHistoryCols);
     const int widths[] = {700, 700, 700, 800, 700, 700, 900, 900, 0, 0, 0};
     for (int c = kHistSeriesCol; c < kBowlerHistoryCols; ++c)
         grid.setColWidth(c, widths[c - kHistSeriesCol]);
@@ -389,10 +435,7 @@ void SetBowlerHistoryColumns(plat::Grid& grid)
                                "Games", "Current", "Games", "Games", "  Book", "Calculate", "", "", ""};
     const char* const second[] = {"Name", "   1", "   2", "   3", "   4", "   5", "   6", "Series", "PinsS",
                                   "Bowled", "Average", "  Won", "  Lost", "Average", "Average", "", "", ""};
-    for (int c = 0; c < kBowlerHistoryCols; ++c) {
-        grid.setTextMatrix(0, c, QString::fromLatin1(top[c]));
-        grid.setTextMatrix(1, c, QString::fromLatin1(second[c]));
-    }
+    setHeadings(grid, top, second, kBowlerHistoryCols);
 }
 
 std::vector<std::pair<QString, int16_t>> BowlerHistoryEntries(bool separate)
@@ -429,14 +472,7 @@ FoundEntry FindBowlerEntry(int16_t recNo)
 
 void ListBowlerRow(plat::Grid& grid, int row, const WeekRow& v, bool sub)
 {
-    long series = 0;
-    for (int c = 1; c <= 6; ++c) {
-        setNumber(grid, row, c, v[size_t(kGame1 + c - 1)]);
-        const double whole = std::trunc(double(v[size_t(kGame1 + c - 1)]));
-        if (c <= GamesPerNight() && whole >= 1)
-            series += long(whole);
-    }
-    setNumber(grid, row, kHistSeriesCol, double(series));
+    listGames(grid, row, v);
     setNumber(grid, row, kHistPinsCol, v[kPins]);
     setNumber(grid, row, kHistGamesCol, v[kGames]);
     grid.setTextMatrix(row, kHistCurAvgCol, averageText(v[kCurAvg], sub));
@@ -512,15 +548,7 @@ void ComputeNewAverage(SeasonHistory& h, int row, const AverageWork& base)
 
 int CommitBowlerCell(SeasonHistory& h, int row, int col, const QString& typed, bool manual, const AverageWork& work)
 {
-    CarryEdit edit;
-    edit.row = row;
-    edit.col = col;
-    const double before = CellValue(h.grid, row, col);
-    const double after = plat::Val(typed);
-    edit.delta = before - after;
-    edit.gameRemoved = before > 0 && after == 0;
-    edit.gameAdded = after > 0 && before == 0;
-    h.grid.setTextMatrix(row, col, typed);
+    const CarryEdit edit = commitTyped(h, row, col, typed);
     if (manual)
         return -1;
     std::function<void(int)> step;
@@ -549,6 +577,136 @@ int CommitBowlerCell(SeasonHistory& h, int row, int col, const QString& typed, b
         step = [&](int r) { UpdateLosses(h, r, kHistLostCol, edit); };
     } else if (col == kHistBookCol) {
         step = [&](int r) { UpdateBookAvg(h, r, kHistBookCol, edit); };
+    } else {
+        return -1;
+    }
+    return CarryForward(h, row, step);
+}
+
+// ---- A team's table ----
+
+namespace {
+
+// Values of a team row.
+enum : int {
+    kTeamSeries = 9,
+    kTeamPinsS = 10,
+    kTeamPinsH = 11,
+    kTeamWonYear = 12,
+    kTeamLostYear = 13,
+    kTeamWonCur = 14,
+    kTeamLostCur = 15,
+    kTeamPeterson = 16,
+    kTeamGames = 17,
+};
+
+// Column by column, the team row's value it lists and writes back.
+struct TeamColumn {
+    int col;
+    int value;
+    bool tenths; // shown "###.0"
+};
+constexpr TeamColumn kTeamColumns[] = {
+    {kTeamSeriesCol, kTeamSeries, false},   {kTeamPinsSCol, kTeamPinsS, false},
+    {kTeamPinsHCol, kTeamPinsH, false},     {kTeamWonCurCol, kTeamWonCur, true},
+    {kTeamLostCurCol, kTeamLostCur, true},  {kTeamWonYearCol, kTeamWonYear, true},
+    {kTeamLostYearCol, kTeamLostYear, true}, {kTeamPetersonCol, kTeamPeterson, false},
+    {kTeamGamesCol, kTeamGames, false},
+};
+
+} // namespace
+
+void SetTeamHistoryColumns(plat::Grid& grid)
+{
+    setFileAndGameColumns(grid, kTeamHistoryCols);
+    // Series, Won Year and Lost Year keep the grid's default width.
+    grid.setColWidth(kTeamPinsSCol, 660);
+    grid.setColWidth(kTeamPinsHCol, LeagueConst.TeamHndcpType == 1 ? 0 : 660);
+    grid.setColWidth(kTeamWonCurCol, 700);
+    grid.setColWidth(kTeamLostCurCol, 700);
+    grid.setColWidth(kTeamPetersonCol, LeagueConst.PetersonPoints != 0 ? 600 : 0);
+    grid.setColWidth(kTeamGamesCol, 700);
+    const char* const top[] = {"File", "Game", "Game", "Game", "Game", "Game", "Game", "Scratch",
+                               "Total", "Total", "  Won", " Lost", "Won", "Lost", "Petersn.", "Games"};
+    const char* const second[] = {"Name", "   1", "   2", "   3", "   4", "   5", "   6", "Series",
+                                  "PinsS", "PinsH", "Current", "Current", "Year", "Year", "Points", "Bowled"};
+    setHeadings(grid, top, second, kTeamHistoryCols);
+}
+
+std::vector<std::pair<QString, int16_t>> TeamHistoryEntries()
+{
+    std::vector<std::pair<QString, int16_t>> entries;
+    const int teams = std::clamp<int>(NumTeams, 0, kMaxTeams);
+    for (int t = 1; t <= teams; ++t) {
+        RecNo = plat::TruncInteger(TeamWeek[size_t(t)][0]);
+        GetTeamRec();
+        entries.emplace_back(TeamRecBuf.TeamName, RecNo);
+    }
+    return entries;
+}
+
+FoundEntry FindTeamEntry(int16_t recNo)
+{
+    RecNo = recNo;
+    FindTeamByRecNo();
+    if (TeamIdx < 1 || TeamIdx > std::clamp<int>(NumTeams, 0, kMaxTeams))
+        return {};
+    return {&TeamWeek[size_t(TeamIdx)], false};
+}
+
+void ListTeamRow(plat::Grid& grid, int row, const WeekRow& v, bool)
+{
+    listGames(grid, row, v);
+    for (const TeamColumn& c : kTeamColumns) {
+        if (c.col == kTeamSeriesCol)
+            continue;
+        if (c.tenths)
+            grid.setTextMatrix(row, c.col, plat::Format(v[size_t(c.value)], u"###.0"));
+        else
+            setNumber(grid, row, c.col, v[size_t(c.value)]);
+    }
+}
+
+void StuffTeamRow(const plat::Grid& grid, int row, WeekRow& v)
+{
+    for (int c = 1; c <= 6; ++c)
+        v[size_t(kGame1 + c - 1)] = static_cast<float>(CellValue(grid, row, c));
+    for (const TeamColumn& c : kTeamColumns)
+        v[size_t(c.value)] = static_cast<float>(CellValue(grid, row, c.col));
+}
+
+void ComputeTotalPinsH(SeasonHistory& h, int row, const CarryEdit& edit)
+{
+    if (edit.col == kTeamPinsHCol && row == edit.row)
+        return;
+    setNumber(h.grid, row, kTeamPinsHCol, std::max(CellValue(h.grid, row, kTeamPinsHCol) - edit.delta, 0.0));
+}
+
+int CommitTeamCell(SeasonHistory& h, int row, int col, const QString& typed, bool manual)
+{
+    const CarryEdit edit = commitTyped(h, row, col, typed);
+    if (manual)
+        return -1;
+    std::function<void(int)> step;
+    if (col >= kTeamGame1Col && col <= 6) {
+        step = [&](int r) {
+            ComputeSeries(h, r, kTeamSeriesCol, kTeamPinsSCol);
+            ComputeTotalPins(h, r, kTeamPinsSCol, kTeamSeriesCol);
+            ComputeTotalPinsH(h, r, edit);
+            ComputeGamesBowled(h, r, kTeamGamesCol, edit);
+            ReComputeGamesBowled(h, r, kTeamGamesCol, edit);
+        };
+    } else if (col == kTeamPinsSCol) {
+        step = [&](int r) {
+            ComputeTotalPins(h, r, kTeamPinsSCol, kTeamSeriesCol);
+            ReComputeGamesBowled(h, r, kTeamGamesCol, edit);
+        };
+    } else if (col == kTeamPinsHCol) {
+        step = [&](int r) { ComputeTotalPinsH(h, r, edit); };
+    } else if (col >= kTeamWonCurCol && col <= kTeamPetersonCol) {
+        step = [&](int r) { UpdateWins(h, r, col, edit); };
+    } else if (col == kTeamGamesCol) {
+        step = [&](int r) { ReComputeGamesBowled(h, r, kTeamGamesCol, edit); };
     } else {
         return -1;
     }

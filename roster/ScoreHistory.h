@@ -152,4 +152,36 @@ void ComputeNewAverage(SeasonHistory& h, int row, const AverageWork& work);
 // the week that stopped the carry-forward, or -1.
 int CommitBowlerCell(SeasonHistory& h, int row, int col, const QString& typed, bool manual, const AverageWork& work);
 
+// ---- A team's table ----
+enum TeamHistoryCol : int {
+    kTeamGame1Col = 1,
+    kTeamSeriesCol = 7,
+    kTeamPinsSCol = 8,
+    kTeamPinsHCol = 9,
+    kTeamWonCurCol = 10,
+    kTeamLostCurCol = 11,
+    kTeamWonYearCol = 12,
+    kTeamLostYearCol = 13,
+    kTeamPetersonCol = 14,
+    kTeamGamesCol = 15,
+    kTeamHistoryCols = 16,
+};
+// Columns, widths and the two heading rows. Total PinsH is hidden in a scratch league and the
+// Peterson points without them; both are still listed and written back.
+void SetTeamHistoryColumns(plat::Grid& grid);
+// The teams of the week in memory in table order: the name as stored (blank-filled) and the
+// record number.
+std::vector<std::pair<QString, int16_t>> TeamHistoryEntries();
+// FindTeamByRecNo for record `recNo` in the week in memory: no row when the team is not among
+// the week's NumTeams teams.
+FoundEntry FindTeamEntry(int16_t recNo);
+void ListTeamRow(plat::Grid& grid, int row, const WeekRow& values, bool sub);
+// StuffTeamsScores: the row's cells as single-precision values.
+void StuffTeamRow(const plat::Grid& grid, int row, WeekRow& values);
+// The handicap total moves with every edit by its difference and never below 0; the edited row
+// keeps a total typed into the column itself.
+void ComputeTotalPinsH(SeasonHistory& h, int row, const CarryEdit& edit);
+// As CommitBowlerCell for a team's table; every column commits, there is no average step.
+int CommitTeamCell(SeasonHistory& h, int row, int col, const QString& typed, bool manual);
+
 } // namespace roster

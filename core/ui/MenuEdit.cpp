@@ -15,7 +15,7 @@
 #include "core/WeekFileActions.h"
 #include "finance/ui/frmCharges.h"
 #include "platform/Messages.h"
-#include "roster/RosterDialogs.h"
+#include "roster/ui/frmUpdateTeamScores.h"
 #include "roster/ui/frmArrangeTeam.h"
 #include "roster/ui/frmGetTeam.h"
 #include "roster/ui/frmNewOrder.h"

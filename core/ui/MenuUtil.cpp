@@ -12,7 +12,6 @@
 #include "finance/ui/frmPrizeFund3.h"
 #include "platform/Messages.h"
 #include "platform/Shell.h"
-#include "roster/RosterDialogs.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -15,7 +15,6 @@
 #include "reports/ui/frmPrcpOptions.h"
 #include "reports/ui/frmConfigureAltStandings.h"
 #include "reports/ui/frmTopAverages.h"
-#include "roster/RosterDialogs.h"
 #include "roster/ui/frmEditTeams.h"
 #include "scoring/ui/frmManualPoint.h"
 #include "scoring/ui/frmManualWin.h"

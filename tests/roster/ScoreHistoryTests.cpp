@@ -8,6 +8,7 @@
 #include "support/BowlerSeason.h"
 #include "support/MessageScript.h"
 #include "support/QtPrint.h"
+#include "support/TeamSeason.h"
 #include "support/TempLeagueFolder.h"
 
 #include <QFile>
@@ -299,6 +300,149 @@ TEST_F(ScoreHistoryWalks, AWeekThatCannotBeSavedStopsTheRewriteWritingNoWeek)
     EXPECT_TRUE(msgs.prompts()[0].contains(weeks[2])) << msgs.prompts()[0].toStdString();
     EXPECT_EQ(bytes(weeks[3]), week3);
     EXPECT_EQ(WeekFile, weeks[2]);
+}
+
+// ---- A team's table ----
+
+// The season of TeamSeason.h as the listing shows it: week w in grid row 2 + w, for weeks 0 to 7.
+SeasonHistory teamTable()
+{
+    SeasonHistory h;
+    SetTeamHistoryColumns(h.grid);
+    h.grid.setSize(kHistoryHeadingRows + 8, kTeamHistoryCols);
+    for (int w = 0; w < 8; ++w) {
+        WeekRow t{};
+        if (w > 0) {
+            t[3] = 150;
+            t[4] = 160;
+            t[5] = 170;
+        }
+        t[10] = float(480 * w);
+        t[11] = float(540 * w);
+        t[12] = t[14] = float(2 * w);
+        t[13] = t[15] = float(w);
+        t[16] = t[17] = float(3 * w);
+        const int row = kHistoryHeadingRows + w;
+        h.files << QStringLiteral("0%1Week.Tql").arg(w);
+        h.grid.setTextMatrix(row, 0, h.files.last().toUpper());
+        ListTeamRow(h.grid, row, t, false);
+        h.grid.setRowHeight(row, kHistoryRowTwips);
+        h.weeks.push_back(HistoryWeek::Listed);
+        h.weekNos.push_back(int16_t(w));
+    }
+    h.FirstWeekRow = kHistoryHeadingRows;
+    return h;
+}
+
+TEST(ScoreHistoryCarry, TeamCellsRunTheStepsOfTheirColumnThroughTheLaterWeeks)
+{
+    const CarryCase cases[] = {
+        {"listed as the table shows it", {}, {}, false,
+         {{{7, 7}, "480"}, {{7, 8}, "2400"}, {{7, 9}, "2700"}, {{7, 10}, "10.0"}, {{7, 11}, "5.0"},
+          {{7, 12}, "10.0"}, {{7, 13}, "5.0"}, {{7, 14}, "15"}, {{7, 15}, "15"}, {{2, 10}, ".0"}}},
+        {"week 5 game 1 from 150 to 170: series and both totals up 20 there and below, games unchanged",
+         {}, {{7, 1, "170"}}, false,
+         {{{7, 7}, "500"}, {{7, 8}, "2420"}, {{7, 9}, "2720"}, {{7, 15}, "15"}, {{8, 8}, "2900"},
+          {{8, 9}, "3260"}, {{8, 15}, "18"}, {{9, 8}, "3380"}, {{9, 9}, "3800"}, {{6, 8}, "1920"}, {{6, 9}, "2160"}}},
+        {"week 4 PinsH typed 1100 over 1000: that week shows 1100, every later week 100 more",
+         [](SeasonHistory& h) { h.grid.setTextMatrix(6, 9, "1000"); },
+         {{6, 9, "1100"}}, false, {{{6, 9}, "1100"}, {{7, 9}, "2800"}, {{9, 9}, "3880"}, {{5, 9}, "1620"}}},
+        {"a handicap total that would fall below 0 shows 0",
+         [](SeasonHistory& h) { h.grid.setTextMatrix(8, 9, "100"); },
+         {{6, 9, "1000"}}, false, {{{6, 9}, "1000"}, {{7, 9}, "1540"}, {{8, 9}, "0"}, {{9, 9}, "2620"}}},
+        {"won for the year of week 6 raised by 2: every later week 2 more, with one decimal",
+         {}, {{8, 12, "14"}}, false, {{{8, 12}, "14.0"}, {{9, 12}, "16.0"}, {{7, 12}, "10.0"}}},
+        {"Peterson points shift the same way",
+         {}, {{8, 14, "20"}}, false, {{{8, 14}, "20.0"}, {{9, 14}, "23.0"}, {{7, 14}, "15"}}},
+        {"lost this part lowered to 0 shows 0, the later weeks drop by the same",
+         {}, {{3, 11, "0"}}, false, {{{3, 11}, "0"}, {{4, 11}, "1.0"}, {{9, 11}, "6.0"}}},
+        {"games bowled recounts every later week from the edited week's count",
+         {}, {{4, 15, "7"}}, false, {{{4, 15}, "7"}, {{5, 15}, "10"}, {{9, 15}, "22"}}},
+        {"a total scratch typed into a later week follows the week above",
+         {}, {{5, 8, "5000"}}, false, {{{5, 8}, "1440"}, {{6, 8}, "1920"}}},
+        {"automatic calculations turned off: the typed cell only",
+         {}, {{7, 1, "170"}}, true, {{{7, 1}, "170"}, {{7, 7}, "480"}, {{7, 9}, "2700"}, {{8, 9}, "3240"}}},
+        {"weeks before the team joined are passed over: its first week keeps a typed total",
+         [](SeasonHistory& h) {
+             for (int row = 2; row <= 5; ++row) {
+                 h.grid.setRowHeight(row, 0);
+                 h.weeks[size_t(row - 2)] = HistoryWeek::NotHeld;
+             }
+         },
+         {{6, 8, "500"}}, false, {{{6, 8}, "500"}, {{7, 8}, "980"}, {{9, 8}, "1940"}}},
+    };
+    for (const CarryCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        tnxtest::TempLeagueFolder folder;
+        LeagueConst.GamesPerSession = 3;
+        SeasonHistory h = teamTable();
+        if (c.prepare)
+            c.prepare(h);
+        for (const Commit& commit : c.commits)
+            CommitTeamCell(h, commit.row, commit.col, QString::fromLatin1(commit.typed), c.manual);
+        for (const auto& [cell, text] : c.expected)
+            EXPECT_EQ(h.grid.TextMatrix(cell.first, cell.second), QString::fromLatin1(text))
+                << "row " << cell.first << " column " << cell.second;
+    }
+}
+
+TEST(ScoreHistoryCarry, TeamColumnsHideHandicapTotalsInAScratchLeagueAndPetersonPointsWithoutThem)
+{
+    tnxtest::TempLeagueFolder folder;
+    LeagueConst.GamesPerSession = 3;
+    const struct {
+        int handicapType, peterson, pinsHWidth, petersonWidth;
+    } cases[] = {{2, 1, 660, 600}, {1, 0, 0, 0}};
+    for (const auto& c : cases) {
+        LeagueConst.TeamHndcpType = int16_t(c.handicapType);
+        LeagueConst.PetersonPoints = int16_t(c.peterson);
+        plat::Grid g;
+        SetTeamHistoryColumns(g);
+        EXPECT_EQ(g.Cols(), 16);
+        EXPECT_EQ(g.ColWidth(kTeamPinsHCol), c.pinsHWidth);
+        EXPECT_EQ(g.ColWidth(kTeamPetersonCol), c.petersonWidth);
+        EXPECT_EQ(g.ColWidth(4), 0);
+        EXPECT_EQ(g.TextMatrix(0, 14), "Petersn.");
+        EXPECT_EQ(g.TextMatrix(1, 9), "PinsH");
+    }
+}
+
+TEST(ScoreHistoryWalksTeam, ARemovedTeamLeavesThePendingWeekAsItWasAKeptTeamsRowTakesTheCorrection)
+{
+    tnxtest::TempLeagueFolder folder;
+    const QStringList weeks = tnxtest::BuildTeamSeason();
+    // Two teams removed after week 7: the pending week holds teams 1 and 2.
+    NumTeams = 2;
+    WeekFile = QLatin1String(kPendingWeekName);
+    ASSERT_TRUE(SaveWeekFile());
+    auto bytes = [&](const QString& name) {
+        QFile f(folder.filePath(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray pending = bytes(QLatin1String(kPendingWeekName));
+    tnxtest::MessageScript msgs;
+    for (int16_t recNo : {int16_t(3), int16_t(1)}) {
+        SeasonHistory h;
+        SetTeamHistoryColumns(h.grid);
+        ListSeasonWeeks(h, [recNo] { return FindTeamEntry(recNo); }, ListTeamRow);
+        EXPECT_EQ(h.grid.Rows(), kHistoryHeadingRows + 8); // no row for the pending week
+        CommitTeamCell(h, 9, 1, "200", false);
+        ASSERT_TRUE(RewriteSeasonWeeks(h, [recNo] { return FindTeamEntry(recNo); }, StuffTeamRow));
+        EXPECT_EQ(WeekFile, QLatin1String(kPendingWeekName));
+        if (recNo == 3) {
+            EXPECT_EQ(h.FirstWeekRow, 6); // joined after week 3
+            EXPECT_EQ(bytes(QLatin1String(kPendingWeekName)), pending);
+        }
+    }
+    EXPECT_TRUE(msgs.prompts().isEmpty()) << msgs.prompts().join("|").toStdString();
+    // Team 1's row of the pending week holds week 7's corrected values.
+    EXPECT_EQ(WeekNo, 7);
+    EXPECT_EQ(TeamWeek[1][3], 200);
+    EXPECT_EQ(TeamWeek[1][9], 530);
+    EXPECT_EQ(TeamWeek[1][10], 3410);
+    EXPECT_EQ(TeamWeek[1][11], 3830);
+    EXPECT_EQ(TeamWeek[1][17], 21);
+    EXPECT_EQ(NumTeams, 2);
 }
 
 } // namespace

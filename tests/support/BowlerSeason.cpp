@@ -63,12 +63,19 @@ QStringList BuildBowlerSeason()
 
 QByteArray WeekBytesWithBowler(const QString& name, std::initializer_list<WeekRowEdit> edits)
 {
+    return WeekBytesAfter(name, [&] {
+        for (const WeekRowEdit& e : edits)
+            BowlerWeek[1][1][size_t(e.value)] = e.number;
+    });
+}
+
+QByteArray WeekBytesAfter(const QString& name, const std::function<void()>& edit)
+{
     const QString loaded = WeekFile;
     WeekFile = name;
     RetCode = 0;
     LoadWeekFile();
-    for (const WeekRowEdit& e : edits)
-        BowlerWeek[1][1][size_t(e.value)] = e.number;
+    edit();
     const QByteArray bytes = WeekFileBytes();
     WeekFile = loaded;
     RetCode = 0;

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <initializer_list>
 
 namespace tnxtest {
@@ -22,5 +23,8 @@ struct WeekRowEdit {
     float number;
 };
 QByteArray WeekBytesWithBowler(const QString& name, std::initializer_list<WeekRowEdit> edits);
+// The week file `name` as SaveWeekFile would write it after `edit` changed the loaded week; the
+// week in memory is loaded again afterwards.
+QByteArray WeekBytesAfter(const QString& name, const std::function<void()>& edit);
 
 } // namespace tnxtest
