@@ -1,14 +1,18 @@
 #include "platform/PageLayout.h"
 
 #include "platform/Rtf.h"
+#include "platform/Twips.h"
 
 #include <QFile>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QTextCursor>
 #include <QTextDocument>
 
 #include <algorithm>
+#include <cmath>
 
 namespace plat {
 
@@ -52,7 +56,27 @@ void applyFormats(QTextDocument& text, const PageSetup& setup)
         chars.setFontUnderline(true);
     all.mergeCharFormat(chars);
     QTextBlockFormat spacing;
-    spacing.setLineHeight(setup.lineSpacing > 0 ? setup.lineSpacing : 100, QTextBlockFormat::ProportionalHeight);
+    const int percent = setup.lineSpacing > 0 ? setup.lineSpacing : 100;
+    if (percent < 100) {
+        // A narrowed spacing is set as the height it gives the setup's font: with a proportional
+        // height the layout keeps room for a full-height line at the foot of every page, so a page
+        // would hold one line fewer than the spacing makes room for and a sheet built to the line
+        // would spill onto another page.
+        QFont font(setup.fontName);
+        font.setPointSizeF(setup.fontSize);
+        font.setBold(setup.bold);
+        font.setItalic(setup.italic);
+        // The layout's own resolution: a twip a dot.
+        QImage probe(1, 1, QImage::Format_Mono);
+        probe.setDotsPerMeterX(qRound(kTwipsPerInch / 0.0254));
+        probe.setDotsPerMeterY(qRound(kTwipsPerInch / 0.0254));
+        const QFontMetricsF metrics(font, &probe);
+        const double full = std::ceil(metrics.ascent() + metrics.descent() + metrics.leading());
+        // Fixed heights are in 96ths of an inch, which the layout scales to its resolution.
+        spacing.setLineHeight(full * percent / 100.0 * 96.0 / kTwipsPerInch, QTextBlockFormat::FixedHeight);
+    } else {
+        spacing.setLineHeight(percent, QTextBlockFormat::ProportionalHeight);
+    }
     all.mergeBlockFormat(spacing);
 }
 

@@ -5,6 +5,8 @@
 #include "support/QtPrint.h"
 
 #include <QTemporaryDir>
+
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -124,4 +126,31 @@ TEST_F(PageLayoutTest, APdfThatCannotBeWrittenSaysSoAndLeavesNoFile)
     QString error;
     EXPECT_FALSE(plat::writePdf(report, QStringLiteral("/nonexistent-folder/x.pdf"), QString(), 0, -1, &error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+// A narrowed spacing fills the page to its foot: a page holds as many lines as the spacing makes
+// room for between the margins, not one fewer for a full-height last line.
+TEST_F(PageLayoutTest, NarrowedSpacingFillsThePageToItsFoot)
+{
+    QByteArray bytes;
+    for (int n = 1; n <= 300; ++n)
+        bytes += reportLine(n).toLatin1() + "\r\n";
+    const struct {
+        double fontSize;
+        int spacing;
+    } cases[] = {{9, 84}, {10, 98}, {12, 60}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.spacing);
+        plat::PageSetup setup;
+        setup.fontSize = c.fontSize;
+        setup.lineSpacing = c.spacing;
+        const std::vector<plat::RecordedPage> pages = plat::PagedReport::fromText(bytes, setup).record();
+        ASSERT_GE(pages.size(), 2u);
+        const auto& texts = pages[0].texts;
+        ASSERT_GE(texts.size(), 2u);
+        const double step = texts[1].at.y() - texts[0].at.y();
+        const double room = setup.paperHeight - setup.marginTop - setup.marginBottom;
+        EXPECT_EQ(pages[0].lines().size(), static_cast<qsizetype>(std::floor(room / step + 1e-6)))
+            << "line step " << step;
+    }
 }
