@@ -85,6 +85,17 @@ std::vector<int> rightChoices(int i)
     return {8 + 2 * i, 9 + 2 * i};
 }
 
+// The list's entries in alphabetical order whatever their case, as a sorted list box keeps them.
+class NameItem : public QListWidgetItem {
+public:
+    using QListWidgetItem::QListWidgetItem;
+    bool operator<(const QListWidgetItem& other) const override
+    {
+        const int c = text().compare(other.text(), Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : text() < other.text();
+    }
+};
+
 template <size_t N>
 std::vector<QCheckBox*> boxesOf(const std::array<QCheckBox*, N>& all, const std::vector<int>& indexes)
 {
@@ -420,7 +431,7 @@ void frmAwardsForm::Form_Load()
             if (name.isEmpty() || name.toUpper().contains(QStringLiteral("BLIND")) ||
                 name.contains(QStringLiteral("VACANT")) || static_cast<int>(row[31]) != kFemale)
                 return;
-            auto* item = new QListWidgetItem(name);
+            auto* item = new NameItem(name);
             item->setData(Qt::UserRole, static_cast<int>(row[0]));
             List1->addItem(item);
         };
