@@ -130,9 +130,8 @@ WibcMemberData StuffScores(const WeekRow& row, const BowlerRec& rec, const QStri
         const float game = row[kWibcGame1 + g];
         PutChars(d.Boxes, 5 + 3 * g, NumberIn(3, game < 0 ? 0.0 : game));
     }
-    const double series = row[kWibcSeries] == 0
-                              ? 0.0
-                              : static_cast<double>(row[kWibcGame1]) + row[kWibcGame1 + 1] + row[kWibcGame1 + 2];
+    const double series =
+        row[kWibcSeries] == 0 ? 0.0 : static_cast<double>(row[kWibcGame1]) + row[kWibcGame1 + 1] + row[kWibcGame1 + 2];
     PutChars(d.Boxes, 14, NumberIn(3, series));
     const double games = static_cast<double>(row[kWibcGames]) - gamesPerSession;
     PutChars(d.Boxes, 20, NumberIn(3, games));

@@ -20,7 +20,7 @@ class PrintSurface;
 // One box of the league block: the configuration field it is stored in, the field's width (a
 // copy is cut to it) and how many characters the box takes.
 struct LeagueBlockField {
-    int box;                    // Text1(box)
+    int box; // Text1(box)
     QString ConstantRec::*field;
     int width;
     int accepts;
@@ -56,16 +56,16 @@ struct FormTick {
 
 // Everything the dialog holds that the printout draws, by the dialog's own control names.
 struct WibcAwardForm {
-    std::array<QString, 19> Text1;  // league block 0..17; 18 the e-mail address
-    std::array<QString, 35> Text2;  // member: 0 name, 1 social security #, 2 current average,
-                                    // 4 day phone, 5..34 the one-character boxes
-    std::array<QString, 39> Text3;  // merchandise order, 13 a row
-    std::array<QString, 8> Text4;   // date bowled: month, day, year, a digit each
-    QString Text5;                  // enclosed amount
+    std::array<QString, 19> Text1; // league block 0..17; 18 the e-mail address
+    std::array<QString, 35> Text2; // member: 0 name, 1 social security #, 2 current average,
+        // 4 day phone, 5..34 the one-character boxes
+    std::array<QString, 39> Text3; // merchandise order, 13 a row
+    std::array<QString, 8> Text4; // date bowled: month, day, year, a digit each
+    QString Text5; // enclosed amount
     std::array<FormTick, 21> Check1; // left achievements 0..6, their choices 7..20
     std::array<FormTick, 25> Check2; // right achievements 0..7, their choices 8..24
-    int Option1 = 0;                 // average rule: 0 current, 1 last season final, 2 highest final
-    bool BowledInLeague = true;      // Option2(0); else Option2(1), tournament
+    int Option1 = 0; // average rule: 0 current, 1 last season final, 2 highest final
+    bool BowledInLeague = true; // Option2(0); else Option2(1), tournament
     // Of the chosen member's master record.
     QString Address1, City, State, Zip;
 };
@@ -74,11 +74,17 @@ struct WibcAwardForm {
 struct WibcMemberData {
     QString Name, SocialSecurity, DayPhone, CurrentAverage;
     std::array<QString, 35> Boxes; // Text2(5..34), one character each (index as Text2)
-    int AverageOption = 0;         // Option1 the rule chose
+    int AverageOption = 0; // Option1 the rule chose
 };
 // The week row's values the form reads.
-enum WibcRowValue { kWibcGame1 = 3, kWibcSeries = 9, kWibcGames = 11, kWibcBookAvg = 12, kWibcPriorAvg = 13,
-                    kWibcCurAvg = 14 };
+enum WibcRowValue {
+    kWibcGame1 = 3,
+    kWibcSeries = 9,
+    kWibcGames = 11,
+    kWibcBookAvg = 12,
+    kWibcPriorAvg = 13,
+    kWibcCurAvg = 14
+};
 WibcMemberData StuffScores(const WeekRow& row, const BowlerRec& rec, const QString& name, int gamesPerSession);
 // The three characters of the average boxes under average rule `option` (Option1's click).
 QString WibcAverageText(const WeekRow& row, int option);
@@ -89,7 +95,7 @@ std::array<QString, 8> WibcDateBoxes(const QString& weekDate);
 
 // The awards office's telephone numbers printed on the form (installation settings).
 struct AwardsOfficePhones {
-    QString Phone;         // in digits
+    QString Phone; // in digits
     QString LetteredPhone; // partly spelled in letters
 };
 
@@ -101,7 +107,7 @@ plat::PageSetup WibcFormPage();
 // again afterwards; a single drawing step that fails is passed over. False with the surface's
 // error when the job could not be started or sent: nothing of it is printed.
 bool PrintWIBCAwards(const WibcAwardForm& form, plat::PrintSurface& printer, bool noLegalPaper, bool euroDates,
-                     const AwardsOfficePhones& phones);
+    const AwardsOfficePhones& phones);
 // `copies` copies on the program's printer, one job each, with the league's paper and date
 // options; a job that cannot start or be sent is told ("Printer Error") and ends the printing.
 // The number of copies printed.

@@ -19,12 +19,12 @@ constexpr double kTallPage = 14980;
 
 class FormPen {
 public:
-    explicit FormPen(plat::PrintSurface& s) : s_(s) {}
-
-    void font(const QString& name, double size, bool bold)
+    explicit FormPen(plat::PrintSurface& s)
+        : s_(s)
     {
-        s_.font = plat::PrinterFont {name, size, bold};
     }
+
+    void font(const QString& name, double size, bool bold) { s_.font = plat::PrinterFont {name, size, bold}; }
     void text(double x, double y, const QString& text)
     {
         if (!text.isEmpty())
@@ -72,14 +72,15 @@ void Heading(FormPen& p)
     double y = 365 + plat::lineHeightOf(p.surface().font);
     p.font(kTimes, 9, false);
     for (const char* season : {"1999-01 Season Expire 7-31-04", "2000-02 Season Expire 7-31-05",
-                               "2001-03 Season Expire 7-31-06", "2002-04 Season Expire 7-31-07"}) {
+             "2001-03 Season Expire 7-31-06", "2002-04 Season Expire 7-31-07"}) {
         p.text(8640, y, QString::fromLatin1(season));
         y += plat::lineHeightOf(p.surface().font);
     }
     p.font(kTimes, 10, true);
-    p.text(2340, 1475, QStringLiteral("Mail this application to your local Women's Bowling Association within 20 days."));
-    p.text(1080, 1710,
-           QStringLiteral("TRADITIONAL AWARDS ARE ISSUED LOCALLY. INCOMPLETE APPLICATIONS DELAY PROCESSING."));
+    p.text(
+        2340, 1475, QStringLiteral("Mail this application to your local Women's Bowling Association within 20 days."));
+    p.text(
+        1080, 1710, QStringLiteral("TRADITIONAL AWARDS ARE ISSUED LOCALLY. INCOMPLETE APPLICATIONS DELAY PROCESSING."));
 }
 
 void LeagueSection(FormPen& p, const WibcAwardForm& f)
@@ -139,19 +140,17 @@ void AchievementSection(FormPen& p, const WibcAwardForm& f)
     p.font(kTimes, 10, true);
     p.text(3060, 5015, QStringLiteral("ACHIEVEMENTS/CHOICE OF AWARDS (Check all that apply)"));
     const std::pair<double, const char*> heads[] = {{270, "Achievement"}, {3330, "Emblem"}, {4770, "Points"},
-                                                    {6210, "Achievement"}, {9325, "Pin"}, {10710, "Points"}};
+        {6210, "Achievement"}, {9325, "Pin"}, {10710, "Points"}};
     for (const auto& [x, head] : heads)
         p.text(x, 5280, QString::fromLatin1(head));
 
-    static const char* const kLeft[7] = {"8       75 pins over Average (game)+", "9       125 pins over Average (series)+",
-                                         "S       All spare+", "D       Dutch 200+", "3       Triple+",
-                                         "U       7-10 Split+", "4        Big 4 Split+"};
+    static const char* const kLeft[7] = {"8       75 pins over Average (game)+",
+        "9       125 pins over Average (series)+", "S       All spare+", "D       Dutch 200+", "3       Triple+",
+        "U       7-10 Split+", "4        Big 4 Split+"};
     static const char* const kLeftPoints[7] = {"20", "20", "20", "20", "20", "100", "100"};
     static const char* const kRight[7] = {"B        200 game (150 ave or less)*", "2        275-297 game*",
-                                          "A        400 series (115 ave or less)*",
-                                          "5        500 series (140 ave or less)*",
-                                          "6        600 series (175 ave or less)*", "7        700 series*",
-                                          "1        100 Pins over Average (game)**"};
+        "A        400 series (115 ave or less)*", "5        500 series (140 ave or less)*",
+        "6        600 series (175 ave or less)*", "7        700 series*", "1        100 Pins over Average (game)**"};
     p.font(kTimes, 10, false);
     for (int i = 1; i <= 7; ++i) {
         const double y = 5490 + 200 * (i - 1);
@@ -199,10 +198,10 @@ void AchievementSection(FormPen& p, const WibcAwardForm& f)
 
     p.text(3330, 7435, QStringLiteral("+These achievements are NOT limited to once per season."));
     p.text(1440, 7635,
-           QStringLiteral("* 200, 275-295 game and 400, 500, 600, 700 series awards ARE limited to one per season per "
-                          "association."));
+        QStringLiteral("* 200, 275-295 game and 400, 500, 600, 700 series awards ARE limited to one per season per "
+                       "association."));
     p.text(2070, 7835,
-           QStringLiteral("** 100 Pins over average; 11 Strikes in a row are limited to one per member per season."));
+        QStringLiteral("** 100 Pins over average; 11 Strikes in a row are limited to one per member per season."));
     p.text(990, 8035, QStringLiteral("MEMBER CANNOT RECEIVE TRADITIONAL AWARDS AND POINTS FOR THE SAME ACHIEVEMENT"));
     p.text(2880, 8235, QStringLiteral("POINTS ARE ISSUED WITH A 3 YEAR EXPIRATION DATE."));
 }
@@ -211,8 +210,8 @@ void ScoresSection(FormPen& p, const WibcAwardForm& f, bool euroDates)
 {
     p.font(kTimes, 10, true);
     p.text(540, 8685, QStringLiteral("Date Bowled") + QString(18, u' ') + u'-' + QString(16, u' ') + u'-');
-    static const double kDateBoxes[8][2] = {{1705, 1975}, {1975, 2245}, {2565, 2835}, {2835, 3115},
-                                            {3420, 3690}, {3690, 3960}, {3960, 4230}, {4230, 4500}};
+    static const double kDateBoxes[8][2] = {
+        {1705, 1975}, {1975, 2245}, {2565, 2835}, {2835, 3115}, {3420, 3690}, {3690, 3960}, {3960, 4230}, {4230, 4500}};
     static const double kDateX[8] = {1800, 2070, 2610, 2970, 3510, 3780, 4050, 4320};
     static const int kMonthFirst[8] = {0, 1, 2, 3, 4, 5, 6, 7};
     static const int kDayFirst[8] = {2, 3, 0, 1, 4, 5, 6, 7};
@@ -282,14 +281,14 @@ void MerchandiseSection(FormPen& p, const WibcAwardForm& f, const AwardsOfficePh
     p.text(5940, 12465, QStringLiteral("(Please supply full mailing address in the lower left corner)"));
     p.font(kTimes, 10, true);
     p.text(270, 12645,
-           QStringLiteral("I have enclosed $_______(amount) to add to my point total for merchandise in a higher point "
-                          "category. Call Awards Processing at"));
+        QStringLiteral("I have enclosed $_______(amount) to add to my point total for merchandise in a higher point "
+                       "category. Call Awards Processing at"));
     p.text(1805, 12615, EnclosedAmount(f.Text5));
     p.font(kTimes, 10, false);
     p.text(270, 12870, phones.Phone + QStringLiteral(" for amount of personal funds."));
     p.text(810, 13095,
-           QStringLiteral("Contact Awards Processing for information regarding the Merchandise Exchange Policy, ") +
-               phones.LetteredPhone + u'.');
+        QStringLiteral("Contact Awards Processing for information regarding the Merchandise Exchange Policy, ")
+            + phones.LetteredPhone + u'.');
 
     p.font(kTimes, 9, true);
     const std::pair<double, int> groups[] = {{3735, 3}, {5985, 3}, {7155, 2}, {8865, 3}, {10080, 2}};
@@ -351,7 +350,7 @@ plat::PageSetup WibcFormPage()
 }
 
 bool PrintWIBCAwards(const WibcAwardForm& form, plat::PrintSurface& printer, bool noLegalPaper, bool euroDates,
-                     const AwardsOfficePhones& phones)
+    const AwardsOfficePhones& phones)
 {
     if (!noLegalPaper)
         printer.setPaperSize(plat::kPaperLegal);

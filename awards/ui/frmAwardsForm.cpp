@@ -40,17 +40,17 @@ struct BlockBox {
     int box;
     const char* label;
 };
-const BlockBox kLeagueBoxes[] = {{0, "League Code"},       {1, "Day/Time League Bowls"}, {3, "Association  Name"},
-                                 {4, "Association #"},     {5, "Lg/Tourn Name"},         {12, "Lg/Tourn #"},
-                                 {6, "Center Name"},       {2, "Center Number"}};
-const BlockBox kSecretaryBoxes[] = {{7, "Name"}, {8, "Title (WBA)"}, {9, "Address"}, {10, "City"}, {11, "State and Zip"}};
+const BlockBox kLeagueBoxes[] = {{0, "League Code"}, {1, "Day/Time League Bowls"}, {3, "Association  Name"},
+    {4, "Association #"}, {5, "Lg/Tourn Name"}, {12, "Lg/Tourn #"}, {6, "Center Name"}, {2, "Center Number"}};
+const BlockBox kSecretaryBoxes[] = {
+    {7, "Name"}, {8, "Title (WBA)"}, {9, "Address"}, {10, "City"}, {11, "State and Zip"}};
 
 const char* const kLeftAchievements[7] = {"75 Pins over avg. (Game)", "125 pins over avg. (Series)", "All Spare game",
-                                          "Dutch 200", "Triple", "7-10 Split", "Big 4 split"};
+    "Dutch 200", "Triple", "7-10 Split", "Big 4 split"};
 const char* const kLeftPoints[7] = {"20", "20", "20", "20", "20", "100", "100"};
 const char* const kRightAchievements[8] = {"200 Game (150 ave or less", "275-279 Game*", "400 Series (115 Avg or less)",
-                                           "500 Series (140 Avg or less)", "600 Series (175 Avg or less",
-                                           "700 Series*", "100 Pins over avg (Game)", "11 Strikes in a row"};
+    "500 Series (140 Avg or less)", "600 Series (175 Avg or less", "700 Series*", "100 Pins over avg (Game)",
+    "11 Strikes in a row"};
 
 QLineEdit* makeBox(QWidget* parent, const QString& name, const QString& accessible, int maxLength)
 {
@@ -168,7 +168,7 @@ frmAwardsForm::frmAwardsForm()
     for (int i = 15; i <= 17; ++i) {
         const LeagueBlockField* f = FindLeagueBlockField(i);
         Text1[i] = makeBox(mailing, QStringLiteral("Text1(%1)").arg(i),
-                           QStringLiteral("Mail Awards to ") + QString::fromLatin1(cityNames[i - 15]), f->accepts);
+            QStringLiteral("Mail Awards to ") + QString::fromLatin1(cityNames[i - 15]), f->accepts);
         cityRow->addWidget(Text1[i]);
     }
     mailingGrid->addLayout(cityRow, 2, 1);
@@ -200,7 +200,7 @@ frmAwardsForm::frmAwardsForm()
         auto* line = new QHBoxLayout;
         for (int k = 0; k < count; ++k) {
             boxes[first + k] = makeDigit(member, QStringLiteral("%1(%2)").arg(name).arg(first + k),
-                                         QStringLiteral("%1 %2").arg(label).arg(k + 1));
+                QStringLiteral("%1 %2").arg(label).arg(k + 1));
             line->addWidget(boxes[first + k]);
         }
         line->addStretch();
@@ -210,8 +210,8 @@ frmAwardsForm::frmAwardsForm()
     memberGrid->addWidget(new QLabel(QStringLiteral("Date Bowled"), member), mrow, 1);
     memberGrid->addLayout(dateLine, mrow++, 2, 1, 3);
     auto* scores = new QGridLayout;
-    const char* const scoreLabels[6] = {"Game 1", "Game 2", "Game 3", "Series Total", "Average for Award",
-                                        "Games in Average"};
+    const char* const scoreLabels[6] = {
+        "Game 1", "Game 2", "Game 3", "Series Total", "Average for Award", "Games in Average"};
     for (int g = 0; g < 6; ++g) {
         auto* caption = new QLabel(QString::fromLatin1(scoreLabels[g]), member);
         if (g == 4) {
@@ -219,8 +219,8 @@ frmAwardsForm::frmAwardsForm()
             Label7->setObjectName(QStringLiteral("Label7"));
         }
         scores->addWidget(caption, 0, g);
-        scores->addLayout(digitRow(QString::fromLatin1(scoreLabels[g]), Text2, QStringLiteral("Text2"), 5 + 3 * g, 3),
-                          1, g);
+        scores->addLayout(
+            digitRow(QString::fromLatin1(scoreLabels[g]), Text2, QStringLiteral("Text2"), 5 + 3 * g, 3), 1, g);
     }
     memberGrid->addLayout(scores, mrow++, 1, 1, 4);
     auto* idLine = new QHBoxLayout;
@@ -232,8 +232,8 @@ frmAwardsForm::frmAwardsForm()
     auto* rule = new QGroupBox(QStringLiteral("Average rule"), member);
     rule->setObjectName(QStringLiteral("Frame3"));
     auto* ruleLine = new QHBoxLayout(rule);
-    const char* const ruleCaptions[3] = {"Current Avg This league", "Last seasons final Average",
-                                         "Highest final avg last season"};
+    const char* const ruleCaptions[3] = {
+        "Current Avg This league", "Last seasons final Average", "Highest final avg last season"};
     for (int i = 0; i < 3; ++i) {
         Option1[i] = plat::makeOption(rule, QStringLiteral("Option1(%1)").arg(i), QString::fromLatin1(ruleCaptions[i]));
         ruleLine->addWidget(Option1[i]);
@@ -258,7 +258,8 @@ frmAwardsForm::frmAwardsForm()
     leftGrid->addWidget(new QLabel(QStringLiteral("Emblem"), left), 0, 1);
     leftGrid->addWidget(new QLabel(QStringLiteral("Points"), left), 0, 2);
     for (int i = 0; i < 7; ++i) {
-        Check1[i] = plat::makeCheck(left, QStringLiteral("Check1(%1)").arg(i), QString::fromLatin1(kLeftAchievements[i]));
+        Check1[i] =
+            plat::makeCheck(left, QStringLiteral("Check1(%1)").arg(i), QString::fromLatin1(kLeftAchievements[i]));
         Check1[7 + 2 * i] = plat::makeCheck(left, QStringLiteral("Check1(%1)").arg(7 + 2 * i), QStringLiteral("OR"));
         Check1[8 + 2 * i] =
             plat::makeCheck(left, QStringLiteral("Check1(%1)").arg(8 + 2 * i), QString::fromLatin1(kLeftPoints[i]));
@@ -273,7 +274,8 @@ frmAwardsForm::frmAwardsForm()
     rightGrid->addWidget(new QLabel(QStringLiteral("Pin"), right), 0, 1);
     rightGrid->addWidget(new QLabel(QStringLiteral("Points"), right), 0, 3);
     for (int i = 0; i < 8; ++i) {
-        Check2[i] = plat::makeCheck(right, QStringLiteral("Check2(%1)").arg(i), QString::fromLatin1(kRightAchievements[i]));
+        Check2[i] =
+            plat::makeCheck(right, QStringLiteral("Check2(%1)").arg(i), QString::fromLatin1(kRightAchievements[i]));
         rightGrid->addWidget(Check2[i], i + 1, 0);
         order << Check2[i];
         const std::vector<int> choices = rightChoices(i);
@@ -287,8 +289,7 @@ frmAwardsForm::frmAwardsForm()
                 Check2[k]->setAccessibleName(QStringLiteral("Watch"));
             if (i == 7 && c == 0)
                 Check2[k]->setAccessibleName(QStringLiteral("Plaque"));
-            rightGrid->addWidget(Check2[k], i + 1, choices.size() == 3 ? 1 + static_cast<int>(c)
-                                                                       : (c == 0 ? 1 : 3));
+            rightGrid->addWidget(Check2[k], i + 1, choices.size() == 3 ? 1 + static_cast<int>(c) : (c == 0 ? 1 : 3));
             order << Check2[k];
         }
     }
@@ -297,11 +298,12 @@ frmAwardsForm::frmAwardsForm()
     achievementLayout->addWidget(
         new QLabel(QStringLiteral("* 275-297 game and 400,500,600,700 series awards are limited to one per member per "
                                   "season per association."),
-                   achievements),
+            achievements),
         1, 0, 1, 2);
     achievementLayout->addWidget(
-        new QLabel(QStringLiteral("** 100 Pins over average; 11 Strikes in a row are limited to one per member per season."),
-                   achievements),
+        new QLabel(
+            QStringLiteral("** 100 Pins over average; 11 Strikes in a row are limited to one per member per season."),
+            achievements),
         2, 0, 1, 2);
     for (int i = 0; i < 7; ++i) {
         connect(Check1[i], &QCheckBox::toggled, this, [this, i] { Check1_Click(i); });
@@ -318,15 +320,14 @@ frmAwardsForm::frmAwardsForm()
     // ---- Merchandise order form ----
     auto* merchandise = new QWidget;
     auto* merchandiseGrid = new QGridLayout(merchandise);
-    merchandiseGrid->addWidget(new QLabel(QStringLiteral("Select merchandise item and complete the following:"),
-                                          merchandise),
-                               0, 0, 1, 6);
+    merchandiseGrid->addWidget(
+        new QLabel(QStringLiteral("Select merchandise item and complete the following:"), merchandise), 0, 0, 1, 6);
     merchandiseGrid->addWidget(new QLabel(QStringLiteral("I wish to order"), merchandise), 1, 2, 1, 4);
     const char* const heads[5] = {"Points", "Catalog #", "Quantity", "Catalog #", "Quantity"};
     for (int h = 0; h < 5; ++h)
         merchandiseGrid->addWidget(new QLabel(QString::fromLatin1(heads[h]), merchandise), 2, 1 + h);
     const char* const rows[3] = {"Number of points earned on this application",
-                                 "Number of points stored previously at WIBC", "Number of points redeemed"};
+        "Number of points stored previously at WIBC", "Number of points redeemed"};
     const int groupSizes[5] = {3, 3, 2, 3, 2};
     for (int r = 0; r < 3; ++r) {
         merchandiseGrid->addWidget(new QLabel(QString::fromLatin1(rows[r]), merchandise), 3 + r, 0);
@@ -335,8 +336,9 @@ frmAwardsForm::frmAwardsForm()
             auto* line = new QHBoxLayout;
             for (int k = 0; k < groupSizes[g]; ++k, ++at) {
                 Text3[at] = makeDigit(merchandise, QStringLiteral("Text3(%1)").arg(at),
-                                      QStringLiteral("%1 %2 %3").arg(QString::fromLatin1(rows[r]),
-                                                                     QString::fromLatin1(heads[g])).arg(k + 1));
+                    QStringLiteral("%1 %2 %3")
+                        .arg(QString::fromLatin1(rows[r]), QString::fromLatin1(heads[g]))
+                        .arg(k + 1));
                 line->addWidget(Text3[at]);
                 order << Text3[at];
             }
@@ -425,11 +427,10 @@ void frmAwardsForm::Form_Load()
         const auto consider = [this](const WeekRow& row) {
             RecNo = static_cast<int16_t>(row[0]);
             GetBowlerRec();
-            const QString name = (LeagueConst.UseNicknames == 1 && !BowlerNickName.isEmpty() ? BowlerNickName
-                                                                                               : BowlerName)
-                                     .trimmed();
-            if (name.isEmpty() || name.toUpper().contains(QStringLiteral("BLIND")) ||
-                name.contains(QStringLiteral("VACANT")) || static_cast<int>(row[31]) != kFemale)
+            const QString name =
+                (LeagueConst.UseNicknames == 1 && !BowlerNickName.isEmpty() ? BowlerNickName : BowlerName).trimmed();
+            if (name.isEmpty() || name.toUpper().contains(QStringLiteral("BLIND"))
+                || name.contains(QStringLiteral("VACANT")) || static_cast<int>(row[31]) != kFemale)
                 return;
             auto* item = new NameItem(name);
             item->setData(Qt::UserRole, static_cast<int>(row[0]));
