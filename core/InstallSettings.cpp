@@ -117,6 +117,15 @@ PortSettings ReadPortSettings(const QString& iniPath)
     return p;
 }
 
+AwardsOfficeSettings ReadAwardsOfficeSettings(const QString& iniPath)
+{
+    AwardsOfficeSettings a;
+    const QHash<QString, QString> ini = readGroup(iniPath, QStringLiteral("Awards"));
+    a.Phone = ini.value(QStringLiteral("Phone")).trimmed();
+    a.LetteredPhone = ini.value(QStringLiteral("LetteredPhone")).trimmed();
+    return a;
+}
+
 namespace {
 
 struct InstallSettings {
@@ -124,12 +133,13 @@ struct InstallSettings {
     InternetAddresses internet;
     ClipartSettings clipart;
     PortSettings ports;
+    AwardsOfficeSettings awardsOffice;
 };
 
 InstallSettings readAll(const QString& iniPath)
 {
     return {ReadSupplierInfo(iniPath), ReadInternetAddresses(iniPath), ReadClipartSettings(iniPath),
-            ReadPortSettings(iniPath)};
+            ReadPortSettings(iniPath), ReadAwardsOfficeSettings(iniPath)};
 }
 
 InstallSettings& settings()
@@ -158,6 +168,11 @@ const ClipartSettings& Clipart()
 const PortSettings& Ports()
 {
     return settings().ports;
+}
+
+const AwardsOfficeSettings& AwardsOffice()
+{
+    return settings().awardsOffice;
 }
 
 QString PortDevice(const QString& port)

@@ -56,5 +56,15 @@ const PortSettings& Ports();
 // The device path of a port named "LPT1" to "LPT4" (any case); empty for another name.
 QString PortDevice(const QString& port);
 
+// The national women's bowling body's awards office (group [Awards]), printed on its award
+// application: its telephone number in digits and the same number partly spelled in letters.
+// Shipped empty; an empty number prints as nothing.
+struct AwardsOfficeSettings {
+    QString Phone;
+    QString LetteredPhone;
+};
+AwardsOfficeSettings ReadAwardsOfficeSettings(const QString& iniPath);
+const AwardsOfficeSettings& AwardsOffice();
+
 // Reads the installation's settings from this file from now on (tests); empty: the shipped one.
 void UseInstallationIni(const QString& iniPath);

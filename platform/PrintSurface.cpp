@@ -46,6 +46,7 @@ public:
     bool drawText(const QPointF&, const QString&, const PrinterFont&, QString* error) override { return fail(error); }
     bool drawLine(const QPointF&, const QPointF&, int, QString* error) override { return fail(error); }
     bool drawBox(const QRectF&, int, QString* error) override { return fail(error); }
+    bool fillBox(const QRectF&, int, QString* error) override { return fail(error); }
     bool endJob(QString* error) override { return fail(error); }
     void abortJob() override {}
 
@@ -168,6 +169,48 @@ bool PrintSurface::drawBox(const QPointF& topLeft, const QSizeF& size)
     return true;
 }
 
+bool PrintSurface::fillBox(const QPointF& topLeft, const QSizeF& size)
+{
+    if (!ensureStarted() || !backend_.fillBox(QRectF(onPaper(topLeft), size), penWidth, &error_))
+        return false;
+    touched_ = true;
+    return true;
+}
+
+namespace {
+constexpr int kLetterHeight = 15840;
+constexpr int kLegalHeight = 20160;
+constexpr int kPaperWidth = 12240;
+} // namespace
+
+bool PrintSurface::setPaperSize(int code)
+{
+    if (code != kPaperLetter && code != kPaperLegal)
+        return false;
+    setup_.paperWidth = kPaperWidth;
+    setup_.paperHeight = code == kPaperLegal ? kLegalHeight : kLetterHeight;
+    return true;
+}
+
+int PrintSurface::paperSize() const
+{
+    if (setup_.paperWidth != kPaperWidth)
+        return 0;
+    if (setup_.paperHeight == kLetterHeight)
+        return kPaperLetter;
+    return setup_.paperHeight == kLegalHeight ? kPaperLegal : 0;
+}
+
+double PrintSurface::pageHeight() const
+{
+    return setup_.paperHeight - setup_.marginTop - setup_.marginBottom;
+}
+
+bool PrintSurface::startDoc()
+{
+    return ensureStarted();
+}
+
 bool PrintSurface::endLine()
 {
     if (!lineOpen_ && !printPiece(QString()))
@@ -255,6 +298,12 @@ bool RecordingPrinter::drawBox(const QRectF& box, int penWidth, QString*)
     return true;
 }
 
+bool RecordingPrinter::fillBox(const QRectF& box, int penWidth, QString*)
+{
+    jobs.back().pages.back().boxes.push_back({box, penWidth, true});
+    return true;
+}
+
 bool RecordingPrinter::endJob(QString*)
 {
     jobs.back().ended = true;
@@ -339,6 +388,21 @@ bool DevicePrinter::drawBox(const QRectF& box, int penWidth, QString* error)
     job_->painter.setPen(penOf(penWidth));
     job_->painter.setBrush(Qt::NoBrush);
     job_->painter.drawRect(box);
+    job_->painter.setPen(Qt::black);
+    return true;
+}
+
+bool DevicePrinter::fillBox(const QRectF& box, int penWidth, QString* error)
+{
+    if (!job_) {
+        if (error)
+            *error = QStringLiteral("The printer could not be started.");
+        return false;
+    }
+    job_->painter.setPen(penOf(penWidth));
+    job_->painter.setBrush(Qt::black);
+    job_->painter.drawRect(box);
+    job_->painter.setBrush(Qt::NoBrush);
     job_->painter.setPen(Qt::black);
     return true;
 }

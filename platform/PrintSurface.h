@@ -46,6 +46,10 @@ constexpr double kTwipsPerPenDot = 1440.0 / 300.0;
 // The reason every step fails with when no printer is installed.
 QString noPrinterReason();
 
+// The old printer's paper-size codes the forms select.
+constexpr int kPaperLetter = 1; // 8.5 x 11 inches
+constexpr int kPaperLegal = 5;  // 8.5 x 14 inches
+
 // Where the drawing goes. Each call returns false with the reason when it failed.
 class PrinterBackend {
 public:
@@ -59,6 +63,8 @@ public:
     virtual bool drawLine(const QPointF& from, const QPointF& to, int penWidth, QString* error) = 0;
     // The outline of a rectangle (twips from the paper's corner) of this pen width.
     virtual bool drawBox(const QRectF& box, int penWidth, QString* error) = 0;
+    // The rectangle filled solid black, outline included.
+    virtual bool fillBox(const QRectF& box, int penWidth, QString* error) = 0;
     // Ends the job: it goes to the printer.
     virtual bool endJob(QString* error) = 0;
     // Throws the open job away (nothing of it is printed where the backend can help it).
@@ -96,6 +102,20 @@ public:
     bool printAt(const QPointF& at, const QString& text);
     bool drawLine(const QPointF& from, const QPointF& to);
     bool drawBox(const QPointF& topLeft, const QSizeF& size);
+    // A box filled solid (a ticked check mark of a form).
+    bool fillBox(const QPointF& topLeft, const QSizeF& size);
+
+    // The paper by the old printer's code (kPaperLetter, kPaperLegal), portrait, margins kept.
+    // The paper is the printer's setting: it holds for every job started after it is chosen, and
+    // a job already open keeps its own. False, and the paper unchanged, for another code.
+    bool setPaperSize(int code);
+    // The code of the paper chosen now; 0 for a paper that has none of the codes.
+    int paperSize() const;
+    // The height of the drawable area (the paper within its margins), in twips.
+    double pageHeight() const;
+    // Starts the job now, so that a caller learns before drawing whether the printer takes it;
+    // true when it is open already.
+    bool startDoc();
 
     // Moves to the start of the next line; a line with no piece on it is printed as an empty one.
     bool endLine();
@@ -141,6 +161,7 @@ struct PrintedLine {
 struct PrintedBox {
     QRectF box; // twips
     int penWidth = 1;
+    bool filled = false;
 };
 struct PrintedPage {
     std::vector<PrintedText> texts;
@@ -164,6 +185,7 @@ public:
     bool drawText(const QPointF& at, const QString& text, const PrinterFont& font, QString* error) override;
     bool drawLine(const QPointF& from, const QPointF& to, int penWidth, QString* error) override;
     bool drawBox(const QRectF& box, int penWidth, QString* error) override;
+    bool fillBox(const QRectF& box, int penWidth, QString* error) override;
     bool endJob(QString* error) override;
     void abortJob() override;
 
@@ -180,6 +202,7 @@ public:
     bool drawText(const QPointF& at, const QString& text, const PrinterFont& font, QString* error) override;
     bool drawLine(const QPointF& from, const QPointF& to, int penWidth, QString* error) override;
     bool drawBox(const QRectF& box, int penWidth, QString* error) override;
+    bool fillBox(const QRectF& box, int penWidth, QString* error) override;
     bool endJob(QString* error) override;
     void abortJob() override;
 

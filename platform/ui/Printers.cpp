@@ -130,6 +130,27 @@ PrintOutcome printWithDialog(const PagedReport& report, const QString& title, QW
     return printOnPrinter(report, printer, error) ? PrintOutcome::Printed : PrintOutcome::Failed;
 }
 
+int choosePrinter(QWidget* parent)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    const QPrinterInfo current = QPrinterInfo::printerInfo(currentPrinterName());
+    if (!current.isNull())
+        printer.setPrinterName(current.printerName());
+    printer.setCopyCount(1);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setObjectName(QStringLiteral("PrinterSetup"));
+    dialog.setWindowTitle(QStringLiteral("Print"));
+    // Only a printer and a count: the form chooses its own paper, and a file is no printer.
+    dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
+    if (RunModal(dialog) != QDialog::Accepted)
+        return 0;
+    if (printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty())
+        makePrinterCurrent(printer.printerName());
+    const int copies = std::max(1, printer.copyCount());
+    printer.setCopyCount(1);
+    return copies;
+}
+
 SystemPrinter::SystemPrinter() = default;
 
 SystemPrinter::~SystemPrinter()

@@ -1,5 +1,6 @@
 // The Print menu of the main window and its three submenus.
 #include "awards/AwardsDialogs.h"
+#include "awards/ui/frmAwardsForm.h"
 #include "awards/ui/frmSpecialAward.h"
 #include "core/Requests.h"
 #include "core/State.h"
@@ -231,6 +232,8 @@ void frmTenvoraNx::Awards_Click(int index)
         OperationCode = 1200;
         ShowSpecialAward();
         PrintSpecialAwards();
+    } else if (index == 2) {
+        ShowWibcAwardsForm();
     } else {
         PrintoutNotAvailable(captionOf(Awards, index));
     }

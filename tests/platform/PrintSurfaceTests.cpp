@@ -221,3 +221,33 @@ TEST(PrintSurface, ThePdfBackendDrawsLinesAndBoxes)
     EXPECT_LT(qGray(page.pixel(72 + 18, 3 * 72 + 18 + 36)), 128) << "the box's left side";
     EXPECT_GT(qGray(page.pixel(72 + 18 + 36, 3 * 72 + 18 + 36)), 200) << "inside the box";
 }
+
+TEST(PrintSurface, ThePaperByCodeHoldsForTheJobsAfterItAndABoxCanBeFilled)
+{
+    plat::RecordingPrinter printer;
+    plat::PageSetup a4;
+    a4.paperWidth = 11906;
+    a4.paperHeight = 16838;
+    plat::PrintSurface surface(printer, QStringLiteral("Paper"), a4);
+    EXPECT_EQ(surface.paperSize(), 0);
+    EXPECT_FALSE(surface.setPaperSize(9)); // no such code: the paper stays
+    EXPECT_EQ(surface.pageHeight(), 16838 - 360 - 720);
+    ASSERT_TRUE(surface.setPaperSize(plat::kPaperLegal));
+    EXPECT_EQ(surface.pageHeight(), 20160 - 360 - 720);
+    ASSERT_TRUE(surface.startDoc());
+    ASSERT_TRUE(surface.fillBox(QPointF(100, 200), QSizeF(135, 135)));
+    // Letter chosen while the job is open: that job keeps legal, the next one is on letter.
+    ASSERT_TRUE(surface.setPaperSize(plat::kPaperLetter));
+    ASSERT_TRUE(surface.endDoc());
+    ASSERT_TRUE(surface.drawBox(QPointF(0, 0), QSizeF(10, 10)));
+    ASSERT_TRUE(surface.endDoc());
+    ASSERT_EQ(printer.jobs.size(), 2u);
+    EXPECT_EQ(printer.jobs[0].page.paperHeight, 20160);
+    EXPECT_EQ(printer.jobs[0].page.paperWidth, 12240);
+    EXPECT_EQ(printer.jobs[1].page.paperHeight, 15840);
+    EXPECT_EQ(surface.paperSize(), plat::kPaperLetter);
+    const plat::PrintedBox& filled = printer.jobs[0].pages[0].boxes.at(0);
+    EXPECT_TRUE(filled.filled);
+    EXPECT_EQ(filled.box, QRectF(360 + 100, 360 + 200, 135, 135));
+    EXPECT_FALSE(printer.jobs[1].pages[0].boxes.at(0).filled);
+}

@@ -1,6 +1,7 @@
 #include "support/PdfTools.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 
 namespace tnxtest {
 
@@ -43,6 +44,33 @@ QList<QStringList> pdfPages(const QString& pdf)
         while (!lines.isEmpty() && lines.last().isEmpty())
             lines.removeLast();
         pages << lines;
+    }
+    return pages;
+}
+
+QList<QList<PdfWord>> pdfWords(const QString& pdf)
+{
+    const QString html = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    QList<QList<PdfWord>> pages;
+    static const QRegularExpression page(QStringLiteral("<page [^>]*>(.*?)</page>"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([-0-9.]+)\" yMin=\"([-0-9.]+)\" xMax=\"([-0-9.]+)\" yMax=\"([-0-9.]+)\">(.*?)</word>"));
+    for (auto p = page.globalMatch(html); p.hasNext();) {
+        QList<PdfWord> words;
+        const QString body = p.next().captured(1);
+        for (auto w = word.globalMatch(body); w.hasNext();) {
+            const auto m = w.next();
+            QString text = m.captured(5);
+            text.replace(QStringLiteral("&amp;"), QStringLiteral("&"))
+                .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+                .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+                .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+                .replace(QStringLiteral("&apos;"), QStringLiteral("'"));
+            words << PdfWord {text, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                              m.captured(4).toDouble()};
+        }
+        pages << words;
     }
     return pages;
 }

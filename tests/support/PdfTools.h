@@ -9,6 +9,13 @@ namespace tnxtest {
 // The pages of the PDF as `pdftotext -fixed 6` sees them, each page's lines with trailing
 // blanks cut and the empty lines at its end dropped. Empty when the tool failed.
 QList<QStringList> pdfPages(const QString& pdf);
+// A word as `pdftotext -bbox` places it, in points from the page's top left corner.
+struct PdfWord {
+    QString text;
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+};
+// The words of each page; empty when the tool failed.
+QList<QList<PdfWord>> pdfWords(const QString& pdf);
 // "Pages:" of pdfinfo; -1 when the tool failed.
 int pdfPageCount(const QString& pdf);
 // Another field of pdfinfo ("Title", "Page size"), trimmed.
