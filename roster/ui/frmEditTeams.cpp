@@ -1227,6 +1227,8 @@ void frmEditTeams::Text2_LostFocus(int row, int col)
 
 bool frmEditTeams::eventFilter(QObject* watched, QEvent* event)
 {
+    if (!StatusBar1) // still being built: the controls looked at below may not exist yet
+        return QDialog::eventFilter(watched, event);
     if (isPageBox(watched))
         return pageEvent(watched, event);
     if (watched == MSFlexGrid1 && event->type() == QEvent::KeyPress)

@@ -359,7 +359,7 @@ void frmEditTeams::buildRecordPages(QWidget* tab)
 
 bool frmEditTeams::isPageBox(const QObject* watched) const
 {
-    if (!SSTab2 || !watched)
+    if (!SSTab2 || !List1 || !watched)
         return false;
     if (watched == List1->viewport())
         return true;
