@@ -1,5 +1,6 @@
 // "Edit Teams Bowlers and Subs", its team grid and its bowler and sub grid.
 #include "roster/ui/frmEditTeams.h"
+#include "roster/ui/frmFindTeamBowler.h"
 
 #include "core/Constants.h"
 #include "core/Dates.h"
@@ -384,6 +385,7 @@ void frmEditTeams::Form_Activate()
         SSTab1_Click(-1);
     SavedDataChanged = DataChanged;
     WroteWeekTables = false;
+    CityListQuiet = -1;
     if (SSTab1->currentIndex() == 0) {
         MSFlexGrid1->setFocus();
         StatusbarTeams();
@@ -399,11 +401,13 @@ void frmEditTeams::Form_Activate()
 
 void frmEditTeams::onFocusWindowChanged(QWindow* now)
 {
-    // Only the program's own windows count: coming back from a message box is no activation.
+    // Only the program's own windows count: coming back from a message box is no activation, nor
+    // coming back from "Find Names", whose choice the first team's row would otherwise undo.
     if (!now)
         return;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->windowHandle() == now && (qobject_cast<QMessageBox*>(w) || qobject_cast<QInputDialog*>(w)))
+        if (w->windowHandle() == now
+            && (qobject_cast<QMessageBox*>(w) || qobject_cast<QInputDialog*>(w) || qobject_cast<frmFindTeamBowler*>(w)))
             return;
     QWindow* before = lastWindow_;
     lastWindow_ = now;

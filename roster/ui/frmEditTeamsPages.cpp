@@ -85,6 +85,10 @@ constexpr int kCardBoxCol[14] = {19, 20, 4, 2, 3, 7, 8, 9, 10, 11, 13, 21, 22, 2
 // "Total", "No. of Games" and "Current average".
 bool recalculatesOnLeaving(int index) { return index <= 5 || index == 7 || index == 8 || index == 11; }
 
+// The fee options in their order on the page: this league, another league, the local
+// association, not paid; the stored codes put "not paid" first.
+int feeCodeOfOption(int option) { return (option + 1) % 4; }
+
 const QString kTrueText = QStringLiteral("True");
 const QString kFalseText = QStringLiteral("False");
 
@@ -488,8 +492,7 @@ bool frmEditTeams::pageEvent(QObject* watched, QEvent* event)
             CityListQuiet = card == kCityBox ? 0 : -1;
             if (cased == typed)
                 return false;
-            edit->insert(QString(cased));
-            emit edit->textEdited(edit->text());
+            edit->insert(QString(cased)); // the box tells its change as typing does
             return true;
         }
         return false;
@@ -923,7 +926,7 @@ void frmEditTeams::StuffFullAddress()
     for (int i = 0; i < 4; ++i) {
         QRadioButton* option = Option3[static_cast<size_t>(i)];
         option->setAutoExclusive(false);
-        option->setChecked(fee && *fee == i);
+        option->setChecked(fee && feeCodeOfOption(i) == *fee);
         option->setAutoExclusive(true);
     }
     const QString ssn = Grid3.TextMatrix(row, kSSNoCol);
@@ -1057,7 +1060,7 @@ void frmEditTeams::Option3_Click(int index)
     FindCurrentRow3();
     if (Combo3->currentIndex() < 0)
         return;
-    Grid3.setTextMatrix(Grid3.Row(), kFeesCol, FeeText(index));
+    Grid3.setTextMatrix(Grid3.Row(), kFeesCol, FeeText(feeCodeOfOption(index)));
     GridEdited = true;
 }
 
