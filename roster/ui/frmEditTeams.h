@@ -268,6 +268,8 @@ private:
     bool isPageBox(const QObject* watched) const;
     // The lost-focus work of the page box that has the focus, before the pages are left.
     void commitPageBox();
+    // A masked box of the card page into its cell of the chosen address row.
+    void putMaskBox(QLineEdit* box);
     int bowlerPageRow() const;
     roster::BowlerPageFigures pageFigures() const;
     void showPageFigures(const roster::BowlerPageFigures& page);

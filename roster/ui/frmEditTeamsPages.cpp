@@ -413,6 +413,10 @@ bool frmEditTeams::pageEvent(QObject* watched, QEvent* event)
         if (k == Qt::Key_Escape) {
             RetCode = 27;
             Command2_Click();
+            // Answered No: the editor stays, and a 27 left behind would make the next Find do
+            // nothing.
+            if (!closing_)
+                RetCode = 0;
             return true;
         }
         if (isEnter(k)) {
@@ -436,9 +440,7 @@ bool frmEditTeams::pageEvent(QObject* watched, QEvent* event)
                 StuffCityCombo();
             } else if (mask) {
                 FindCurrentRow3();
-                if (Combo3->currentIndex() >= 0)
-                    Grid3.setTextMatrix(Grid3.Row(), edit == MaskEdBox3 ? kSSNoCol : kBirthdayCol, edit->displayText());
-                GridEdited = true;
+                putMaskBox(edit);
             } else if (bowler >= 0) {
                 Text5_LostFocus(bowler);
             }
@@ -525,8 +527,7 @@ bool frmEditTeams::pageEvent(QObject* watched, QEvent* event)
             Text6_LostFocus(card);
         else if (mask) {
             FindCurrentRow3();
-            if (Combo3->currentIndex() >= 0)
-                Grid3.setTextMatrix(Grid3.Row(), edit == MaskEdBox3 ? kSSNoCol : kBirthdayCol, edit->displayText());
+            putMaskBox(edit);
         }
         return false;
     }
@@ -560,9 +561,24 @@ void frmEditTeams::commitPageBox()
             Text6_LostFocus(static_cast<int>(i));
     if (edit == MaskEdBox3 || edit == MaskEdBox4) {
         FindCurrentRow3();
-        if (Combo3->currentIndex() >= 0)
-            Grid3.setTextMatrix(Grid3.Row(), edit == MaskEdBox3 ? kSSNoCol : kBirthdayCol, edit->displayText());
+        putMaskBox(edit);
     }
+}
+
+void frmEditTeams::putMaskBox(QLineEdit* box)
+{
+    if (Combo3->currentIndex() < 0)
+        return;
+    const int row = Grid3.Row();
+    const int col = box == MaskEdBox3 ? kSSNoCol : kBirthdayCol;
+    const QString text = box->displayText();
+    // The zeros the box shows for a number never given are no number: the record stays blank.
+    if (col == kSSNoCol && text == QLatin1String("000-00-0000") && Grid3.TextMatrix(row, col).trimmed().isEmpty())
+        return;
+    if (Grid3.TextMatrix(row, col) == text)
+        return;
+    Grid3.setTextMatrix(row, col, text);
+    GridEdited = true;
 }
 
 // ---- Back and Next, the pages as a whole ----
@@ -956,8 +972,8 @@ void frmEditTeams::SyncBowlerTextToGrid3()
     put(kAddrRecCol, Label10->text());
     for (int i = 0; i < 14; ++i)
         put(kCardBoxCol[i], Text6[static_cast<size_t>(i)]->text());
-    put(kSSNoCol, MaskEdBox3->displayText());
-    put(kBirthdayCol, MaskEdBox4->displayText());
+    putMaskBox(MaskEdBox3);
+    putMaskBox(MaskEdBox4);
     // The display name, here and in the bowler grid's row of the same record.
     SyncNameParts(Grid3, row, Grid2, kFirstBowlerRow, Combo3->currentData().toInt());
 }

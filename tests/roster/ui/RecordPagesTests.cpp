@@ -355,6 +355,11 @@ TEST_F(RecordPages, TeamPageKeysReachTheGridAndMarkTheWeekChanged)
     EXPECT_EQ(msgs.beeps(), 1);
     EXPECT_EQ(QApplication::focusWidget(), form.Text4[2]) << "a refused key moves on";
     EXPECT_EQ(form.Grid1.TextMatrix(2, 4), "234");
+    msgs.answer(plat::IDNO);
+    pressKey(Qt::Key_Escape);
+    EXPECT_EQ(msgs.lastPrompt(), "Do you really want to exit without saving?");
+    EXPECT_NE(EditTeamsIfLoaded(), nullptr);
+    EXPECT_EQ(RetCode, 0) << "the next Find must not take it for a cancel";
 }
 
 TEST_F(RecordPages, SanctionCardCitySearchStateBoxAndPageDownFromTheBirthday)
@@ -380,6 +385,8 @@ TEST_F(RecordPages, SanctionCardCitySearchStateBoxAndPageDownFromTheBirthday)
     typeOnFocus(QStringLiteral("ny\r"));
     EXPECT_EQ(form.Text6[8]->text(), "NY");
     EXPECT_EQ(form.Grid3.TextMatrix(row, 10), "NY");
+    EXPECT_EQ(form.MaskEdBox3->displayText(), "000-00-0000");
+    EXPECT_EQ(form.Grid3.TextMatrix(row, 12).trimmed(), "") << "a number never given stays blank";
 
     form.Option3[2]->click();
     EXPECT_EQ(form.Grid3.TextMatrix(row, 17), "Local Association");
