@@ -745,6 +745,8 @@ void frmEditTeams::SyncBowlerTextFromGrid()
     const int row = Grid2.Row();
     if (!BowlerRowHasRecord(Grid2, row))
         return;
+    // The row's own record (RecNo holds it after a choice; a stale one must not name the page).
+    RecNo = static_cast<int16_t>(plat::TruncInteger(plat::Val(Grid2.TextMatrix(row, kBowlerRecCol))));
     Label5->setText(plat::Format(static_cast<int>(RecNo), "####"));
     for (int j = 0; j < 28; ++j)
         Text5[static_cast<size_t>(j)]->setText(Grid2.TextMatrix(row, j + kFirstBowlerBoxCol));
