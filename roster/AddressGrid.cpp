@@ -392,18 +392,32 @@ std::optional<QString> CompleteCity(const QStringList& list, const QString& text
     return std::nullopt;
 }
 
-bool CopyStateZip(plat::Grid& grid, int row, const QString& city)
+int CityPrefixIndex(const QStringList& list, const QString& typed)
+{
+    for (int i = 0; i < list.size(); ++i)
+        if (list.at(i).startsWith(typed, Qt::CaseInsensitive))
+            return i;
+    return -1;
+}
+
+std::optional<std::pair<QString, QString>> StateZipOfCity(const plat::Grid& grid, const QString& city)
 {
     for (int r = 1; r < grid.Rows(); ++r) {
         if (trimBlanks(grid.TextMatrix(r, kStateCol)).isEmpty() || grid.TextMatrix(r, kCityCol) != city)
             continue;
-        const QString state = grid.TextMatrix(r, kStateCol);
-        const QString zip = grid.TextMatrix(r, kZipCol);
-        grid.setTextMatrix(row, kStateCol, state);
-        grid.setTextMatrix(row, kZipCol, zip);
-        return true;
+        return std::make_pair(grid.TextMatrix(r, kStateCol), grid.TextMatrix(r, kZipCol));
     }
-    return false;
+    return std::nullopt;
+}
+
+bool CopyStateZip(plat::Grid& grid, int row, const QString& city)
+{
+    const auto found = StateZipOfCity(grid, city);
+    if (!found)
+        return false;
+    grid.setTextMatrix(row, kStateCol, found->first);
+    grid.setTextMatrix(row, kZipCol, found->second);
+    return true;
 }
 
 void SyncNameParts(plat::Grid& from, int fromRow, plat::Grid& to, int toFirstRow, int recNo)

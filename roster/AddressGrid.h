@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 
 namespace roster {
 
@@ -104,6 +105,12 @@ bool CityListHas(const QStringList& list, const QString& city);
 // first `caret` characters (case ignored) and differs from the whole text; the typed part keeps
 // its capitals. None when no entry qualifies or the text is empty.
 std::optional<QString> CompleteCity(const QStringList& list, const QString& text, int caret);
+// The list box's prefix search of the card page's city box: the index of the first entry that
+// begins with `typed` (case ignored), from the start of the list; -1 when none does.
+int CityPrefixIndex(const QStringList& list, const QString& typed);
+// The State and Zip Code of the first data row whose State is not blank and whose City is `city`
+// exactly; none when there is no such row.
+std::optional<std::pair<QString, QString>> StateZipOfCity(const plat::Grid& grid, const QString& city);
 // Copies into `row` the State and Zip Code of the first data row whose State is not blank and
 // whose City is `city` exactly. False when there is none.
 bool CopyStateZip(plat::Grid& grid, int row, const QString& city);

@@ -372,6 +372,11 @@ bool ToggleBowlerCell(plat::Grid& grid, int row, int col)
     return true;
 }
 
+void ColourBowlerRow(plat::Grid& grid, int row)
+{
+    grid.setCellBackColor(row, kBowlerRecCol, SexCodeColour(sexCodeOfRow(grid, row)));
+}
+
 QString AverageCellText(const QString& typed)
 {
     switch (LeagueConst.AvgDecimals) {

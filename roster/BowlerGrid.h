@@ -82,6 +82,8 @@ void OpenNameParts(plat::Grid& grid, bool open);
 // A double click or the space bar on (row, col): columns 35 and 37-41 turn "True" and "False",
 // 36 "  M" and "  F"; after 36 or 37 column 0 is coloured again. False when nothing changed.
 bool ToggleBowlerCell(plat::Grid& grid, int row, int col);
+// Colours column 0 of `row` by the sex code its sex and junior cells give.
+void ColourBowlerRow(plat::Grid& grid, int row);
 // The text an average cell (17, 18) shows once its box is left: "###.0" with
 // LeagueConst.AvgDecimals 1, "###.00" with 2 or 3, as typed otherwise.
 QString AverageCellText(const QString& typed);

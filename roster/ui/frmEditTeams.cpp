@@ -1,5 +1,6 @@
 // "Edit Teams Bowlers and Subs", its team grid and its bowler and sub grid.
 #include "roster/ui/frmEditTeams.h"
+#include "roster/ui/frmFindTeamBowler.h"
 
 #include "core/Constants.h"
 #include "core/Dates.h"
@@ -28,10 +29,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -171,15 +174,9 @@ frmEditTeams::frmEditTeams(QWidget* parent)
     MSFlexGrid3->setColumnRangeSelection(true);
     addressLayout->addWidget(MSFlexGrid3);
     SSTab1->addTab(addressPage, QStringLiteral("&Names and Addresses"));
-    {
-        // The record pages fill this tab once they are built.
-        auto* empty = new QWidget;
-        auto* layout = new QVBoxLayout(empty);
-        auto* note = new QLabel(QStringLiteral("This page is not available yet."), empty);
-        note->setAlignment(Qt::AlignCenter);
-        layout->addWidget(note);
-        SSTab1->addTab(empty, QStringLiteral("&Single Screen Teams and Bowlers"));
-    }
+    auto* pagesTab = new QWidget;
+    SSTab1->addTab(pagesTab, QStringLiteral("&Single Screen Teams and Bowlers"));
+    buildRecordPages(pagesTab);
 
     Text1 = named(new QLineEdit(MSFlexGrid1), "Text1", QStringLiteral("Team cell"));
     Text1->setFrame(false);
@@ -236,7 +233,11 @@ frmEditTeams::frmEditTeams(QWidget* parent)
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Check1, &QCheckBox::toggled, this, [this] { Check1_Click(); });
-    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int) { SSTab1_Click(0); });
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int now) {
+        const int left = shownTab_;
+        shownTab_ = now;
+        SSTab1_Click(left);
+    });
     connect(MSFlexGrid1, &plat::GridView::cellEntered, this, [this](int row, int col) { MSFlexGrid1_EnterCell(row, col); });
     connect(MSFlexGrid1, &plat::GridView::pressed, this, [this](Qt::MouseButton, int xTwips) {
         // The press moved the cursor already: the cell left is ours to close.
@@ -338,6 +339,8 @@ void frmEditTeams::Form_Load()
     } else {
         resize(1000, 640);
     }
+    if (const QScreen* shown = screen())
+        ScreenTwips = shown->geometry().height() * 1440 / std::max(1, logicalDpiY());
     SSTab1_Click(-1); // the tab-dependent controls as on the first tab
     if (RetCode == 26) {
         RetCode = 0;
@@ -382,6 +385,7 @@ void frmEditTeams::Form_Activate()
         SSTab1_Click(-1);
     SavedDataChanged = DataChanged;
     WroteWeekTables = false;
+    CityListQuiet = -1;
     if (SSTab1->currentIndex() == 0) {
         MSFlexGrid1->setFocus();
         StatusbarTeams();
@@ -397,11 +401,13 @@ void frmEditTeams::Form_Activate()
 
 void frmEditTeams::onFocusWindowChanged(QWindow* now)
 {
-    // Only the program's own windows count: coming back from a message box is no activation.
+    // Only the program's own windows count: coming back from a message box is no activation, nor
+    // coming back from "Find Names", whose choice the first team's row would otherwise undo.
     if (!now)
         return;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->windowHandle() == now && (qobject_cast<QMessageBox*>(w) || qobject_cast<QInputDialog*>(w)))
+        if (w->windowHandle() == now
+            && (qobject_cast<QMessageBox*>(w) || qobject_cast<QInputDialog*>(w) || qobject_cast<frmFindTeamBowler*>(w)))
             return;
     QWindow* before = lastWindow_;
     lastWindow_ = now;
@@ -437,11 +443,21 @@ void frmEditTeams::SSTab1_Click(int previousTab)
         for (int b : {4, 7, 8})
             Buttons[static_cast<size_t>(b)]->setEnabled(true);
     }
+    if (previousTab == 3)
+        commitPageBox();
     if (tab == 3) {
         // The record pages read the records: the addresses reach them first.
+        StuffTeamText();
         StuffGridScore3();
+        StuffAddressText();
+        StuffFullAddress();
+        StuffBowlerText();
         StatusBar1->showMessage(QStringLiteral("Edit the bowlers scores as needed, click OK when satisfied, or Cancel to abort"));
+        // The page of the grid that was left.
+        if (previousTab >= 0 && previousTab <= 2)
+            SSTab2->setCurrentIndex(previousTab);
     }
+    ApplySmallScreen();
     LastRow = 0;
     LastCol = 0;
     Grid2.setColWidth(kBowlerNameCol, 2500);
@@ -498,7 +514,24 @@ void frmEditTeams::Toolbar1_ButtonClick(int button)
         HideProgress();
         break;
     case 4: mnuMainPrint->popup(QCursor::pos()); break;
-    case 5: plat::MsgBox(QStringLiteral("Finding a team, bowler or sub is not available yet."), plat::MB_ICONINFORMATION); break;
+    case 5: {
+        FindRoutine();
+        ScrollDown();
+        plat::Grid* grids[] = {&Grid1, &Grid2, &Grid3};
+        plat::GridView* views[] = {MSFlexGrid1, MSFlexGrid2, MSFlexGrid3};
+        const int tab = SSTab1->currentIndex();
+        if (tab >= 0 && tab <= 2) {
+            plat::Grid& grid = *grids[tab];
+            const int row = grid.Row();
+            if (row < grid.Rows() - 1) {
+                grid.setRow(row + 1);
+                views[tab]->flush();
+                grid.setRow(row);
+                views[tab]->flush();
+            }
+        }
+        break;
+    }
     case 6: ShowCalculatorModeless(); break;
     case 7: SortAddresses(true); break;
     case 8: SortAddresses(false); break;
@@ -510,6 +543,7 @@ void frmEditTeams::Toolbar1_ButtonClick(int button)
 
 void frmEditTeams::ExitEditTeams()
 {
+    commitPageBox();
     if (Text1->isVisible())
         commitText1();
     if (Text2->isVisible())
@@ -1197,6 +1231,10 @@ void frmEditTeams::Text2_LostFocus(int row, int col)
 
 bool frmEditTeams::eventFilter(QObject* watched, QEvent* event)
 {
+    if (!StatusBar1) // still being built: the controls looked at below may not exist yet
+        return QDialog::eventFilter(watched, event);
+    if (isPageBox(watched))
+        return pageEvent(watched, event);
     if (watched == MSFlexGrid1 && event->type() == QEvent::KeyPress)
         return gridKeyPress(static_cast<QKeyEvent*>(event));
     if (watched == Text1) {
@@ -1316,6 +1354,7 @@ void frmEditTeams::StuffCityCombo()
     placingCbo_ = true;
     CityList += added;
     CboAuto->addItems(added);
+    List1->addItems(added);
     placingCbo_ = placing;
 }
 

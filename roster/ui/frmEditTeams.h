@@ -3,8 +3,9 @@
 // by hand. The grids hold the edits until a write-back puts them into the week tables and the
 // master records (ExitEditTeams: OK, toolbar Exit, Esc in a grid); the week file is written only
 // by "&Save Tql". The address grid is written into "BowlrRec.Tqk" by the same write-back and by
-// "&Save Tqk". The team grid, the bowler and sub grid and the address grid are built; the record
-// pages are still an empty tab.
+// "&Save Tqk". The fourth tab shows one team, one bowler or one bowler's address and card data as
+// a page; the pages hold nothing of their own and write every change straight into the grid row
+// they show (frmEditTeamsPages.cpp). "&Find" moves the current grid to a name chosen from a list.
 #include "platform/Grid.h"
 #include "roster/AddressGrid.h"
 #include "roster/BowlerGrid.h"
@@ -22,6 +23,8 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QListWidget;
+class QRadioButton;
 class QMenu;
 class QMenuBar;
 class QPushButton;
@@ -108,6 +111,45 @@ public:
     // Options item 4: the shown rows appended to "NameAddress.txt".
     void WriteNameAddressFile();
 
+    // Finding a name: the toolbar's "&Find".
+    void FindRoutine();
+    void FindMe();
+    void ScrollDown();
+    // The bowler page's chooser moved the bowler grid to its bowler; Back and Next follow.
+    void FindCurrentRow();
+
+    // The record pages of the fourth tab.
+    void StuffTeamText();
+    void SyncTeamTextToGrid(); // reads the grid into the team page
+    void Combo1_Click();
+    void StuffBowlerText();
+    void SyncBowlerTextFromGrid();
+    void Combo2_Click();
+    void Text5_LostFocus(int index);
+    void Option1_Click(int index); // "Male", "Female"
+    void Option2_Click(int index); // "Calculate", "Keep"
+    void Check2_Click();           // "Junior"
+    void Check3_Click();           // "Pacer", "Pre bowl", "Team Captain"
+    void Check4_Click();           // "ABC/WIBC"
+    void StuffAddressText();
+    void FindCurrentRow3();
+    void Combo3_Click();
+    void StuffFullAddress();
+    void SyncBowlerTextToGrid3();
+    void Text6_LostFocus(int index);
+    // Adds the card page's city to the city list when the list lacks it.
+    void StuffCityList();
+    void CitySearch();
+    void List1_Click();
+    void SetCityAndZip();
+    void Option3_Click(int index);
+    // "&Back" and "&Next" of page 0 (teams), 1 (bowlers) or 2 (sanction cards).
+    void Back_Click(int page);
+    void Next_Click(int page);
+    void SSTab2_Click();
+    // Small screens: the sanction card page takes the room of OK, Cancel and "Open up blank rows".
+    void ApplySmallScreen();
+
     QMenuBar* menuBar = nullptr;
     QMenu* mnuFilesMain = nullptr;
     QMenu* mnuMainPrint = nullptr;
@@ -131,6 +173,27 @@ public:
     QLineEdit* MaskEdBox1 = nullptr; // dates, "##/##/####"
     QLineEdit* MaskEdBox2 = nullptr; // social security numbers, "###-##-####"
     std::array<QLabel*, 4> Legend {}; // Label11..Label14
+    QTabWidget* SSTab2 = nullptr;
+    QComboBox* Combo1 = nullptr;
+    QComboBox* Combo2 = nullptr;
+    QComboBox* Combo3 = nullptr;
+    std::array<QPushButton*, 3> BackButton {}; // Command3, Command5, Command7
+    std::array<QPushButton*, 3> NextButton {}; // Command4, Command6, Command8
+    QLabel* Label3 = nullptr;  // "Team No"
+    QLabel* Label5 = nullptr;  // "Record No." of the bowler page
+    QLabel* Label10 = nullptr; // "Record No." of the sanction card page
+    std::array<QLineEdit*, 27> Text4 {};
+    std::array<QLineEdit*, 28> Text5 {};
+    std::array<QRadioButton*, 2> Option1 {};
+    std::array<QRadioButton*, 2> Option2 {};
+    QCheckBox* Check2 = nullptr;
+    std::array<QCheckBox*, 3> Check3 {};
+    QCheckBox* Check4 = nullptr;
+    std::array<QLineEdit*, 14> Text6 {};
+    QLineEdit* MaskEdBox3 = nullptr; // social security number, "###-##-####"
+    QLineEdit* MaskEdBox4 = nullptr; // birthday, "##/##/####"
+    std::array<QRadioButton*, 4> Option3 {};
+    QListWidget* List1 = nullptr; // the city list under the city box
     QStatusBar* StatusBar1 = nullptr;
 
     plat::Grid Grid1;
@@ -146,6 +209,11 @@ public:
     QStringList CityList;
     int16_t Completing = 0;
     int16_t CitySkipStateZip = 0;
+
+    int16_t FillingLists = 0;
+    int16_t CityListQuiet = 0;
+    // The screen's height; below 8000 twips the small-screen rules apply.
+    int ScreenTwips = 0;
 
     int16_t FillingGrids = 0;
     int16_t FindInProgress = 0;
@@ -195,6 +263,20 @@ private:
     void onFocusWindowChanged(QWindow* now);
     void unloadForm();
     bool askUnsaved();
+    void buildRecordPages(QWidget* tab);
+    bool pageEvent(QObject* watched, QEvent* event);
+    bool isPageBox(const QObject* watched) const;
+    // The lost-focus work of the page box that has the focus, before the pages are left.
+    void commitPageBox();
+    // A masked box of the card page into its cell of the chosen address row.
+    void putMaskBox(QLineEdit* box);
+    int bowlerPageRow() const;
+    roster::BowlerPageFigures pageFigures() const;
+    void showPageFigures(const roster::BowlerPageFigures& page);
+    void colourGenderOptions();
+    void placeList1();
+    void stepCityList(int by);
+    QComboBox* pageCombo(int page) const;
 
     QPointer<QWindow> lastWindow_;
     int curRow_ = -1;
@@ -206,6 +288,8 @@ private:
     bool placingCbo_ = false;
     bool resending_ = false; // a key sent again with its capital passes the filters
     bool closing_ = false;
+    int shownTab_ = 0; // the editor tab shown, for the record pages' page on entering
+    bool citySearching_ = false;
 };
 
 // Opens the editor without waiting (an open one comes to the front); RetCode as the callers set it.

@@ -21,6 +21,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -161,3 +163,52 @@ TEST(TeamEditorRoad, TheNameAndAddressDatabaseStoresATypedAddressAndNothingElse)
 }
 
 } // namespace
+
+// The record pages from the main window: Edit item 1, the fourth tab, a game typed on the team
+// page and one on the bowler page, OK, File > Save: the week file read back holds both.
+TEST(TeamEditorRoad, TeamAndBowlerPageEditsReachTheWeekFile)
+{
+    tnxtest::TempLeagueFolder folder;
+    tnxtest::MessageScript messages;
+    const QStringList weeks = tnxtest::LeagueBuilder().teams(4).weeks(1).build();
+    frmTenvoraNx* window = &LoadMainForm();
+    window->show();
+
+    window->mnuEdit[1]->trigger();
+    frmEditTeams* editor = EditTeamsIfLoaded();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([editor] { return QGuiApplication::focusWindow() == editor->windowHandle(); }));
+    editor->SSTab1->setCurrentIndex(3);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(editor->SSTab2->currentIndex(), 0);
+    ASSERT_EQ(editor->Combo1->currentIndex(), 0);
+    editor->Text4[2]->setFocus(); // team 1, game 3
+    typeOnFocus(QStringLiteral("233\r"));
+
+    editor->SSTab2->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    const int recNo = editor->Label5->text().toInt();
+    ASSERT_GT(recNo, 0);
+    editor->Text5[0]->setFocus(); // game 1
+    typeOnFocus(QStringLiteral("211\r"));
+    editor->Command1_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(EditTeamsIfLoaded(), nullptr);
+    EXPECT_EQ(DataChanged, -1);
+
+    window->mnuFiles[2]->trigger();
+    EXPECT_EQ(messages.lastPrompt(), "    File Saved");
+    TeamWeek[1][5] = 0;
+    WeekFile = weeks.last();
+    LoadWeekFile();
+    EXPECT_FLOAT_EQ(TeamWeek[1][5], 233);
+    bool found = false;
+    for (int team = 1; team <= NumTeams; ++team)
+        for (int pos = 1; pos <= BowlersPerTeam; ++pos)
+            if (static_cast<int>(BowlerWeek[pos][team][0]) == recNo) {
+                found = true;
+                EXPECT_FLOAT_EQ(BowlerWeek[pos][team][3], 211);
+            }
+    EXPECT_TRUE(found);
+    UnloadMainForm();
+}
