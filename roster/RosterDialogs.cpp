@@ -18,9 +18,3 @@ void ShowUpdateTeamScores()
     notYet("Updating a team's scores is not available yet.");
     RetCode = 27;
 }
-
-void ShowRosterChangeNotYet(const QString& caption)
-{
-    plat::MsgBox(QStringLiteral("\"%1\" is not available yet.").arg(QString(caption).remove(u'&')),
-                 plat::MB_ICONINFORMATION);
-}

@@ -7,6 +7,3 @@
 // The correction of a team's scores (TempStr "Team") across all weeks, modal. A bowler's or sub's
 // is roster/ui/frmUpdateBowlerScores.h.
 void ShowUpdateTeamScores();
-// An item of Edit > "&Add, Remove, Hide, Swap, Teams or Bowlers" that is not built yet, by its
-// caption; nothing is changed.
-void ShowRosterChangeNotYet(const QString& caption);
