@@ -1,7 +1,7 @@
 // Edit > "&Add, Remove, Hide, Swap, Teams or Bowlers" > "&Remove Two Teams" on a built league: the
 // two last teams removed through the main window, the program left and the league read again as
 // the opening reads it: it opens on the pending week "99xxxxx.Tql" with two teams fewer, while the
-// week file before it still holds the old number of teams.
+// week file before it still holds the old number of teams. The blind team, asked again, is kept.
 #include "support/LeagueBuilder.h"
 #include "support/MessageScript.h"
 #include "support/RequestScript.h"
@@ -50,11 +50,12 @@ TEST_F(TeamCountRoad, TheLeagueOpensOnThePendingWeekWithTwoTeamsFewer)
     LoadNewestWeek();
     ASSERT_EQ(WeekFile, weeks.last());
     const auto teams = TeamWeek;
+    LeagueConst.BlindTeamNo = 3; // still within the four teams left: asked again
     {
         tnxtest::MessageScript msgs;
         tnxtest::RequestScript requests;
         // The warning, the explanation, and No to moving the removed teams' bowlers.
-        msgs.answer({plat::IDYES, plat::IDOK, plat::IDNO});
+        msgs.answer({plat::IDYES, plat::IDOK, plat::IDNO}).type("1");
         modal.expect("frmArrangeTeam", [](QDialog& d) {
             auto& f = static_cast<frmArrangeTeam&>(d);
             EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
@@ -69,6 +70,8 @@ TEST_F(TeamCountRoad, TheLeagueOpensOnThePendingWeekWithTwoTeamsFewer)
         EXPECT_EQ(modal.pending(), 0);
         EXPECT_EQ(requests.shown(), QStringList{"ShowScheduleDialog"});
         EXPECT_TRUE(msgs.prompts().contains("Last teams Removed"));
+        ASSERT_EQ(msgs.inputs().size(), 1u);
+        EXPECT_EQ(msgs.inputs()[0].title, "Blind team number 0 - 4");
     }
     ASSERT_EQ(NumTeams, 4);
     EXPECT_EQ(TeamWeek[1][0], teams[3][0]);
@@ -82,6 +85,7 @@ TEST_F(TeamCountRoad, TheLeagueOpensOnThePendingWeekWithTwoTeamsFewer)
     window = &LoadMainForm();
     LoadNewestWeek();
     EXPECT_EQ(WeekFile, "99xxxxx.Tql");
+    EXPECT_EQ(LeagueConst.BlindTeamNo, 1);
     EXPECT_EQ(NumTeams, 4);
     for (int t = 1; t <= 4; ++t)
         EXPECT_EQ(TeamWeek[t][0], teams[static_cast<size_t>(t + 2)][0]) << t;

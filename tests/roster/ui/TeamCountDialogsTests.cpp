@@ -232,6 +232,7 @@ TEST_F(TeamCountDialogs, TwoTeamsRemovedWithTheirBowlersMovedToTheSubList)
     EXPECT_EQ(msgs.titles()[2], "Save Bowlers to Sub List");
     EXPECT_EQ(NumTeams, 2);
     EXPECT_EQ(LeagueConst.BlindTeamNo, 0); // beyond the two teams left: not asked
+    EXPECT_TRUE(msgs.inputs().empty());
     ASSERT_EQ(NumSubs, 2 + 16);
     int sub = 3;
     for (int team : {3, 4})
