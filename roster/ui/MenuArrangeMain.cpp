@@ -39,7 +39,6 @@
 #include "roster/ui/frmNewSub.h"
 #include "roster/ui/frmRemoveBowler.h"
 
-#include <QAction>
 #include <QListWidget>
 
 #include <algorithm>
