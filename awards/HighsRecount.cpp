@@ -19,6 +19,9 @@
 #include <QFile>
 
 #include <algorithm>
+#include <array>
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -75,6 +78,27 @@ void zeroWeek(bool counts)
     for (int s = 1; s <= subCount(); ++s)
         zeroRow(SubWeek[s]);
     HiScores = {};
+}
+
+// The season counts of the snapshots (kinds 5..10) into values 24..29 of every bowler and sub,
+// without counting the week's games again.
+void takeSeasonCounts()
+{
+    auto take = [](WeekRow& row) {
+        const int n = static_cast<int>(row[0]);
+        if (n <= 0)
+            return;
+        for (int k = 0; k < 6; ++k) {
+            const std::vector<int16_t>& season = BowlerHighSnap[static_cast<size_t>(5 + k)];
+            if (static_cast<size_t>(n) < season.size())
+                row[static_cast<size_t>(kFirstCount + k)] = season[static_cast<size_t>(n)];
+        }
+    };
+    for (int t = 1; t <= teamCount(); ++t)
+        for (int p = 1; p <= positionCount(); ++p)
+            take(BowlerWeek[p][t]);
+    for (int s = 1; s <= subCount(); ++s)
+        take(SubWeek[s]);
 }
 
 } // namespace
@@ -141,6 +165,33 @@ bool HighsRecount::walk(const std::function<void()>& perWeek)
     return saved;
 }
 
+bool HighsRecount::walkPending(const std::function<bool()>& perWeek)
+{
+    const QString pending = PendingWeekFile();
+    if (!walk_ || pending.isEmpty() || skipped_.contains(pending, Qt::CaseInsensitive))
+        return true;
+    const QString before = WeekFile;
+    WeekFile = pending;
+    // With its own lists: a pending week that is not recounted stays in memory as its file holds it.
+    RetCode = 0;
+    LoadWeekFile();
+    if (RetCode == 2733 || RetCode == 27) {
+        ShowBadWeekFile();
+        skipped_ << pending;
+        WeekFile = before;
+        RetCode = 0;
+        return true;
+    }
+    RetCode = 0;
+    loaded_ = true;
+    const int16_t teamHighsCode = TeamHighsCode;
+    const bool recounted = perWeek();
+    TeamHighsCode = teamHighsCode;
+    const bool saved = !recounted || SaveWeekFile();
+    HideProgress();
+    return saved;
+}
+
 bool ZeroHiScoresAllWeeks(HighsRecount& run)
 {
     const bool counts = run.options_.recountCounts;
@@ -166,7 +217,17 @@ bool UpdateHiScoresAllWeeks(HighsRecount& run)
     }
     removeScratchFiles();
 
-    const bool saved = run.walk([&] {
+    // What the recount gave each week, by its WeekNo, for the pending team-count week saved from
+    // one of them.
+    struct Counted {
+        HiScoreTable lists;
+        std::array<std::vector<float>, 5> teamSnap;
+        std::array<std::vector<int16_t>, 11> bowlerSnap;
+    };
+    std::map<int, Counted> counted;
+    const bool keepCounted = !PendingWeekFile().isEmpty();
+
+    bool saved = run.walk([&] {
         if (LeagueConst.ZeroYearlyHighs == 1)
             HiScores = {};
         TeamHighsCode = 3;
@@ -184,7 +245,31 @@ bool UpdateHiScoresAllWeeks(HighsRecount& run)
         const int16_t bowlerSlots = static_cast<int16_t>(std::min(NumTeams * BowlersPerTeam, 32767));
         if (LeagueConst.BowlerSlots < bowlerSlots)
             LeagueConst.BowlerSlots = bowlerSlots;
+        if (keepCounted)
+            counted[WeekNo] = {HiScores, TeamHighSnap, BowlerHighSnap};
     });
+    // The pending week holds the scores of the week it was saved from, with the teams changed:
+    // it takes that week's lists and season, never counting its scores a second time.
+    if (saved)
+        saved = run.walkPending([&] {
+            const auto found = counted.find(WeekNo);
+            if (found == counted.end())
+                return false;
+            zeroWeek(options.recountCounts);
+            HiScores = found->second.lists;
+            TeamHighSnap = found->second.teamSnap;
+            BowlerHighSnap = found->second.bowlerSnap;
+            TeamHighsCode = 3;
+            BowlerHdcpHighGames = bowlerHdcpHighGames;
+            TeamHdcpHighGames = teamHdcpHighGames;
+            if (options.copyWins)
+                CopyTeamWonLost();
+            MergeSeasonGames();
+            MergeSeasonSeries();
+            if (options.recountCounts)
+                takeSeasonCounts();
+            return true;
+        });
 
     bool written = false;
     if (saved && run.walk_) {

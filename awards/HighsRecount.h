@@ -40,6 +40,9 @@ private:
     struct Walk;
     // Loads and handles every week of the recount in name order; false when a save failed.
     bool walk(const std::function<void()>& perWeek);
+    // Loads the pending team-count week, when there is one that loads, and saves it when
+    // `perWeek` says it was recounted; false when that save failed.
+    bool walkPending(const std::function<bool()>& perWeek);
 
     HighsRecountOptions options_;
     std::unique_ptr<Walk> walk_;
@@ -57,7 +60,11 @@ bool ZeroHiScoresAllWeeks(HighsRecount& run);
 // lists in memory (emptied first when LeagueConst.ZeroYearlyHighs is 1), the bowlers' wins copied
 // when asked, its season highs, lists (and counts) counted, the week saved; then everything both
 // walks saved written at once and the combined high-score table (and the counts listing) written
-// into "Screen.Txt" afresh. The last week walked stays loaded, RetCode 0. Without any week file it
+// into "Screen.Txt" afresh. The pending team-count week "99xxxxx.Tql" is kept in step: it takes
+// the lists, season highs (and counts) the recount gave the week it was saved from (the week of
+// its WeekNo), its own rows zeroed and merged again, and is saved with the others; when that week
+// was not walked (before the start week, or it did not load) the pending week is left as it is.
+// The pending week, when there is one, else the last week walked, stays loaded, RetCode 0. Without any week file it
 // says "Can't update 00start.tql" and changes nothing; when the files could not be written (the
 // user was told) no file changed, no report is written and RetCode is 27: false in both cases.
 bool UpdateHiScoresAllWeeks(HighsRecount& run);

@@ -4,34 +4,41 @@
 // at once.
 //
 // The items by index, what comes first and what they do:
-//   1  two more teams          re-input warning, quiet repair
+//   1  two more teams          re-input warning, quiet repair; the pending week
 //   2  a new bowler            re-input warning, quiet repair
 //   3  a new sub               quiet repair
 //   4  one more roster slot    re-input warning, quiet repair
-//   11 two fewer teams         re-input warning, the save prompt
+//   11 two fewer teams         re-input warning, the save prompt; the pending week
 //   12 remove a bowler         re-input warning
 //   13 delete a sub            re-input warning
-//   14 one fewer roster slot   re-input warning
+//   14 one fewer roster slot   re-input warning; the pending week
 //   21 hide a sub              re-input warning
 //   22 recall a hidden sub
 //   31 swap two bowlers        frmSwapMember
 //   32 swap a sub with bowler  re-input warning, frmSwapSub
-// Items 1, 11 and 14 are not built yet: they say so and change nothing.
+// The pending week: after the start week, a change of the number of teams or roster slots is
+// saved as "99xxxxx.Tql" (roster/TeamCount.h) while the loaded week's own file keeps its make-up.
+// Items 1 and 14 first offer to save what the loaded week holds unsaved (item 11 always does),
+// since from there on the week in memory is the pending week.
 #include "core/ui/frmTenvoraNx.h"
 
+#include "core/Constants.h"
 #include "core/LeagueRepair.h"
+#include "core/Requests.h"
+#include "core/Schedule.h"
 #include "core/State.h"
 #include "core/UiServices.h"
 #include "platform/Messages.h"
-#include "roster/RosterDialogs.h"
 #include "roster/RosterPeople.h"
+#include "roster/TeamCount.h"
 #include "roster/ui/SwapForms.h"
+#include "roster/ui/TwoTeams.h"
 #include "roster/ui/frmGetSub.h"
 #include "roster/ui/frmNewBowler.h"
+#include "roster/ui/frmNewOrder.h"
 #include "roster/ui/frmNewSub.h"
 #include "roster/ui/frmRemoveBowler.h"
 
-#include <QAction>
 #include <QListWidget>
 
 #include <algorithm>
@@ -42,7 +49,7 @@ namespace {
 // cancel that ends the item, nothing found to work on).
 enum class Ending { Common, AtOnce };
 
-constexpr int16_t kAddTwoTeamsCode = 640;
+constexpr int16_t kAddTwoTeamsCode = 640; // also the team pages' mode
 constexpr int16_t kAddBowlerToEachTeamCode = 645;
 
 // The re-input warning: false (the item ends with nothing changed) unless answered Yes.
@@ -68,6 +75,139 @@ void commonEnding()
 }
 
 const QString kCrLf = QStringLiteral("\r\n");
+
+// The save prompt before a change that the pending week will carry: unsaved edits of the loaded
+// week go to its own file first, else they would live on only in the pending week, which the next
+// posting deletes. False when it was cancelled (the item ends at once).
+bool loadedWeekSavedFirst()
+{
+    if (StartWeekLoaded())
+        return true;
+    AskSaveData();
+    if (RetCode != 27)
+        return true;
+    RetCode = 0;
+    return false;
+}
+
+// A new schedule for the new number of teams; the old one is kept as "Lanes.bak".
+void newSchedule()
+{
+    PutScheduleAside();
+    ShowScheduleDialog();
+}
+
+// Item 1.
+Ending addTwoTeams()
+{
+    if (NoRoomForTwoTeams())
+        return Ending::AtOnce;
+    if (!reInputWarningAccepted() || !loadedWeekSavedFirst())
+        return Ending::AtOnce;
+    quietRepair();
+    const int16_t numTeams = NumTeams;
+    AddTwoTeams();
+    if (RetCode == 27) {
+        NumTeams = numTeams;
+        RetCode = 0;
+        return Ending::AtOnce;
+    }
+    DataChanged = -1;
+    ShowFileSaved();
+    if (LeagueConst.BlindTeamNo > 0)
+        AskBlindTeamNo();
+    RebuildSched = -1;
+    newSchedule();
+    // On top of whatever the schedule dialog stored.
+    LeagueConst.EndLane = static_cast<int16_t>(LeagueConst.EndLane + 2);
+    SaveConstants();
+    SaveTeamCountWeek();
+    return Ending::Common;
+}
+
+// Item 11.
+Ending removeTwoTeams()
+{
+    if (TooFewTeamsToRemove())
+        return Ending::AtOnce;
+    if (!reInputWarningAccepted())
+        return Ending::AtOnce;
+    AskSaveData();
+    if (RetCode == 27) {
+        RetCode = 0;
+        return Ending::AtOnce;
+    }
+    RemoveLastTwoTeams();
+    if (RetCode == 27) {
+        RetCode = 0;
+        return Ending::AtOnce;
+    }
+    // Before the schedule dialog, which starts from it.
+    LeagueConst.EndLane = static_cast<int16_t>(LeagueConst.EndLane - 2);
+    SaveConstants();
+    SaveTeamCountWeek();
+    DataChanged = -1;
+    newSchedule();
+    return Ending::Common;
+}
+
+// Item 14.
+Ending removeRosterSlot()
+{
+    if (RosterAtItsSmallest())
+        return Ending::AtOnce;
+    if (!reInputWarningAccepted() || !loadedWeekSavedFirst())
+        return Ending::AtOnce;
+    plat::MsgBox(QStringLiteral("Arrange the bowler lineup so the bowler to drop is the last bowler in the lineup."));
+    AskYesNo(QStringLiteral("Arrange Bowler Lineup"),
+             QStringLiteral("Do you really wish decrement your roster by one bowler?"));
+    if (MsgAnswer != plat::IDYES) {
+        plat::MsgBox(QStringLiteral("No Action Taken"));
+        return Ending::Common;
+    }
+    RetCode = 0;
+    for (int team = 1; team <= NumTeams && RetCode != 27; ++team) {
+        TeamIdx = static_cast<int16_t>(team);
+        ShowNewOrder();
+    }
+    TeamIdx = 1;
+    // The orders accepted before the cancel stay.
+    if (RetCode == 27) {
+        RetCode = 0;
+        AvgOption = 0;
+        return Ending::AtOnce;
+    }
+    AskYesNo(QStringLiteral("Remove bowlers"),
+             QStringLiteral("Would you like to move any of these deleted bowlers to the sub list?"));
+    if (MsgAnswer == plat::IDYES) {
+        plat::MsgBox(
+            QStringLiteral("Select any bowler that is last on the list and they will be moved to the sub list"));
+        for (;;) {
+            ShowRemoveBowler();
+            if (RetCode == 27)
+                break;
+            // A bowler moved is a change of the week, whatever is answered next.
+            DataChanged = -1;
+            AskYesNo(QStringLiteral("Remove bowlers"), QStringLiteral("Would you like to remove another bowler"));
+            if (MsgAnswer != plat::IDYES)
+                break;
+        }
+    }
+    RetCode = 0;
+    AskYesNo(QStringLiteral("Remove Last Bowler from Each Team"), QStringLiteral("Proceed with the removal of bowlers?"));
+    if (MsgAnswer != plat::IDYES) {
+        plat::MsgBox(QStringLiteral("No Action Taken"));
+        return Ending::Common;
+    }
+    DropLastRosterSlot();
+    // The smaller roster is a change of the week also where no pending week takes it (the start
+    // week): it waits for the user's save.
+    DataChanged = -1;
+    plat::MsgBox(QStringLiteral("All teams now have ") + QStringLiteral(" ") + QString::number(BowlersPerTeam) +
+                 QStringLiteral(" Bowlers on the roster"));
+    SaveTeamCountWeek();
+    return Ending::Common;
+}
 
 // Item 2: each new person is added as a sub, then takes the roster slot chosen.
 Ending addBowler()
@@ -236,22 +376,22 @@ void frmTenvoraNx::mnuArrangeMain_Click(int index)
     Ending ending = Ending::AtOnce;
     switch (index) {
     // ---- Adding: 1 two teams, 2 a bowler, 3 a sub, 4 a roster slot on every team ----
+    case 1: ending = addTwoTeams(); break;
     case 2: ending = addBowler(); break;
     case 3: ending = addSub(); break;
     case 4: ending = addRosterSlot(); break;
     // ---- Removing: 11 two teams, 12 a bowler, 13 a sub, 14 a roster slot on every team ----
+    case 11: ending = removeTwoTeams(); break;
     case 12: ending = removeBowler(); break;
     case 13: ending = deleteOrHideSub(false); break;
+    case 14: ending = removeRosterSlot(); break;
     // ---- Subs: 21 hide, 22 recall ----
     case 21: ending = deleteOrHideSub(true); break;
     case 22: ending = recallSub(); break;
     // ---- Swaps ----
     case 31: ending = swapTwoBowlers(); break;
     case 32: ending = swapSubWithBowler(); break;
-    default:
-        if (QAction* item = mnuArrangeMain[index])
-            ShowRosterChangeNotYet(item->text());
-        break;
+    default: break;
     }
     if (ending == Ending::Common)
         commonEnding();

@@ -368,7 +368,8 @@ void frmNewStart::Command4_Click()
             StuffStartupScores();
             TeamIdx = page;
             QDialog::accept();
-            SaveWeekFile();
+            // The week is not saved here: the loaded week's own file keeps its number of teams,
+            // and the roster change writes the new make-up as the pending team-count week.
             RetCode = 26;
             return;
         }

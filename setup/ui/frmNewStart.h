@@ -1,8 +1,9 @@
 #pragma once
 // "Teams and Bowlers": a new league's roster typed page by page, one team a page, each page
 // stored into the team and bowler master records (and the sex/age value of the bowler rows)
-// whenever it is left. OperationCode 640 opens it for the two teams just added to a league;
-// any other value for a new league's start-up, which may be suspended. No close box: it ends
+// whenever it is left. OperationCode 640 opens it for the two teams just added to a league (its
+// OK leaves the week to the caller, unsaved); any other value for a new league's start-up, which
+// may be suspended. No close box: it ends
 // through its buttons only. RetCode afterwards: 26 finished with OK, 27 abandoned.
 #include "setup/NewLeagueStart.h"
 

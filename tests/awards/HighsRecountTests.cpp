@@ -13,6 +13,7 @@
 #include "core/WeekFile.h"
 #include "platform/Messages.h"
 #include "reports/ReportBuffer.h"
+#include "roster/TeamCount.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -399,6 +400,49 @@ TEST(SeasonHighsRecount, BowlersWhoBowledTakeTheirTeamsWonAndLost)
         EXPECT_EQ(BowlerWeek[3][1][21], 0);
         EXPECT_EQ(SubWeek[1][21], 4);
     }
+}
+
+TEST(SeasonHighsRecount, ThePendingTeamCountWeekTakesWhatItsWeekWasGivenAndIsLoadedLast)
+{
+    TempLeagueFolder folder;
+    const QStringList weeks = buildSeason(4);
+    std::vector<Expected> expected(weeks.size());
+    Expected season;
+    for (int w = 1; w < weeks.size(); ++w)
+        editWeek(weeks[w], [&] {
+            addWeek(season, true);
+            expected[w] = season;
+            plantWrongHighs();
+        });
+    // The pending week of week 4: two teams fewer, their bowlers moved to the sub list, and the
+    // highs it was saved with wrong.
+    tnxtest::MessageScript msgs;
+    ASSERT_TRUE(loadWeek(weeks[4]));
+    ASSERT_TRUE(MoveLastTwoTeamsToSubs());
+    DropLastTwoTeams();
+    plantWrongHighs();
+    ASSERT_TRUE(SaveTeamCountWeek());
+    msgs.forgetShown();
+
+    ASSERT_TRUE(runRecount({0, true, false}));
+    EXPECT_TRUE(msgs.prompts().isEmpty()) << msgs.prompts().join('|').toStdString();
+    EXPECT_EQ(WeekFile, "99xxxxx.Tql");
+    EXPECT_EQ(NumTeams, 2);
+    ASSERT_TRUE(loadWeek(weeks[4]));
+    EXPECT_EQ(NumTeams, 4);
+    expectWeek(expected[4], "week 4");
+    ASSERT_TRUE(loadWeek("99xxxxx.Tql"));
+    ASSERT_EQ(NumTeams, 2);
+    ASSERT_EQ(NumSubs, 2 + 6);
+    expectWeek(expected[4], "pending week");
+
+    // Saved from a week before the start week: left as it is, but loaded last.
+    editWeek("99xxxxx.Tql", plantWrongHighs);
+    const QByteArray pending = fileBytes("99xxxxx.Tql");
+    ASSERT_TRUE(runRecount({5, false, false}));
+    EXPECT_EQ(fileBytes("99xxxxx.Tql"), pending);
+    EXPECT_EQ(WeekFile, "99xxxxx.Tql");
+    EXPECT_EQ(whole(TeamWeek[1][18]), 999);
 }
 
 TEST(SeasonHighsRecount, WithoutWeekFilesItSaysSoAndChangesNothing)

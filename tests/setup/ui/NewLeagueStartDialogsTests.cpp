@@ -388,7 +388,7 @@ TEST_F(NewLeagueStartDialogs, SuspendAnsweredNoAbandonsAFreshStartUp)
     EXPECT_TRUE(QFile::exists("Constant.Tqk"));
 }
 
-TEST_F(NewLeagueStartDialogs, TwoTeamsAddedGetTheirOwnPagesAndSaveTheWeek)
+TEST_F(NewLeagueStartDialogs, TwoTeamsAddedGetTheirOwnPagesAndLeaveTheWeekToTheCaller)
 {
     groups(1, 0, 0, 0);
     AvgOption = 100;
@@ -412,7 +412,7 @@ TEST_F(NewLeagueStartDialogs, TwoTeamsAddedGetTheirOwnPagesAndSaveTheWeek)
     EXPECT_TRUE(ShowNewStart());
     EXPECT_EQ(RetCode, 26);
     EXPECT_TRUE(msgs.prompts().isEmpty());
-    EXPECT_TRUE(QFile::exists("03Sep21.Tql"));
+    EXPECT_FALSE(QFile::exists("03Sep21.Tql")); // the roster change saves the pending week
     EXPECT_EQ(TeamWeek[4][0], 4);
     EXPECT_EQ(TeamWeek[5][0], 5);
     EXPECT_EQ(BowlerWeek[1][4][0], 13);
