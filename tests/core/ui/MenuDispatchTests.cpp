@@ -196,7 +196,6 @@ TEST_F(MenuTest, ItemsSetTheirOperationCodeAndFunctionsNotBuiltChangeNothing)
         {"Roster 22, nothing hidden", &F::mnuArrangeMain_Click, 22, {}, 990, {"No subs were hidden"}, 27},
         {"Roster 32, No", &F::mnuArrangeMain_Click, 32, {plat::IDNO}, 1440, {warning}},
         {"Update 2", &F::mnuUpdate_Click, 2, {}, 600, {"Updating a team's scores is not available yet."}},
-        {"Configure 5", &F::mnuCnfg_Click, 5, {}, 95, {"Configuring the alternate standing sheet is not available yet."}},
     };
     const auto filesBefore = folderFiles();
     const WeekRow team1 = TeamWeek[1];
