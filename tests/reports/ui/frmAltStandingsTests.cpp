@@ -11,6 +11,7 @@
 #include "core/State.h"
 #include "core/ui/frmTenvoraNx.h"
 #include "platform/Files.h"
+#include "platform/ui/Help.h"
 #include "reports/AltStandingSheet.h"
 #include "reports/ui/frmAltStandings.h"
 
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -315,7 +317,8 @@ TEST_F(AltStandingsDialogTest, StatusTextsAndTooltips)
     EXPECT_EQ(RetCode, 27);
 }
 
-// An option dialog closing brings the stored recipe back into the list, as an activation does.
+// An option dialog closing brings the stored recipe back into the list, as an activation does;
+// Help opens the dialog's page.
 TEST_F(AltStandingsDialogTest, OptionDialogsOpenOnTopAndTheListComesBackFromTheRecipe)
 {
     WriteRecipe(">Print Subs\r\nPrint Comments\r\n");
@@ -330,8 +333,16 @@ TEST_F(AltStandingsDialogTest, OptionDialogsOpenOnTopAndTheListComesBackFromTheR
         EXPECT_EQ(Items(f), (QStringList {">Print Subs", "Print Comments"}));
         modal.expect("frmConfigureAltStandings", [](QDialog& d) { d.reject(); });
         f.Command6->click();
+        f.Command3->click();
+        EXPECT_NE(plat::helpBrowser(), nullptr);
+        if (plat::helpBrowser()) {
+            EXPECT_EQ(plat::helpBrowser()->source().fileName(), "440.html");
+            EXPECT_EQ(plat::helpBrowser()->documentTitle(), "The alternate standing sheet");
+        }
+        plat::closeHelp();
         f.Command2->click();
     });
+    EXPECT_EQ(RetCode, 27);
 }
 
 TEST(AltStandingsConfigureMenu, TheDialogAndTheConfigurationWritten)
