@@ -1,6 +1,7 @@
 // "Alternate Standing Sheet": the list and its regroup, the count and OK, the move buttons, Clear,
 // the toolbar's pairs acting at once while the order waits for OK, the keys, the status texts and
-// tooltips, the options dialogs, and Configure > "Configure &Alternate Standing Sheet".
+// tooltips, the options dialogs and help, the standing sheet's options giving the view back, and
+// Configure > "Configure &Alternate Standing Sheet".
 #include "support/LeagueBuilder.h"
 #include "support/MessageScript.h"
 #include "support/QtPrint.h"
@@ -10,10 +11,13 @@
 #include "core/Constants.h"
 #include "core/State.h"
 #include "core/ui/frmTenvoraNx.h"
+#include "core/WeekFile.h"
 #include "platform/Files.h"
+#include "platform/Fonts.h"
 #include "platform/ui/Help.h"
 #include "reports/AltStandingSheet.h"
 #include "reports/ui/frmAltStandings.h"
+#include "reports/ui/frmConfigurePrintouts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -367,4 +371,34 @@ TEST(AltStandingsConfigureMenu, TheDialogAndTheConfigurationWritten)
     LoadConstants();
     EXPECT_EQ(LeagueConst.AltStandingsOn, 1);
     UnloadMainForm();
+}
+
+// After the split-season dialog the standing sheet's options give the view back to this dialog
+// when they close.
+TEST_F(AltStandingsDialogTest, TheStandingSheetOptionsClosingBringThisDialogBack)
+{
+    plat::installFontSubstitutions();
+    LoadConstants();
+    LoadWeekFile();
+    OperationCode = 93;
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok);
+        tnxtest::MessageScript msgs;
+        Run([ok](frmAltStandings& f) {
+            ShowConfigurePrintouts();
+            frmConfigurePrintouts* options = ConfigurePrintoutsIfOpen();
+            ASSERT_NE(options, nullptr);
+            options->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(options));
+            SplitAsked = -1;
+            if (ok)
+                options->Command1_Click();
+            else
+                options->Command2_Click();
+            EXPECT_TRUE(f.isVisible());
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+            f.Command2->click();
+        });
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
