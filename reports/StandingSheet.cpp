@@ -10,6 +10,7 @@
 #include "reports/Comments.h"
 #include "reports/Highs.h"
 #include "reports/LaneSchedule.h"
+#include "reports/MostImproved.h"
 #include "reports/ReportBuffer.h"
 #include "reports/SubsList.h"
 #include "reports/TeamStandings.h"
@@ -151,6 +152,11 @@ void PrintHeadingSection()
     OpenScreenTxt();
     PrintBannerSection();
     PrintTextSection(LeagueConst.ColorStandings == 1 ? ParRed : ParBlack, PrintLeagueHeading);
+}
+
+void PrintImprovedSection()
+{
+    PrintTextSection(ParBlack, PrintMostImprovedList);
 }
 
 void BuildStandingSheet()

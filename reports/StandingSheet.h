@@ -29,3 +29,6 @@ void PrintHeadingSection();
 // The banner without a paragraph break before it, so it is the document's first paragraph: blue
 // bold Courier with the colour prefixes, black otherwise.
 void PrintBannerSection();
+// The most-improved list as a section of the alternate sheet: the black prefix, the list
+// (PrintMostImprovedList, reports/MostImproved.h) and its copy.
+void PrintImprovedSection();

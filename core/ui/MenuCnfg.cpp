@@ -9,8 +9,8 @@
 #include "editor/EditorDialogs.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
-#include "reports/ReportDialogs.h"
 #include "reports/WeekPreview.h"
+#include "reports/ui/frmAltStandings.h"
 #include "reports/ui/frmConfigurePrintouts.h"
 #include "reports/ui/frmEditor.h"
 #include "reports/ui/frmPrcpOptions.h"
@@ -48,7 +48,12 @@ void frmTenvoraNx::mnuCnfg_Click(int index)
         UnloadPrcpOptions();
         break;
     }
-    case 5: ShowAltStandings(); break;
+    case 5:
+        ShowAltStandings();
+        // The toolbar's colour and Go / Stop and the bypass box change the configuration: it is
+        // written here, as the Print menu writes it after its own use of the dialog.
+        SaveConstants();
+        break;
     case 6: ShowConfigureAltStandings(); break;
     case 7: ShowCommentEditorForm(); break;
     case 8: ShowNameEditor(); break;

@@ -9,6 +9,7 @@
 #include "finance/ui/frmCharges.h"
 #include "platform/ui/Printers.h"
 #include "platform/ui/Modal.h"
+#include "reports/AltStandingSheet.h"
 #include "reports/Charts.h"
 #include "reports/LaneEfficiency.h"
 #include "reports/MostImproved.h"
@@ -18,6 +19,7 @@
 #include "reports/ReportBuffer.h"
 #include "reports/StandingSheet.h"
 #include "reports/WeeklyHighs.h"
+#include "reports/ui/frmAltStandings.h"
 #include "reports/ui/frmFinalAvg.h"
 #include "reports/ui/frmMostImproved.h"
 #include "reports/ui/frmNewsPaper.h"
@@ -61,6 +63,40 @@ void PrintMostImprovedFromMenu()
             ShowReport();
     }
     UnloadMostImproved();
+}
+
+// Print > "&Alternate Standing Sheet": the sections and their order first unless the league
+// bypasses the dialog, the prefixes of the colour chosen there, the composer, and the sheet shown.
+void PrintAltStandingSheetFromMenu()
+{
+    PrintoutNo = 2;
+    if (LeagueConst.AltStandingsOn == 0)
+        ShowAltStandings();
+    ReportIsText = 0;
+    if (LeagueConst.ColorStandings == 1)
+        SetColorPars();
+    else
+        SetBlackPars();
+    if (RetCode != 27) {
+        // Named before the composer: the sections and the combine picker know the sheet by it.
+        ReportName = QStringLiteral("Alt Standing Sheet");
+        PrintAltStandingSheet();
+        if (RetCode == 27) {
+            // A section's dialog was cancelled, or nothing was selected: the sheet is dropped.
+            // The menu's closing steps still run (files, scratch files, the noted values).
+            CloseReportFiles();
+            UnloadPrcpOptions();
+            return;
+        }
+    }
+    const bool cancelled = RetCode == 27;
+    if (LeagueConst.WeeksToBowl == WeekNo)
+        AskCombineSplit();
+    if (!cancelled) {
+        ReportName = QStringLiteral("Alt Standing Sheet");
+        ShowReport();
+    }
+    UnloadPrcpOptions();
 }
 
 // Print > "Sc&ore Sheets": the dialog writes the sheets while it stays loaded; they are shown,
@@ -144,6 +180,7 @@ void frmTenvoraNx::mnuPrint_Click(int index)
         }
         UnloadPrcpOptions();
         break;
+    case 4: PrintAltStandingSheetFromMenu(); break;
     case 5:
         // PrintoutNo and ReportName come from the sheets' writer.
         PrintScoreSheetsFromMenu();

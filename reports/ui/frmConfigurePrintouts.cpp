@@ -13,6 +13,7 @@
 #include "platform/ui/Controls.h"
 #include "reports/PrintoutOptions.h"
 #include "reports/SheetPreview.h"
+#include "reports/ui/frmAltStandings.h"
 #include "reports/ui/frmPreview.h"
 
 #include <QApplication>
@@ -810,6 +811,15 @@ void frmConfigurePrintouts::finish()
     deleteLater();
     // The sorts window closes with the standing-sheet options.
     UnloadSorts();
+    // After the split-season dialog the alternate sheet's dialog, when it is open, comes back
+    // into view (without waiting for it) rather than staying behind the main window.
+    if (SplitAsked == -1) {
+        if (frmAltStandings* alt = AltStandingsIfLoaded()) {
+            alt->show();
+            alt->raise();
+            alt->activateWindow();
+        }
+    }
 }
 
 void frmConfigurePrintouts::reject()

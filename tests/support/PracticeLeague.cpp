@@ -4,6 +4,7 @@
 #include "editor/PrintSettings.h"
 #include "platform/Files.h"
 #include "platform/Win1252.h"
+#include "reports/AltStandingSheet.h"
 #include "setup/LeagueFolders.h"
 #include "support/LeagueBuilder.h"
 
@@ -15,26 +16,14 @@ namespace tnxtest {
 namespace {
 
 // The alternate standing sheet's recipe: every section once, the usual ones selected first.
-QByteArray sampleRecipe()
+QStringList sampleRecipe()
 {
-    const char* lines[] = {">Print Heading, League Name etc",
-                           ">Print Lane Schedule",
-                           ">Print Standings1",
-                           ">Print High Games, Teams and Bowlers",
-                           ">Print Bowler's Standings",
-                           ">Print Subs",
-                           "Print Standings2",
-                           "Print 175, 200, 450, 500, 600, 700's",
-                           "Print Top Averages",
-                           "Print Weekly Highs",
-                           "Print Recap Sheet",
-                           "Print News Paper Report",
-                           "Print Most Improved Bowler",
-                           "Print Comments"};
-    QByteArray bytes;
-    for (const char* line : lines)
-        bytes += QByteArray(line) + "\r\n";
-    return bytes;
+    QStringList lines;
+    for (const int item : {1, 2, 3, 5, 9, 10})
+        lines << u'>' + QString::fromLatin1(kAltSheetItems[static_cast<size_t>(item - 1)]);
+    for (const int item : {4, 6, 7, 8, 11, 12, 13, 14})
+        lines << QString::fromLatin1(kAltSheetItems[static_cast<size_t>(item - 1)]);
+    return lines;
 }
 
 // The data folder's read-me, which Print > "Readme F&ile" shows (Windows-1252, CR LF).
@@ -92,7 +81,8 @@ bool buildSampleLeague()
         if (!WritePrintIniRecord(kind, rec))
             return false;
     }
-    return plat::replaceFile(QDir::current().filePath(QStringLiteral("Menu.Tqk")), sampleRecipe());
+    // Written by the program's own recipe writer, as the dialog writes it.
+    return WriteMenuRecipe(sampleRecipe());
 }
 
 } // namespace

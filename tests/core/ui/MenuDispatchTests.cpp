@@ -194,7 +194,6 @@ TEST_F(MenuTest, ItemsSetTheirOperationCodeAndFunctionsNotBuiltChangeNothing)
         {"Roster 21, No", &F::mnuArrangeMain_Click, 21, {plat::IDNO}, 945, {warning}},
         {"Roster 22, nothing hidden", &F::mnuArrangeMain_Click, 22, {}, 990, {"No subs were hidden"}, 27},
         {"Roster 32, No", &F::mnuArrangeMain_Click, 32, {plat::IDNO}, 1440, {warning}},
-        {"Configure 5", &F::mnuCnfg_Click, 5, {}, 95, {"Configuring the alternate standing sheet is not available yet."}},
     };
     const auto filesBefore = folderFiles();
     const WeekRow team1 = TeamWeek[1];

@@ -299,7 +299,7 @@ TEST_F(ShowReportTest, PrintItemsNotBuiltYetSaySoAndShowNothing)
 {
     frmTenvoraNx& window = LoadMainForm();
     const std::pair<const MenuArray*, int> items[] = {
-        {&window.mnuPrint, 4}, {&window.Awards, 1}};
+        {&window.Awards, 1}};
     for (const auto& [menu, index] : items) {
         tnxtest::MessageScript msgs;
         QString caption = (*menu)[index]->text();
