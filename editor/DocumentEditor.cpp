@@ -228,7 +228,9 @@ void DocumentEditor::SetEditorDefaults()
 void DocumentEditor::FileNew()
 {
     doc_->load(QByteArrayView(), plat::DocFormat::Text);
+    // A new document belongs to no file: its Save asks for one rather than overwrite the last.
     path_.clear();
+    caption_ = kUntitled;
     skip_ = true;
     replaced();
     SetEditorDefaults();

@@ -191,6 +191,15 @@ TEST_F(DocumentEditorTest, SaveWritesTheRealFileUnderItsCapitalCaption)
     EXPECT_EQ(folder.dir().entryList(QDir::Files, QDir::Name),
               (QStringList{"PrintIniNx.Ini", "Screen.Rtf", "Screen.Txt"}));
     EXPECT_TRUE(file("Screen.Rtf").contains("Week 3 Standings"));
+
+    // A new document is "Untitled": its Save asks, and a cancelled question writes nothing.
+    const QByteArray saved = file("Screen.Rtf");
+    editor.FileNew();
+    EXPECT_EQ(editor.caption(), "Untitled");
+    editor.document().insertText(QStringLiteral("New"));
+    editor.FileSave();
+    EXPECT_EQ(file("Screen.Rtf"), saved);
+    EXPECT_EQ(editor.caption(), "Untitled");
 }
 
 TEST_F(DocumentEditorTest, AQuotedNameOpensWithoutItsQuotes)
