@@ -81,6 +81,7 @@ int16_t SkipEditorCancel = 0;
 QString VersionText;
 int16_t PrintoutNo = 0;
 int16_t ForceOwnEditor = 0;
+int16_t MeasureUnit = 0;
 QString DefaultPrinter;
 QString PrinterName;
 QString ScoreSheetFontName = QStringLiteral("Arial");
@@ -226,6 +227,7 @@ void ResetSharedState()
     MakeupMode = WeeksBatch = RebuildSched = NewLeagueFlag = StartupFlag = SkipEditorCancel = 0;
     VersionText.clear();
     PrintoutNo = ForceOwnEditor = 0;
+    MeasureUnit = 0;
 
     AvgOption = 0;
     DateText.clear();

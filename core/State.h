@@ -88,6 +88,7 @@ extern int16_t SkipEditorCancel; // -1: the next closing of the comment editor m
 extern QString VersionText;
 extern int16_t PrintoutNo;       // the print settings record of the report to show (1..40)
 extern int16_t ForceOwnEditor;   // -1: the report opens in the program's own editor whatever the choice
+extern int16_t MeasureUnit;      // the page-setup dialog's unit: 1 inches (the document editor sets it)
 extern QString DefaultPrinter;   // device name of the printer that was current at start
 extern QString PrinterName;      // device name of the current printer (the Print menu makes DefaultPrinter current)
 // The printer font of the pre-printed score sheets A as the font dialog left it; its size and

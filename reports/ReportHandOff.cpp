@@ -1,10 +1,8 @@
 #include "reports/ReportHandOff.h"
 
 #include "core/State.h"
+#include "editor/DocumentEditor.h"
 #include "platform/Files.h"
-#include "platform/PageLayout.h"
-#include "platform/Rtf.h"
-#include "reports/ReportPages.h"
 
 #include <QFile>
 
@@ -23,22 +21,18 @@ void say(QString* error, const QString& reason)
 
 } // namespace
 
-bool FormatReportForEditor(QString* error)
+bool FormatReportForEditor()
 {
-    plat::PagedReport report;
-    if (!LoadReportPages(OwnViewerFile(), report, error))
+    // The editor's own start and closing with RetCode 275, and no window: the report takes the
+    // printout's print settings and is written as "Screen.Rtf"; the settings are only read.
+    RetCode = 275;
+    DocumentEditor editor;
+    if (!editor.SetupEditor()) {
+        if (RetCode == 275)
+            RetCode = 0;
         return false;
-    const plat::PageSetup& setup = report.setup();
-    plat::RtfPage page;
-    page.paperWidth = setup.paperWidth;
-    page.paperHeight = setup.paperHeight;
-    page.marginLeft = setup.marginLeft;
-    page.marginRight = setup.marginRight;
-    page.marginTop = setup.marginTop;
-    page.marginBottom = setup.marginBottom;
-    page.landscape = setup.landscape();
-    return plat::replaceFile(plat::findFile(QDir::currentPath(), QStringLiteral("Screen.Rtf")),
-                             plat::writeRtf(report.document(), page), error);
+    }
+    return editor.Close();
 }
 
 QString EditorCopyFolderPath(const QString& tempFolder)

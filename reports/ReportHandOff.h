@@ -4,11 +4,13 @@
 #include <QDir>
 #include <QString>
 
-// Lays the report ("Screen.Txt" when ReportIsText is -1, else "Screen.Rtf") out with the page
-// setup of PrintoutNo and writes it as "Screen.Rtf", paper, margins and fonts included, so that
-// the other program opens it as it prints. False with the reason when a file could not be read or
-// written (the old "Screen.Rtf" is then kept).
-bool FormatReportForEditor(QString* error = nullptr);
+// The formatting pass: the document editor (editor/DocumentEditor.h) opens the report
+// ("Screen.Txt" when ReportIsText is -1, else "Screen.Rtf") with RetCode 275 and no window, gives
+// it the print settings of PrintoutNo and closes, writing it as "Screen.Rtf", paper, margins and
+// fonts included, so that the other program opens it as it prints. The print settings are not
+// written back. False when the report could not be opened or written; the user has been told
+// (the old "Screen.Rtf" is then kept).
+bool FormatReportForEditor();
 
 // The user's own folder for the copy in the temp folder: made (mode 0700) when missing; empty,
 // with the reason, when the place holds a symbolic link, something that is not a folder, or a

@@ -5,6 +5,7 @@
 #include "core/ui/frmTenvoraNx.h"
 #include "editor/EditorDialogs.h"
 #include "editor/ui/frmNameEditor.h"
+#include "editor/ui/frmTenvoraNxEditor.h"
 #include "platform/Messages.h"
 #include "platform/ui/Modal.h"
 #include "platform/Shell.h"
@@ -32,13 +33,10 @@ QPointer<frmReportViewer>& simpleViewer()
     return viewer;
 }
 
-// The program's own viewer, modal (the document editor's place).
+// The program's own editor, modal.
 void showOwnViewer()
 {
-    frmReportViewer viewer(MainFormIfLoaded());
-    if (!viewer.openReport(OwnViewerFile(), QStringLiteral("TenvoraNx - ") + ReportName))
-        return;
-    plat::RunModal(viewer);
+    ShowDocumentEditor();
 }
 
 // The simple viewer, modeless: the caller goes on at once.
@@ -66,10 +64,11 @@ void showSimpleViewer()
 void runOutsideEditor()
 {
     const QString choice = LeagueConst.EditorChoice;
+    // A formatting pass that failed has told the user why: nothing is copied or started.
+    if (LeagueConst.BypassFormatting == 0 && !FormatReportForEditor())
+        return;
     QString error;
-    QString copy;
-    if (LeagueConst.BypassFormatting != 0 || FormatReportForEditor(&error))
-        copy = CopyReportForEditor(QDir::tempPath(), &error);
+    const QString copy = CopyReportForEditor(QDir::tempPath(), &error);
     if (copy.isEmpty()) {
         // Nothing is started: an older copy would show the report before this one.
         plat::MsgBox(QStringLiteral("Only one copy of Screen.txt can be edited or printed at one time.\r\n"

@@ -15,7 +15,7 @@
 #include "platform/Clock.h"
 #include "platform/Fonts.h"
 #include "reports/ui/ShowReport.h"
-#include "reports/ui/frmReportViewer.h"
+#include "editor/ui/frmTenvoraNxEditor.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -121,13 +121,13 @@ TEST_F(EarnedAwardsE2E, WeeklyAwardsListedAsCheckedInAndReadBackFromThePdf)
         form.Command1[0]->click();
     });
     int pages = 0;
-    modal.expect("frmReportViewer", [&](QDialog& d) {
-        auto& viewer = static_cast<frmReportViewer&>(d);
-        pages = viewer.pageCount();
-        viewer.cmdSavePdf->click();
+    modal.expect("frmTenvoraNxEditor", [&](QDialog& d) {
+        auto& viewer = static_cast<frmTenvoraNxEditor&>(d);
+        pages = viewer.editor().document().pageCount();
+        viewer.mnuFileSaveAs_Click();
         d.accept();
     });
-    modal.expect("SavePdfDialog", [&](QDialog& d) {
+    modal.expect("CommonDialog1", [&](QDialog& d) {
         static_cast<QFileDialog&>(d).selectFile(pdf);
         d.accept();
     });

@@ -14,6 +14,7 @@
 #include "editor/ui/frmNameEditor.h"
 #include "platform/Fonts.h"
 #include "reports/ui/ShowReport.h"
+#include "editor/ui/frmTenvoraNxEditor.h"
 #include "reports/ui/frmReportViewer.h"
 
 #include <QAction>
@@ -90,9 +91,9 @@ TEST(EditorChoiceRoad, ANewLeagueAsksBeforeEveryReportUntilToldNotToAndTheSimple
         EXPECT_EQ(f.Text2->text(), "RICHEDIT");
         f.Command1->click();
     });
-    modal.expect("frmReportViewer", viewerCloses);
+    modal.expect("frmTenvoraNxEditor", viewerCloses);
     readmeItem->trigger();
-    EXPECT_EQ(modal.shown(), (QStringList{"frmNameEditor", "frmReportViewer"}));
+    EXPECT_EQ(modal.shown(), (QStringList{"frmNameEditor", "frmTenvoraNxEditor"}));
     EXPECT_EQ(NameEditorFormIfLoaded(), nullptr);
 
     // Asked again; unticked, the reports after come without it.
@@ -100,13 +101,13 @@ TEST(EditorChoiceRoad, ANewLeagueAsksBeforeEveryReportUntilToldNotToAndTheSimple
         press(Names(d).Check1);
         Names(d).Command1->click();
     });
-    modal.expect("frmReportViewer", viewerCloses);
+    modal.expect("frmTenvoraNxEditor", viewerCloses);
     readmeItem->trigger();
-    modal.expect("frmReportViewer", viewerCloses);
+    modal.expect("frmTenvoraNxEditor", viewerCloses);
     readmeItem->trigger();
     EXPECT_EQ(modal.pending(), 0);
-    EXPECT_EQ(modal.shown(), (QStringList{"frmNameEditor", "frmReportViewer", "frmNameEditor", "frmReportViewer",
-                                          "frmReportViewer"}));
+    EXPECT_EQ(modal.shown(), (QStringList{"frmNameEditor", "frmTenvoraNxEditor", "frmNameEditor", "frmTenvoraNxEditor",
+                                          "frmTenvoraNxEditor"}));
     EXPECT_EQ(OnDisk().AskEditor, 0.0f);
 
     // Configure > "Change &Editors": the simple viewer, which the report opens without waiting.

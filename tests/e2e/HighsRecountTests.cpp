@@ -14,7 +14,7 @@
 #include "core/ui/frmTenvoraNx.h"
 #include "platform/Fonts.h"
 #include "reports/ui/ShowReport.h"
-#include "reports/ui/frmReportViewer.h"
+#include "editor/ui/frmTenvoraNxEditor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -78,11 +78,11 @@ TEST_F(HighsRecountE2E, OkRecountsEveryWeekAndTheViewersPdfReadsTheHighsTable)
     tnxtest::MessageScript msgs;
     const QString pdf = folder.filePath(QStringLiteral("highs.pdf"));
     modal.expect("frmUpdateHiGames", [](QDialog& d) { static_cast<frmUpdateHiGames&>(d).Command1->click(); });
-    modal.expect("frmReportViewer", [&](QDialog& d) {
-        static_cast<frmReportViewer&>(d).cmdSavePdf->click();
+    modal.expect("frmTenvoraNxEditor", [&](QDialog& d) {
+        static_cast<frmTenvoraNxEditor&>(d).mnuFileSaveAs_Click();
         d.accept();
     });
-    modal.expect("SavePdfDialog", [&](QDialog& d) {
+    modal.expect("CommonDialog1", [&](QDialog& d) {
         static_cast<QFileDialog&>(d).selectFile(pdf);
         d.accept();
     });

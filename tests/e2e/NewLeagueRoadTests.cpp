@@ -216,7 +216,7 @@ TEST(NewLeagueRoad, FromAnEmptyDataPathToTheStartWeekAndTheFirstSchedule)
             static_cast<frmSaveTqlFiles&>(d).cmdSaveDataOK->click();
         else if (name == "frmNameEditor")
             static_cast<frmNameEditor&>(d).Command1->click();
-        else if (name == "frmReportViewer")
+        else if (name == "frmTenvoraNxEditor")
             d.accept();
         else
             ADD_FAILURE() << "unexpected dialog " << name.toStdString();

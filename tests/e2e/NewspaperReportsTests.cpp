@@ -15,7 +15,7 @@
 #include "platform/Fonts.h"
 #include "reports/ui/ShowReport.h"
 #include "reports/ui/frmNewsPaper.h"
-#include "reports/ui/frmReportViewer.h"
+#include "editor/ui/frmTenvoraNxEditor.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -87,17 +87,17 @@ protected:
     // The viewer of the next report: its title checked, saved to `pdf` when one is named.
     void expectViewer(const QString& pdf = QString())
     {
-        modal.expect("frmReportViewer", [this, pdf](QDialog& d) {
-            auto& viewer = static_cast<frmReportViewer&>(d);
-            EXPECT_EQ(viewer.windowTitle(), "TenvoraNx - PrintNewsReport2");
+        modal.expect("frmTenvoraNxEditor", [this, pdf](QDialog& d) {
+            auto& viewer = static_cast<frmTenvoraNxEditor&>(d);
+            EXPECT_EQ(ReportName, "PrintNewsReport2");
             if (!pdf.isEmpty()) {
-                pages = viewer.pageCount();
-                viewer.cmdSavePdf->click();
+                pages = viewer.editor().document().pageCount();
+                viewer.mnuFileSaveAs_Click();
             }
             d.accept();
         });
         if (!pdf.isEmpty())
-            modal.expect("SavePdfDialog", [pdf](QDialog& d) {
+            modal.expect("CommonDialog1", [pdf](QDialog& d) {
                 static_cast<QFileDialog&>(d).selectFile(pdf);
                 d.accept();
             });

@@ -19,7 +19,7 @@
 #include "platform/Fonts.h"
 #include "reports/ui/ShowReport.h"
 #include "reports/ui/frmPrintHndcp.h"
-#include "reports/ui/frmReportViewer.h"
+#include "editor/ui/frmTenvoraNxEditor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -84,18 +84,19 @@ protected:
     }
 
     // Runs Print menu item `index`; the viewer is expected and closed, its PDF saved to `pdf`
-    // when one is named. Returns the viewer's caption, empty when it was not shown.
+    // when one is named. Returns the name of the report shown, empty when it was not shown.
     QString print(int index, const QString& pdf = QString())
     {
         QString caption;
-        modal.expect("frmReportViewer", [&](QDialog& d) {
-            caption = d.windowTitle();
+        modal.expect("frmTenvoraNxEditor", [&](QDialog& d) {
+            EXPECT_EQ(d.windowTitle(), "SCREEN.TXT");
+            caption = ReportName;
             if (!pdf.isEmpty())
-                static_cast<frmReportViewer&>(d).cmdSavePdf->click();
+                static_cast<frmTenvoraNxEditor&>(d).mnuFileSaveAs_Click();
             d.accept();
         });
         if (!pdf.isEmpty())
-            modal.expect("SavePdfDialog", [&](QDialog& d) {
+            modal.expect("CommonDialog1", [&](QDialog& d) {
                 static_cast<QFileDialog&>(d).selectFile(pdf);
                 d.accept();
             });
@@ -126,7 +127,7 @@ TEST_F(PrintChartsE2E, TheHandicapChartFromTheKeyboardWithItsSecondPageInTheView
         tnxtest::typeFast(QStringLiteral("80\r210\r \r\r"));
     });
     const QString pdf = folder.filePath(QStringLiteral("handicaps.pdf"));
-    EXPECT_EQ(print(12, pdf), "TenvoraNx - PrintHndcp");
+    EXPECT_EQ(print(12, pdf), "PrintHndcp");
     EXPECT_EQ(modal.pending(), 0);
     EXPECT_EQ(msgs.prompts(), QStringList());
     EXPECT_EQ(PrintoutNo, 14);
@@ -163,10 +164,10 @@ TEST_F(PrintChartsE2E, TheOtherChartsAndListsEachShowTheirText)
         const char* golden;
     };
     PrintoutNo = 9;
-    for (const Case& c : {Case{13, "TenvoraNx - PrintAverages", 9, "Averages.Txt"},
-                          Case{15, "TenvoraNx - Lane Efficiency", 15, "LaneEfficiency.Txt"},
-                          Case{17, "TenvoraNx - PrintCaptains", 16, "Captains.Txt"},
-                          Case{18, "TenvoraNx - NickNames", 17, "Nicknames.Txt"}}) {
+    for (const Case& c : {Case{13, "PrintAverages", 9, "Averages.Txt"},
+                          Case{15, "Lane Efficiency", 15, "LaneEfficiency.Txt"},
+                          Case{17, "PrintCaptains", 16, "Captains.Txt"},
+                          Case{18, "NickNames", 17, "Nicknames.Txt"}}) {
         SCOPED_TRACE(c.golden);
         EXPECT_EQ(print(c.item), c.caption);
         EXPECT_EQ(modal.pending(), 0);

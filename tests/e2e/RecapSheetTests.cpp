@@ -18,7 +18,7 @@
 #include "platform/Fonts.h"
 #include "reports/ui/ShowReport.h"
 #include "reports/ui/frmPrcpOptions.h"
-#include "reports/ui/frmReportViewer.h"
+#include "editor/ui/frmTenvoraNxEditor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -169,14 +169,16 @@ TEST_F(RecapSheetE2E, ClassicRecapWithItsOptionsShowsTheRichTextWithTheWeeklyHig
         f.Command1->click();
     });
     int reportIsText = 1;
-    modal.expect("frmReportViewer", [&](QDialog& d) {
-        auto& viewer = static_cast<frmReportViewer&>(d);
-        EXPECT_EQ(viewer.windowTitle(), "TenvoraNx - Recap Sheet");
+    modal.expect("frmTenvoraNxEditor", [&](QDialog& d) {
+        auto& viewer = static_cast<frmTenvoraNxEditor&>(d);
+        EXPECT_EQ(ReportName, "Recap Sheet");
         reportIsText = ReportIsText;
-        viewer.cmdSavePdf->click();
+        // The report's rich text as written; the editor's closing keeps its own.
+        ExpectGolden("Screen.Rtf", "ClassicRecap.Rtf");
+        viewer.mnuFileSaveAs_Click();
         d.accept();
     });
-    modal.expect("SavePdfDialog", [&](QDialog& d) {
+    modal.expect("CommonDialog1", [&](QDialog& d) {
         static_cast<QFileDialog&>(d).selectFile(pdf);
         d.accept();
     });
@@ -191,7 +193,6 @@ TEST_F(RecapSheetE2E, ClassicRecapWithItsOptionsShowsTheRichTextWithTheWeeklyHig
     EXPECT_EQ(LeagueConst.BowlersBySchedule, 0);
 
     ExpectGolden("Screen.Txt", "ClassicRecap.Txt");
-    ExpectGolden("Screen.Rtf", "ClassicRecap.Rtf");
     const QByteArray text = ReadFile(QDir::current().filePath("Screen.Txt"));
     EXPECT_TRUE(text.contains("\r\nHigh weekly bowlers   Male"));
     ExpectPdfHoldsTheText(pdf);
@@ -227,15 +228,15 @@ TEST_F(RecapSheetE2E, TrueRecapInTheLastWeekOfASplitSeasonAsksToCombineThenShows
     const QString pdf = folder.filePath(QStringLiteral("true.pdf"));
     QStringList seenBeforeViewer;
     int reportIsText = 0;
-    modal.expect("frmReportViewer", [&](QDialog& d) {
-        auto& viewer = static_cast<frmReportViewer&>(d);
-        EXPECT_EQ(viewer.windowTitle(), "TenvoraNx - PrintRecapsTrue");
+    modal.expect("frmTenvoraNxEditor", [&](QDialog& d) {
+        auto& viewer = static_cast<frmTenvoraNxEditor&>(d);
+        EXPECT_EQ(ReportName, "PrintRecapsTrue");
         seenBeforeViewer = msgs.titles();
         reportIsText = ReportIsText;
-        viewer.cmdSavePdf->click();
+        viewer.mnuFileSaveAs_Click();
         d.accept();
     });
-    modal.expect("SavePdfDialog", [&](QDialog& d) {
+    modal.expect("CommonDialog1", [&](QDialog& d) {
         static_cast<QFileDialog&>(d).selectFile(pdf);
         d.accept();
     });
@@ -278,10 +279,10 @@ TEST_F(RecapSheetE2E, ConfigureRecapSheetsStoresTheOptionsAndPutsTheRestBack)
     EXPECT_EQ(LeagueConst.BowlersBySchedule, 0);
 
     // Bypassed now: the recap prints straight away, as they bowled, without the weekly highs.
-    modal.expect("frmReportViewer", [](QDialog& d) { d.accept(); });
+    modal.expect("frmTenvoraNxEditor", [](QDialog& d) { d.accept(); });
     window.mnuPrint[3]->trigger();
     QApplication::processEvents();
-    EXPECT_EQ(modal.shown(), (QStringList {"frmPrcpOptions", "frmReportViewer"}));
+    EXPECT_EQ(modal.shown(), (QStringList {"frmPrcpOptions", "frmTenvoraNxEditor"}));
     const QByteArray text = ReadFile(QDir::current().filePath("Screen.Txt"));
     EXPECT_TRUE(text.contains(" Hndcp "));
     EXPECT_FALSE(text.contains("High weekly bowlers"));

@@ -18,7 +18,7 @@
 #include "platform/Fonts.h"
 #include "platform/PrintSurface.h"
 #include "reports/ui/ShowReport.h"
-#include "reports/ui/frmReportViewer.h"
+#include "editor/ui/frmTenvoraNxEditor.h"
 #include "reports/ui/frmScoreSheet.h"
 #include "reports/ui/frmToPrint.h"
 
@@ -119,15 +119,15 @@ TEST_F(ScoreSheetE2E, FormBSheetsShownTwoToAPageAndReadBackFromThePdf)
     });
     int pages = 0;
     int weekWhileShown = 0;
-    modal.expect("frmReportViewer", [&](QDialog& d) {
-        auto& viewer = static_cast<frmReportViewer&>(d);
-        EXPECT_EQ(viewer.windowTitle(), "TenvoraNx - Score Sheet Carbon");
+    modal.expect("frmTenvoraNxEditor", [&](QDialog& d) {
+        auto& viewer = static_cast<frmTenvoraNxEditor&>(d);
+        EXPECT_EQ(ReportName, "Score Sheet Carbon");
         weekWhileShown = WeekNo;
-        pages = viewer.pageCount();
-        viewer.cmdSavePdf->click();
+        pages = viewer.editor().document().pageCount();
+        viewer.mnuFileSaveAs_Click();
         d.accept();
     });
-    modal.expect("SavePdfDialog", [&](QDialog& d) {
+    modal.expect("CommonDialog1", [&](QDialog& d) {
         static_cast<QFileDialog&>(d).selectFile(pdf);
         d.accept();
     });
@@ -215,14 +215,14 @@ TEST_F(ScoreSheetE2E, PlainPaperTextSheetsShownAndReadBackFromThePdf)
         f.Command1->click();
     });
     int pages = 0;
-    modal.expect("frmReportViewer", [&](QDialog& d) {
-        auto& viewer = static_cast<frmReportViewer&>(d);
-        EXPECT_EQ(viewer.windowTitle(), "TenvoraNx - Score Sheet Text");
-        pages = viewer.pageCount();
-        viewer.cmdSavePdf->click();
+    modal.expect("frmTenvoraNxEditor", [&](QDialog& d) {
+        auto& viewer = static_cast<frmTenvoraNxEditor&>(d);
+        EXPECT_EQ(ReportName, "Score Sheet Text");
+        pages = viewer.editor().document().pageCount();
+        viewer.mnuFileSaveAs_Click();
         d.accept();
     });
-    modal.expect("SavePdfDialog", [&](QDialog& d) {
+    modal.expect("CommonDialog1", [&](QDialog& d) {
         static_cast<QFileDialog&>(d).selectFile(pdf);
         d.accept();
     });

@@ -17,7 +17,7 @@
 #include "reports/ui/ShowReport.h"
 #include "reports/ui/frmFinalAvg.h"
 #include "reports/ui/frmMostImproved.h"
-#include "reports/ui/frmReportViewer.h"
+#include "editor/ui/frmTenvoraNxEditor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -121,15 +121,15 @@ TEST_F(SeasonListingsE2E, FinalAveragesWithoutNicknamesTheHeadingShiftedShownAnd
     });
     int pages = 0;
     int nicknamesWhileShown = -1;
-    modal.expect("frmReportViewer", [&](QDialog& d) {
-        auto& viewer = static_cast<frmReportViewer&>(d);
-        EXPECT_EQ(viewer.windowTitle(), "TenvoraNx - Final Average");
+    modal.expect("frmTenvoraNxEditor", [&](QDialog& d) {
+        auto& viewer = static_cast<frmTenvoraNxEditor&>(d);
+        EXPECT_EQ(ReportName, "Final Average");
         nicknamesWhileShown = LeagueConst.UseNicknames;
-        pages = viewer.pageCount();
-        viewer.cmdSavePdf->click();
+        pages = viewer.editor().document().pageCount();
+        viewer.mnuFileSaveAs_Click();
         d.accept();
     });
-    modal.expect("SavePdfDialog", [&](QDialog& d) {
+    modal.expect("CommonDialog1", [&](QDialog& d) {
         static_cast<QFileDialog&>(d).selectFile(pdf);
         d.accept();
     });
@@ -176,13 +176,13 @@ TEST_F(SeasonListingsE2E, MostImprovedWithRecomputeOpensTheEnteringAveragesBetwe
         EXPECT_TRUE(f.Check1->isChecked());
         f.Command1->click();
     });
-    modal.expect("frmReportViewer", [](QDialog& d) {
-        EXPECT_EQ(d.windowTitle(), "TenvoraNx - MostImproved");
+    modal.expect("frmTenvoraNxEditor", [](QDialog& d) {
+        EXPECT_EQ(ReportName, "MostImproved");
         d.accept();
     });
     window.mnuPrint[8]->trigger();
     EXPECT_EQ(modal.pending(), 0);
-    EXPECT_EQ(modal.shown(), (QStringList {"frmMostImproved", "frmEnteringAvg", "frmMostImproved", "frmReportViewer"}));
+    EXPECT_EQ(modal.shown(), (QStringList {"frmMostImproved", "frmEnteringAvg", "frmMostImproved", "frmTenvoraNxEditor"}));
     EXPECT_EQ(msgs.prompts(), QStringList());
     EXPECT_EQ(PrintoutNo, 7);
     EXPECT_EQ(LeagueConst.MostImprovedGender, 5);

@@ -19,7 +19,7 @@
 #include "reports/ReportBuffer.h"
 #include "reports/ui/ShowReport.h"
 #include "reports/ui/frmEditor.h"
-#include "reports/ui/frmReportViewer.h"
+#include "editor/ui/frmTenvoraNxEditor.h"
 
 #include <QAction>
 #include <QDir>
@@ -141,14 +141,18 @@ TEST_F(StandingSheetE2E, CommentsOkThenTheViewerShowsTheWholeSheetAndItsPdfReads
         QTest::mouseClick(f.Command1, Qt::LeftButton);
     });
     int pages = 0;
-    modal.expect("frmReportViewer", [&](QDialog& d) {
-        auto& viewer = static_cast<frmReportViewer&>(d);
-        EXPECT_EQ(viewer.windowTitle(), "TenvoraNx - Standing Sheet");
-        pages = viewer.pageCount();
-        viewer.cmdSavePdf->click();
+    QByteArray written;
+    modal.expect("frmTenvoraNxEditor", [&](QDialog& d) {
+        auto& viewer = static_cast<frmTenvoraNxEditor&>(d);
+        EXPECT_EQ(ReportName, "Standing Sheet");
+        // The sheet's rich text as written; the editor's closing keeps its own.
+        ExpectGolden("Screen.Rtf");
+        written = ReadFile(QDir::current().filePath("Screen.Rtf"));
+        pages = viewer.editor().document().pageCount();
+        viewer.mnuFileSaveAs_Click();
         d.accept();
     });
-    modal.expect("SavePdfDialog", [&](QDialog& d) {
+    modal.expect("CommonDialog1", [&](QDialog& d) {
         static_cast<QFileDialog&>(d).selectFile(pdf);
         d.accept();
     });
@@ -158,12 +162,11 @@ TEST_F(StandingSheetE2E, CommentsOkThenTheViewerShowsTheWholeSheetAndItsPdfReads
     EXPECT_EQ(WeekComments, "Banquet on May 5th at the lanes.\r\nBring a dish to share.");
 
     ExpectGolden("Screen.Txt");
-    ExpectGolden("Screen.Rtf");
 
     // Every line of the sheet in the PDF, three columns in for the margin.
     EXPECT_EQ(tnxtest::pdfPageCount(pdf), pages);
     const QStringList got = tnxtest::pdfTextLines(pdf);
-    const QStringList lines = RtfLines(ReadFile(QDir::current().filePath("Screen.Rtf")));
+    const QStringList lines = RtfLines(written);
     ASSERT_EQ(got.size(), lines.size()) << got.join(u'\n').toStdString();
     for (int i = 0; i < lines.size(); ++i)
         EXPECT_EQ(got[i], QStringLiteral("   ") + lines[i]);
@@ -174,10 +177,13 @@ TEST_F(StandingSheetE2E, InBlackEveryPrefixAndTheBannerAreBlack)
     buildLeague(3, 6, 0);
     frmTenvoraNx& window = LoadMainForm();
     LeagueConst.BypassComments = 1;
-    modal.expect("frmReportViewer", [](QDialog& d) { d.accept(); });
+    QByteArray rtf;
+    modal.expect("frmTenvoraNxEditor", [&](QDialog& d) {
+        rtf = ReadFile(QDir::current().filePath("Screen.Rtf"));
+        d.accept();
+    });
     window.mnuPrint[1]->trigger();
     EXPECT_EQ(modal.pending(), 0);
-    const QByteArray rtf = ReadFile(QDir::current().filePath("Screen.Rtf"));
     EXPECT_TRUE(rtf.startsWith(QByteArray(kScreenRtfHeader) + "\r\n\\f2\\fs20\\cf0\\b  "));
     EXPECT_FALSE(QString::fromLatin1(rtf).contains(QRegularExpression(QStringLiteral("\\\\cf[1-9]"))));
     EXPECT_TRUE(rtf.contains("\\ul"));
@@ -191,7 +197,7 @@ TEST_F(StandingSheetE2E, TheSeasonsLastWeekAsksToCombineHalvesBeforeTheSheetShow
     msgs.answer(plat::IDYES);
     modal.expect("frmEditor", [](QDialog& d) { static_cast<frmEditor&>(d).Command1_Click(); });
     QStringList seenBeforeSheet;
-    modal.expect("frmReportViewer", [&](QDialog& d) {
+    modal.expect("frmTenvoraNxEditor", [&](QDialog& d) {
         seenBeforeSheet = msgs.titles();
         d.accept();
     });

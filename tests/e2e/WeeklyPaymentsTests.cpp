@@ -17,7 +17,7 @@
 #include "core/ui/frmTenvoraNx.h"
 #include "finance/ui/frmCharges.h"
 #include "platform/Fonts.h"
-#include "reports/ui/frmReportViewer.h"
+#include "editor/ui/frmTenvoraNxEditor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -169,13 +169,13 @@ TEST_F(WeeklyPayments, TheFinancialPrintoutsNeverShowTheDialog)
         tnxtest::MessageScript msgs;
         tnxtest::ModalScript modal;
         bool dialogSeen = false;
-        modal.expect("frmReportViewer", [&](QDialog& d) {
+        modal.expect("frmTenvoraNxEditor", [&](QDialog& d) {
             for (QWidget* w : QApplication::topLevelWidgets())
                 dialogSeen = dialogSeen || (w->objectName() == "frmCharges" && w->isVisible());
-            static_cast<frmReportViewer&>(d).cmdSavePdf->click();
+            static_cast<frmTenvoraNxEditor&>(d).mnuFileSaveAs_Click();
             d.accept();
         });
-        modal.expect("SavePdfDialog", [&](QDialog& d) {
+        modal.expect("CommonDialog1", [&](QDialog& d) {
             static_cast<QFileDialog&>(d).selectFile(pdf);
             d.accept();
         });

@@ -327,7 +327,7 @@ TEST_F(NameEditorTest, OkKeepsTheDialogAsLeftUntilShowReportHandsOnTheReport)
         press(Form(d).Option1[0]);
         Form(d).Command1->click();
     });
-    modal.expect("frmReportViewer", [](QDialog& d) { d.accept(); });
+    modal.expect("frmTenvoraNxEditor", [](QDialog& d) { d.accept(); });
     ShowReport();
     EXPECT_EQ(modal.pending(), 0);
     EXPECT_EQ(NameEditorFormIfLoaded(), nullptr);

@@ -10,7 +10,7 @@
 #include "platform/Files.h"
 #include "platform/Fonts.h"
 #include "reports/ui/ShowReport.h"
-#include "reports/ui/frmReportViewer.h"
+#include "editor/ui/frmTenvoraNxEditor.h"
 #include "support/FileBytes.h"
 #include "support/Golden.h"
 #include "support/LeagueBuilder.h"
@@ -198,15 +198,15 @@ TEST_F(PrizeFundPrintouts, AveryLabelsOfThirtyOneRowsStartASecondSheet)
         EXPECT_TRUE(form.isVisible());
         form.Command2->click();
     });
-    modal.expect("frmReportViewer", [&](QDialog& d) {
+    modal.expect("frmTenvoraNxEditor", [&](QDialog& d) {
         EXPECT_EQ(PrintoutNo, 12);
         EXPECT_EQ(ReportName, QStringLiteral("Label5160"));
         // The scratch file is there until the sheet has been shown.
         EXPECT_TRUE(plat::fileExists(folder.path(), QStringLiteral("Label.$$$")));
-        static_cast<frmReportViewer&>(d).cmdSavePdf->click();
+        static_cast<frmTenvoraNxEditor&>(d).mnuFileSaveAs_Click();
         d.accept();
     });
-    modal.expect("SavePdfDialog", [&](QDialog& d) {
+    modal.expect("CommonDialog1", [&](QDialog& d) {
         static_cast<QFileDialog&>(d).selectFile(pdf);
         d.accept();
     });
@@ -282,13 +282,13 @@ TEST_F(PrizeFundPrintouts, MoneyBreakdownIsShownAndItsPdfReadsTheSheet)
         EXPECT_EQ(form.Model.Grid.Rows(), 8);
         form.Command2->click();
     });
-    modal.expect("frmReportViewer", [&](QDialog& d) {
+    modal.expect("frmTenvoraNxEditor", [&](QDialog& d) {
         EXPECT_EQ(PrintoutNo, 31);
         EXPECT_EQ(ReportName, QStringLiteral("BreakDownMoney"));
-        static_cast<frmReportViewer&>(d).cmdSavePdf->click();
+        static_cast<frmTenvoraNxEditor&>(d).mnuFileSaveAs_Click();
         d.accept();
     });
-    modal.expect("SavePdfDialog", [&](QDialog& d) {
+    modal.expect("CommonDialog1", [&](QDialog& d) {
         static_cast<QFileDialog&>(d).selectFile(pdf);
         d.accept();
     });

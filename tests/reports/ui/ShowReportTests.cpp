@@ -20,8 +20,11 @@
 #include "reports/ReportPages.h"
 #include "reports/ui/ShowReport.h"
 #include "reports/ui/frmReportViewer.h"
+#include "editor/PrintSettings.h"
+#include "editor/ui/frmTenvoraNxEditor.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -103,20 +106,20 @@ TEST_F(ShowReportTest, EachKeywordReachesItsViewer)
         const char* stored;
         int16_t reportIsText;
         int16_t force;
-        const char* modalCaption; // the own viewer, modal; empty: none
+        const char* modalCaption; // the own editor, modal; empty: none
         const char* simpleCaption;
         const char* handedToDesktop;
         const char* storedAfter;
     };
     const Case cases[] = {
-        {"RICHEDIT", -1, 0, "TenvoraNx - Lane Efficiency", "", "", "RICHEDIT"},
-        {"TENVEDIT", 0, 0, "TenvoraNx - Lane Efficiency", "", "", "RICHEDIT"},
+        {"RICHEDIT", -1, 0, "SCREEN.TXT", "", "", "RICHEDIT"},
+        {"TENVEDIT", 0, 0, "SCREEN.RTF", "", "", "RICHEDIT"},
         {"SIMPLE EDITOR", -1, 0, "", "SCREEN.TXT", "", "SIMPLE EDITOR"},
         {"ASSOCIATED", -1, 0, "", "", "Screen.Txt", "ASSOCIATED"},
         {"ASSOCIATED", 0, 0, "", "", "Screen.Rtf", "ASSOCIATED"},
-        // The own viewer for this one report; the stored choice stays as it was.
-        {"SIMPLE EDITOR", -1, -1, "TenvoraNx - Lane Efficiency", "", "", "SIMPLE EDITOR"},
-        {"TENVEDIT", -1, -1, "TenvoraNx - Lane Efficiency", "", "", "TENVEDIT"},
+        // The own editor for this one report; the stored choice stays as it was.
+        {"SIMPLE EDITOR", -1, -1, "SCREEN.TXT", "", "", "SIMPLE EDITOR"},
+        {"TENVEDIT", -1, -1, "SCREEN.TXT", "", "", "TENVEDIT"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
@@ -127,9 +130,9 @@ TEST_F(ShowReportTest, EachKeywordReachesItsViewer)
         QString caption;
         int pages = 0;
         if (*c.modalCaption)
-            modal.expect("frmReportViewer", [&](QDialog& d) {
+            modal.expect("frmTenvoraNxEditor", [&](QDialog& d) {
                 caption = d.windowTitle();
-                pages = static_cast<frmReportViewer&>(d).pageCount();
+                pages = static_cast<frmTenvoraNxEditor&>(d).editor().document().pageCount();
                 d.accept();
             });
         ShowReport();
@@ -149,9 +152,9 @@ TEST_F(ShowReportTest, EachKeywordReachesItsViewer)
     }
 }
 
-TEST_F(ShowReportTest, TheViewerShowsThePagesThatPrint)
+TEST_F(ShowReportTest, TheEditorShowsThePagesThatPrintAndKeepsTheEdits)
 {
-    // 200 lines, a form feed after line 10: the viewer's pages are the printed ones.
+    // 200 lines, a form feed after line 10: the editor's pages are the printed ones.
     QByteArray text;
     for (int n = 1; n <= 200; ++n)
         text += QStringLiteral("%1  Line").arg(n, 4).toLatin1() + (n == 10 ? "\r\n\f" : "\r\n");
@@ -166,29 +169,36 @@ TEST_F(ShowReportTest, TheViewerShowsThePagesThatPrint)
     QStringList firstPage;
     QString label;
     QString textAfterTyping;
-    modal.expect("frmReportViewer", [&](QDialog& d) {
-        auto& viewer = static_cast<frmReportViewer&>(d);
-        shown = viewer.pageCount();
-        firstPage = viewer.report().record()[0].lines();
-        // The pages on screen are the text control's, over the same document, read-only.
-        onScreen = viewer.Pages->pageCount();
-        EXPECT_TRUE(viewer.Pages->isReadOnly());
-        EXPECT_EQ(viewer.Pages->accessibleName(), "Report pages");
-        viewer.Pages->setFocus();
-        tnxtest::typeKeys(viewer.Pages, QStringLiteral("xyz\r"));
-        textAfterTyping = viewer.report().textDocument().text();
-        viewer.Pages->verticalScrollBar()->setValue(viewer.Pages->pageRect(2).top());
-        label = viewer.lblPages->text();
+    modal.expect("frmTenvoraNxEditor", [&](QDialog& d) {
+        auto& editor = static_cast<frmTenvoraNxEditor&>(d);
+        shown = editor.editor().document().pageCount();
+        firstPage = editor.editor().document().record()[0].lines();
+        onScreen = editor.TXTextControl1->pageCount();
+        EXPECT_FALSE(editor.TXTextControl1->isReadOnly());
+        EXPECT_EQ(editor.TXTextControl1->accessibleName(), "Document");
+        editor.TXTextControl1->setFocus();
+        tnxtest::typeKeys(editor.TXTextControl1, QStringLiteral("xyz"));
+        textAfterTyping = editor.editor().document().text();
+        label = editor.lblPage->text();
         d.accept();
     });
     ShowReport();
+    EXPECT_EQ(modal.pending(), 0);
     EXPECT_EQ(onScreen, shown);
-    EXPECT_FALSE(textAfterTyping.contains("xyz")) << "typing changes no report";
-    EXPECT_EQ(label, "Page 3 of 4");
+    EXPECT_TRUE(textAfterTyping.startsWith("xyz   1  Line"));
+    EXPECT_EQ(label, "Page 1 of 4");
     EXPECT_EQ(shown, static_cast<int>(recorded.size()));
     EXPECT_EQ(shown, 4); // 10 lines, then 66 a page
     EXPECT_EQ(firstPage, recorded[0].lines());
     EXPECT_EQ(firstPage.size(), 10);
+    // The closing keeps the edited report as rich text; the text buffer stays as written.
+    plat::TextDocument kept;
+    ASSERT_TRUE(kept.loadFile(QDir::current().filePath("Screen.Rtf"), plat::DocFormat::Rtf));
+    EXPECT_TRUE(kept.text().startsWith("xyz   1  Line"));
+    EXPECT_EQ(kept.pageCount(), 4);
+    QFile buffer("Screen.Txt");
+    ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+    EXPECT_EQ(buffer.readAll(), text);
 }
 
 TEST_F(ShowReportTest, TheSimpleViewerShowsTheStandingSheetsRichText)
@@ -211,7 +221,7 @@ TEST_F(ShowReportTest, AskingTheEditorFirstStillShowsTheReport)
     ReportIsText = -1;
     tnxtest::MessageScript msgs;
     modal.expect("frmNameEditor", [](QDialog& d) { d.findChild<QPushButton*>("Command1")->click(); });
-    modal.expect("frmReportViewer", [](QDialog& d) { d.accept(); });
+    modal.expect("frmTenvoraNxEditor", [](QDialog& d) { d.accept(); });
     ShowReport();
     EXPECT_EQ(modal.pending(), 0);
     EXPECT_EQ(msgs.prompts(), QStringList());
@@ -249,18 +259,18 @@ TEST_F(ShowReportTest, ReadmeFileFromThePrintMenuToThePdf)
     const QString pdf = folder.filePath("readme.pdf");
     int pages = 0;
     QString label;
-    modal.expect("frmReportViewer", [&](QDialog& d) {
-        auto& viewer = static_cast<frmReportViewer&>(d);
-        pages = viewer.pageCount();
-        label = viewer.lblPages->text();
+    modal.expect("frmTenvoraNxEditor", [&](QDialog& d) {
+        auto& editor = static_cast<frmTenvoraNxEditor&>(d);
+        pages = editor.editor().document().pageCount();
+        label = editor.lblPage->text();
         if (!qEnvironmentVariableIsEmpty("TNX_VIEWER_SCREENSHOT"))
-            viewer.grab().save(qEnvironmentVariable("TNX_VIEWER_SCREENSHOT"));
-        viewer.cmdSavePdf->click();
+            editor.grab().save(qEnvironmentVariable("TNX_VIEWER_SCREENSHOT"));
+        editor.item("File|Sa&ve As...")->trigger();
         d.accept();
     });
-    modal.expect("SavePdfDialog", [&](QDialog& d) {
+    modal.expect("CommonDialog1", [&](QDialog& d) {
         auto& files = static_cast<QFileDialog&>(d);
-        EXPECT_EQ(files.selectedFiles().value(0), QDir::current().filePath("ReadmeNx.pdf"));
+        EXPECT_EQ(files.windowTitle(), "Save As");
         files.selectFile(pdf);
         d.accept();
     });
@@ -272,7 +282,7 @@ TEST_F(ShowReportTest, ReadmeFileFromThePrintMenuToThePdf)
     EXPECT_EQ(label, "Page 1 of 2");
 
     EXPECT_EQ(tnxtest::pdfPageCount(pdf), pages);
-    EXPECT_EQ(tnxtest::pdfInfoField(pdf, "Title"), "ReadmeNx");
+    EXPECT_EQ(tnxtest::pdfInfoField(pdf, "Title"), "readme");
     QStringList got;
     for (const QStringList& page : tnxtest::pdfPages(pdf))
         for (const QString& line : page)
@@ -423,6 +433,60 @@ TEST_F(OutsideEditorTest, TheEditorGetsTheFormattedCopyAsItsOnlyArgument)
     EXPECT_FALSE(raw.contains("\\paperw"));
 }
 
+TEST_F(OutsideEditorTest, TheFormattingPassMakesNoWindowAndKeepsTheSettingsFile)
+{
+    // The schedule of a league of 26 teams: landscape, 9 points, 102 %, underlined.
+    LeagueConst.EditorChoice = choice("/usr/bin/abiword");
+    NumTeams = 26;
+    PrintoutNo = 3;
+    LeagueConst.PrintIniState = 2;
+    PrintIniRec rec {};
+    SetPrintIniDefaults(rec, 3, 26);
+    ASSERT_TRUE(WritePrintIniRecord(3, rec));
+    QFile ini(QStringLiteral("PrintIniNx.Ini"));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    const QByteArray kept = ini.readAll();
+    ini.close();
+    const int windows = QApplication::topLevelWidgets().size();
+    int windowsDuring = -1;
+    plat::setShellHooks({{}, [&](const QString& program, const QStringList& arguments, const QString&) {
+                             started << program;
+                             startedWith = arguments;
+                             windowsDuring = QApplication::topLevelWidgets().size();
+                             return true;
+                         }});
+    tnxtest::MessageScript msgs;
+    ShowReport();
+    EXPECT_EQ(modal.shown(), QStringList());
+    EXPECT_EQ(msgs.prompts(), QStringList());
+    EXPECT_EQ(windowsDuring, windows);
+    ASSERT_EQ(startedWith.size(), 1);
+    plat::TextDocument copy;
+    ASSERT_TRUE(copy.loadFile(startedWith[0], plat::DocFormat::Rtf));
+    EXPECT_EQ(copy.page().paperWidth, 15840);
+    EXPECT_EQ(copy.page().paperHeight, 12240);
+    copy.selectAll();
+    EXPECT_EQ(copy.fontSize(), 9);
+    EXPECT_EQ(copy.lineSpacing(), 102);
+    EXPECT_EQ(copy.underline(), plat::FontState::On);
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ini.readAll(), kept);
+    EXPECT_EQ(RetCode, 0);
+}
+
+TEST_F(OutsideEditorTest, AFormattingPassThatCannotOpenTheReportHasToldAndNothingStarts)
+{
+    LeagueConst.EditorChoice = choice("/usr/bin/abiword");
+    QFile::remove(QStringLiteral("Screen.Txt"));
+    tnxtest::MessageScript msgs;
+    ShowReport();
+    ASSERT_EQ(msgs.prompts().size(), 1);
+    EXPECT_TRUE(msgs.prompts()[0].contains("Screen.Txt"));
+    EXPECT_TRUE(started.isEmpty());
+    EXPECT_FALSE(QFile::exists(copyFolder + QStringLiteral("/Screen.Rtf")));
+    EXPECT_EQ(RetCode, 27);
+}
+
 TEST_F(OutsideEditorTest, AChoiceThatDoesNotStartFallsBackToTheOwnViewer)
 {
     startsFine = false;
@@ -443,7 +507,7 @@ TEST_F(OutsideEditorTest, AChoiceThatDoesNotStartFallsBackToTheOwnViewer)
             askedAgain = d.findChild<QLineEdit*>("Text2")->text();
             ok(d);
         });
-        modal.expect("frmReportViewer", [&](QDialog& d) {
+        modal.expect("frmTenvoraNxEditor", [&](QDialog& d) {
             shownFile = OwnViewerFile();
             d.accept();
         });

@@ -1,0 +1,773 @@
+#include "editor/ui/frmTenvoraNxEditor.h"
+
+#include "core/State.h"
+#include "core/UiServices.h"
+#include "core/ui/WindowServices.h"
+#include "core/ui/frmTenvoraNx.h"
+#include "editor/PrintSettings.h"
+#include "platform/Messages.h"
+#include "platform/Twips.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/TextControl.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFontComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+// The league-standings site's name as the editor's upload menus show it.
+const QString kSiteName = QStringLiteral("League Standings");
+
+const char kOpenFilter[] = "Rich Text Editor (Rich Text Format (*.rtf)|*.rtf|Microsoft Word (*.doc)|*.doc| & "
+                           "Hypertext Markup Language (*.htm)|*.htm|Text Documents (*.txt)|*.txt";
+const char kHtmFilter[] = "Hypertext Markup Language (*.htm)|*.htm";
+
+// "description|pattern|..." as the file dialog's name filters: the description as it stands when
+// it already names its pattern, else with the pattern in brackets.
+QStringList nameFilters(const QString& filter)
+{
+    const QStringList parts = filter.split(u'|');
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        const QString& description = parts[i];
+        const QString& pattern = parts[i + 1];
+        out << (description.endsWith(QStringLiteral("(") + pattern + QStringLiteral(")"))
+                    ? description
+                    : description + QStringLiteral(" (") + pattern + QStringLiteral(")"));
+    }
+    return out;
+}
+
+void notYet(const QString& caption)
+{
+    plat::MsgBox(QStringLiteral("\"%1\" is not available yet.").arg(QString(caption).remove(u'&').trimmed()),
+                 plat::MB_ICONINFORMATION);
+}
+
+constexpr int kZoomItems[] = {10, 20, 25, 50, 75, 80, 85, 90, 95, 100, 105, 110, 150, 200};
+
+// The ruler: inches along the page's width at the control's zoom, the text band between the left
+// and right margins lighter. Display only.
+class EditorRuler : public QWidget {
+public:
+    EditorRuler(DocumentEditor& editor, plat::TextControl& control, QWidget* parent)
+        : QWidget(parent)
+        , editor_(editor)
+        , control_(control)
+    {
+        setFixedHeight(24);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), palette().color(QPalette::Window));
+        const PageGeometry page = editor_.page();
+        const QRect sheet = control_.pageRect(0);
+        const double perTwip = sheet.width() > 0 && page.width > 0 ? sheet.width() / page.width : 0;
+        if (perTwip <= 0)
+            return;
+        const int left = control_.viewport()->x() + sheet.x() - control_.horizontalScrollBar()->value();
+        const auto at = [&](double twips) { return left + static_cast<int>(std::lround(twips * perTwip)); };
+        p.fillRect(QRect(QPoint(at(0), 3), QPoint(at(page.width), height() - 4)), QColor(200, 200, 200));
+        p.fillRect(QRect(QPoint(at(page.left), 3), QPoint(at(page.width - page.right), height() - 4)), Qt::white);
+        p.setPen(Qt::black);
+        const double step = plat::kTwipsPerInch / 8.0;
+        for (int i = 0; i * step <= page.width; ++i) {
+            const int x = at(i * step);
+            const int tick = i % 8 == 0 ? 8 : (i % 4 == 0 ? 5 : 3);
+            p.drawLine(x, height() - 4 - tick, x, height() - 4);
+            if (i % 8 == 0 && i > 0)
+                p.drawText(x + 2, 13, QString::number(i / 8));
+        }
+    }
+
+private:
+    DocumentEditor& editor_;
+    plat::TextControl& control_;
+};
+
+} // namespace
+
+frmTenvoraNxEditor::frmTenvoraNxEditor(QWidget* parent)
+    : QDialog(parent)
+    , editor_(this)
+{
+    setObjectName(QStringLiteral("frmTenvoraNxEditor"));
+    setWindowTitle(QStringLiteral("Untitled"));
+    setAccessibleName(QStringLiteral("Tenvora Editor"));
+    setSizeGripEnabled(true);
+
+    TXTextControl1 = new plat::TextControl(this);
+    TXTextControl1->setObjectName(QStringLiteral("TXTextControl1"));
+    TXTextControl1->setAccessibleName(QStringLiteral("Document"));
+    TXTextControl1->setDocument(editor_.sharedDocument());
+
+    MenuBar = new QMenuBar(this);
+    MenuBar->setObjectName(QStringLiteral("MenuBar"));
+    buildMenus();
+    buildToolBar();
+    buildButtonBar();
+
+    TXRuler1 = new EditorRuler(editor_, *TXTextControl1, this);
+    TXRuler1->setObjectName(QStringLiteral("TXRuler1"));
+    TXRuler1->setAccessibleName(QStringLiteral("Ruler"));
+
+    TXStatusBar1 = new QStatusBar(this);
+    TXStatusBar1->setObjectName(QStringLiteral("TXStatusBar1"));
+    TXStatusBar1->setAccessibleName(QStringLiteral("Status Bar"));
+    TXStatusBar1->setSizeGripEnabled(false);
+    const auto field = [this](QLabel*& label, const char* name, int stretch) {
+        label = new QLabel(TXStatusBar1);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setAccessibleName(QString::fromLatin1(name).mid(3));
+        TXStatusBar1->addWidget(label, stretch);
+    };
+    field(lblPage, "lblPage", 2);
+    field(lblLine, "lblLine", 1);
+    field(lblColumn, "lblColumn", 1);
+    field(lblInsert, "lblInsert", 1);
+    field(lblZoom, "lblZoom", 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(MenuBar);
+    layout->addWidget(Toolbar1);
+    layout->addWidget(TXButtonBar1);
+    layout->addWidget(TXRuler1);
+    layout->addWidget(TXTextControl1, 1);
+    layout->addWidget(TXStatusBar1);
+
+    // The window sees every key before the text: Esc closes it from anywhere.
+    connect(TXTextControl1, &plat::TextControl::keyDown, this, [this](QKeyEvent* key, bool* handled) {
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+            *handled = true;
+            reject();
+        }
+    });
+    connect(TXTextControl1, &plat::TextControl::statusChanged, this, [this] {
+        showStatus();
+        showButtonBar();
+        EnableToolbarButtons();
+        TXRuler1->update();
+    });
+    connect(TXTextControl1->horizontalScrollBar(), &QScrollBar::valueChanged, TXRuler1, qOverload<>(&QWidget::update));
+    resize(1000, 700);
+}
+
+frmTenvoraNxEditor::~frmTenvoraNxEditor() = default;
+
+QAction* frmTenvoraNxEditor::item(const QString& menuAndCaption) const
+{
+    const auto it = items.find(menuAndCaption);
+    return it == items.end() ? nullptr : it->second;
+}
+
+QAction* frmTenvoraNxEditor::addItem(QMenu* menu, const QString& key, const QString& caption,
+                                     const std::function<void()>& act)
+{
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(key + QStringLiteral("|") + caption);
+    items[key + QStringLiteral("|") + caption] = action;
+    connect(action, &QAction::triggered, this, [act] { act(); });
+    return action;
+}
+
+QAction* frmTenvoraNxEditor::addLater(QMenu* menu, const QString& key, const QString& caption)
+{
+    return addItem(menu, key, caption, [caption] { notYet(caption); });
+}
+
+void frmTenvoraNxEditor::buildMenus()
+{
+    mnuFile = MenuBar->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    const QString f = QStringLiteral("File");
+    addItem(mnuFile, f, QStringLiteral("&New"), [this] { mnuFileNew_Click(); });
+    addItem(mnuFile, f, QStringLiteral("&Open..."), [this] { mnuFileOpen_Click(); });
+    addItem(mnuFile, f, QStringLiteral("&Save"), [this] { mnuFileSave_Click(); });
+    addItem(mnuFile, f, QStringLiteral("Sa&ve As..."), [this] { mnuFileSaveAs_Click(); });
+    addItem(mnuFile, f, QStringLiteral("Save As Htm..."), [this] { mnuFileSaveAsHtm_Click(); });
+    mnuFile->addSeparator();
+    addLater(mnuFile, f, QStringLiteral("Page Se&tup..."));
+    addLater(mnuFile, f, QStringLiteral("P&rint Preview"));
+    addLater(mnuFile, f, QStringLiteral("&Print..."));
+    addLater(mnuFile, f, QStringLiteral("&Print Setup"));
+    mnuFile->addSeparator();
+    addItem(mnuFile, f, QStringLiteral("E&xit"), [this] { mnuFileExit_Click(); });
+
+    mnuEdit = MenuBar->addMenu(QStringLiteral("&Edit"));
+    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+    const QString e = QStringLiteral("Edit");
+    plat::TextDocument& doc = editor_.document();
+    const auto edit = [this, &doc](void (plat::TextDocument::*op)()) {
+        return [this, &doc, op] {
+            (doc.*op)();
+            TXTextControl1->documentReplaced();
+            EnableToolbarButtons();
+        };
+    };
+    addItem(mnuEdit, e, QStringLiteral("&Undo"), edit(&plat::TextDocument::undo))->setShortcut(QKeySequence::Undo);
+    addItem(mnuEdit, e, QStringLiteral("&Redo"), edit(&plat::TextDocument::redo))
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    mnuEdit->addSeparator();
+    addItem(mnuEdit, e, QStringLiteral("Cu&t"), edit(&plat::TextDocument::cut))->setShortcut(QKeySequence::Cut);
+    addItem(mnuEdit, e, QStringLiteral("&Copy"), [this, &doc] {
+        doc.copy();
+        EnableToolbarButtons();
+    })->setShortcut(QKeySequence::Copy);
+    addItem(mnuEdit, e, QStringLiteral("&Paste"), edit(&plat::TextDocument::paste))->setShortcut(QKeySequence::Paste);
+    addItem(mnuEdit, e, QStringLiteral("&Delete"), edit(&plat::TextDocument::deleteSelection));
+    mnuEdit->addSeparator();
+    addLater(mnuEdit, e, QStringLiteral("&Find..."))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    addLater(mnuEdit, e, QStringLiteral("&Replace..."))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    mnuEdit->addSeparator();
+    addItem(mnuEdit, e, QStringLiteral("Select &All"), [this] {
+        editor_.EditSelectAll();
+        TXTextControl1->viewport()->update();
+        EnableToolbarButtons();
+    })->setShortcut(QKeySequence::SelectAll);
+
+    mnuView = MenuBar->addMenu(QStringLiteral("&View"));
+    mnuView->setObjectName(QStringLiteral("mnuView"));
+    const QString v = QStringLiteral("View");
+    addItem(mnuView, v, QStringLiteral("&Normal"), [this] { editor_.setViewMode(0); })->setCheckable(true);
+    addItem(mnuView, v, QStringLiteral("&Centered Page Layout"), [this] { editor_.setViewMode(2); })
+        ->setCheckable(true);
+    mnuView->addSeparator();
+    const std::pair<const char*, EditorBar> bars[] = {{"&Tool Bar", EditorBar::ToolBar},
+                                                      {"P&aragraph Bar", EditorBar::ParaBar},
+                                                      {"&Ruler", EditorBar::Ruler},
+                                                      {"&Status Bar", EditorBar::StatusBar}};
+    for (const auto& [caption, bar] : bars)
+        addItem(mnuView, v, QString::fromLatin1(caption), [this, bar = bar] { editor_.toggleBar(bar); })
+            ->setCheckable(true);
+    addItem(mnuView, v, QStringLiteral("C&ontrol Characters"), [this] {
+        TXTextControl1->setShowControlChars(!TXTextControl1->showControlChars());
+        showState();
+    })->setCheckable(true);
+    QMenu* zoom = mnuView->addMenu(QStringLiteral("&Zoom"));
+    zoom->setObjectName(QStringLiteral("mnuZoom"));
+    for (int i = 0; i < 14; ++i) {
+        const int percent = kZoomItems[i];
+        addItem(zoom, v, QString::number(percent) + u'%', [this, percent] {
+            editor_.setZoom(static_cast<int16_t>(percent));
+            editor_.markZoomItem(ZoomItemOf(percent));
+        })->setCheckable(true);
+    }
+
+    mnuAllPrintouts = MenuBar->addMenu(QStringLiteral("&All Printouts"));
+    mnuAllPrintouts->setObjectName(QStringLiteral("mnuAllPrintouts"));
+    for (const char* caption :
+         {"&Standing Sheet", "Print &True Recap Sheet", "Classic &Recap Sheet", "&Alternate Standing Sheet",
+          "Sc&ore Sheets", "&Final Averages", "&Most Improved Bowler", "&Individual Recap Sheets", "&Handicap Sheets",
+          "A&verage Sheets", "S&chedule", "&Lane Efficiency Report", "&Team Captains", "Bowlers and &Nicknames",
+          "Readme F&ile"})
+        addLater(mnuAllPrintouts, QStringLiteral("All Printouts"), QString::fromLatin1(caption));
+
+    mnuUpload = MenuBar->addMenu(QStringLiteral("&Upload to ") + kSiteName);
+    mnuUpload->setObjectName(QStringLiteral("mnuUpload"));
+    const QString u = QStringLiteral("Upload");
+    addLater(mnuUpload, u, QStringLiteral("&Create Files For Uploading To ") + kSiteName);
+    mnuUpload->addSeparator();
+    for (int n = 1; n <= 10; ++n) {
+        QAction* page = addLater(mnuUpload, u, QStringLiteral("Upload Page &%1 to ").arg(n) + kSiteName);
+        // Until pictures are made, the first page's item stands disabled and the others hidden.
+        page->setEnabled(false);
+        page->setVisible(n == 1);
+    }
+    mnuUpload->addSeparator();
+    addLater(mnuUpload, u, QStringLiteral("&Reset Menu and Remove Gif Files"));
+
+    mnuWebUtilities = MenuBar->addMenu(QStringLiteral("&") + kSiteName + QStringLiteral(" Utilities"));
+    mnuWebUtilities->setObjectName(QStringLiteral("mnuWebUtilities"));
+    const QString w = QStringLiteral("Utilities");
+    addLater(mnuWebUtilities, w, QStringLiteral("Visit &") + kSiteName + QStringLiteral(" Home Page"));
+    addLater(mnuWebUtilities, w, QStringLiteral("&Register Your League to ") + kSiteName);
+    addLater(mnuWebUtilities, w, QStringLiteral("&Add/Modify Password for ") + kSiteName);
+    QAction* hide = addLater(mnuWebUtilities, w, QStringLiteral("&Hide Popup Instructions"));
+    hide->setCheckable(true);
+    hide->setChecked(LeagueConst.HideUploadHelp != 0);
+
+    mnuPageOptions = MenuBar->addMenu(QStringLiteral("&Printer/Page Options"));
+    mnuPageOptions->setObjectName(QStringLiteral("mnuPageOptions"));
+    const QString o = QStringLiteral("Printer/Page Options");
+    addLater(mnuPageOptions, o, QStringLiteral("Print Standings or Alt Standings in Color"))->setCheckable(true);
+    addLater(mnuPageOptions, o, QStringLiteral("&Insert Page Break At Cursor            CTRL+ENTER"));
+    addLater(mnuPageOptions, o, QStringLiteral("&Remove Forced Page Breaks"));
+    addLater(mnuPageOptions, o, QStringLiteral("Pause &Between Pages"))->setCheckable(true);
+    addLater(mnuPageOptions, o, QStringLiteral("&Page Setup"));
+    addLater(mnuPageOptions, o, QStringLiteral("&Use Legal Size Paper"))->setCheckable(true);
+    addLater(mnuPageOptions, o, QStringLiteral("&LandScape"))->setCheckable(true);
+    mnuPageOptions->addSeparator();
+    addLater(mnuPageOptions, o, QStringLiteral("Set Page Settings to Defaults for This Page"));
+    addLater(mnuPageOptions, o, QStringLiteral("Set Page Settings to Defaults for All pages"));
+
+    mnuFormat = MenuBar->addMenu(QStringLiteral("F&ormat"));
+    mnuFormat->setObjectName(QStringLiteral("mnuFormat"));
+    const QString fm = QStringLiteral("Format");
+    addLater(mnuFormat, fm, QStringLiteral("&Character..."));
+    addLater(mnuFormat, fm, QStringLiteral("&Text Color..."));
+    addLater(mnuFormat, fm, QStringLiteral("&Background Color..."));
+
+    mnuTable = MenuBar->addMenu(QStringLiteral("Ta&ble"));
+    mnuTable->setObjectName(QStringLiteral("mnuTable"));
+    QMenu* insert = mnuTable->addMenu(QStringLiteral("&Insert"));
+    const QString ti = QStringLiteral("Table Insert");
+    addLater(insert, ti, QStringLiteral("&Table..."));
+    addLater(insert, ti, QStringLiteral("Column to the &Left"));
+    addLater(insert, ti, QStringLiteral("Column to the &Right"));
+    addLater(insert, ti, QStringLiteral("Row &Above"));
+    addLater(insert, ti, QStringLiteral("Row &Below"));
+    QMenu* remove = mnuTable->addMenu(QStringLiteral("&Delete"));
+    const QString td = QStringLiteral("Table Delete");
+    addLater(remove, td, QStringLiteral("&Table"));
+    addLater(remove, td, QStringLiteral("&Column"));
+    addLater(remove, td, QStringLiteral("&Rows"));
+    QMenu* select = mnuTable->addMenu(QStringLiteral("&Select"));
+    const QString ts = QStringLiteral("Table Select");
+    addLater(select, ts, QStringLiteral("&Table"));
+    addLater(select, ts, QStringLiteral("&Row"));
+    addLater(select, ts, QStringLiteral("&Cell"));
+    mnuTable->addSeparator();
+    addLater(mnuTable, QStringLiteral("Table"), QStringLiteral("&Grid lines"))->setCheckable(true);
+    addLater(mnuTable, QStringLiteral("Table"), QStringLiteral("&Properties..."));
+
+    mnuHelp = MenuBar->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    const QString h = QStringLiteral("Help");
+    addItem(mnuHelp, h, QStringLiteral("&Tenvora Editor Help"), [] { ShowHelpTopic(11540); });
+    addLater(mnuHelp, h, QStringLiteral("&Help Resizing, Moving and Deleting Images"));
+    addItem(mnuHelp, h, QStringLiteral("&Uploading to ") + kSiteName, [] { ShowHelpTopic(11450); });
+}
+
+void frmTenvoraNxEditor::buildToolBar()
+{
+    Toolbar1 = new QToolBar(this);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setAccessibleName(QStringLiteral("Tool Bar"));
+    Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    struct Button {
+        const char* key;
+        const char* tip;
+    };
+    const Button all[] = {{"Exit", ""},
+                          {"New", ""},
+                          {"Open", ""},
+                          {"Save", ""},
+                          {"Print", ""},
+                          {"PrintPreview", "Print Preview"},
+                          {"Cut", ""},
+                          {"Copy", ""},
+                          {"Paste", ""},
+                          {"Undo", ""},
+                          {"Redo", ""},
+                          {"Find", ""},
+                          {"More Lines", "Add more space between each line"},
+                          {"Less Lines", "Remove some space between each line"},
+                          {"Default Line Space", "Set the line spacing to the default setting"},
+                          {"Images", "Inserts image at the current cursor location"},
+                          {"Calculator", "Brings up a calculator"}};
+    for (const Button& b : all) {
+        const QString key = QString::fromLatin1(b.key);
+        QAction* action = Toolbar1->addAction(key == u"PrintPreview" ? QStringLiteral("Preview") : key);
+        action->setObjectName(key);
+        if (*b.tip)
+            action->setToolTip(QString::fromLatin1(b.tip));
+        if (QWidget* w = Toolbar1->widgetForAction(action)) {
+            w->setObjectName(QStringLiteral("Toolbar1_") + key);
+            w->setAccessibleName(*b.tip ? QString::fromLatin1(b.tip) : key);
+        }
+        buttons[key] = action;
+        connect(action, &QAction::triggered, this, [this, key] { Toolbar1_ButtonClick(key); });
+        if (key == u"Save" || key == u"Find" || key == u"Paste" || key == u"Redo")
+            Toolbar1->addSeparator();
+    }
+}
+
+void frmTenvoraNxEditor::buildButtonBar()
+{
+    TXButtonBar1 = new QToolBar(this);
+    TXButtonBar1->setObjectName(QStringLiteral("TXButtonBar1"));
+    TXButtonBar1->setAccessibleName(QStringLiteral("Paragraph Bar"));
+
+    cboFont = new QFontComboBox(TXButtonBar1);
+    cboFont->setObjectName(QStringLiteral("cboFont"));
+    cboFont->setAccessibleName(QStringLiteral("Font"));
+    cboFont->setEditable(false);
+    TXButtonBar1->addWidget(cboFont);
+    connect(cboFont, &QFontComboBox::currentFontChanged, this, [this](const QFont& font) {
+        if (!showing_)
+            formatChange([&] { editor_.setFontName(font.family()); });
+    });
+
+    cboSize = new QComboBox(TXButtonBar1);
+    cboSize->setObjectName(QStringLiteral("cboSize"));
+    cboSize->setAccessibleName(QStringLiteral("Font Size"));
+    cboSize->setEditable(true);
+    for (int size : {6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48})
+        cboSize->addItem(QString::number(size));
+    TXButtonBar1->addWidget(cboSize);
+    const auto applySize = [this] {
+        if (showing_)
+            return;
+        bool ok = false;
+        const double size = cboSize->currentText().trimmed().toDouble(&ok);
+        if (!ok || size < 1 || size > 1638) {
+            plat::Beep();
+            showButtonBar();
+            return;
+        }
+        formatChange([&] { editor_.setFontSize(size); });
+    };
+    connect(cboSize, &QComboBox::activated, this, applySize);
+    connect(cboSize->lineEdit(), &QLineEdit::returnPressed, this, applySize);
+
+    const auto toggle = [this](QToolButton*& button, const char* name, const char* text, const char* accessible,
+                               auto apply) {
+        button = new QToolButton(TXButtonBar1);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setText(QString::fromLatin1(text));
+        button->setAccessibleName(QString::fromLatin1(accessible));
+        button->setCheckable(true);
+        TXButtonBar1->addWidget(button);
+        connect(button, &QToolButton::clicked, this, [this, apply](bool on) {
+            if (!showing_)
+                formatChange([&] { apply(on); });
+        });
+    };
+    toggle(cmdBold, "cmdBold", "B", "Bold", [this](bool on) { editor_.setBold(on); });
+    toggle(cmdItalic, "cmdItalic", "I", "Italic", [this](bool on) { editor_.setItalic(on); });
+    toggle(cmdUnderline, "cmdUnderline", "U", "Underline", [this](bool on) { editor_.setUnderline(on); });
+    QFont boldFont = cmdBold->font();
+    boldFont.setBold(true);
+    cmdBold->setFont(boldFont);
+    QFont italicFont = cmdItalic->font();
+    italicFont.setItalic(true);
+    cmdItalic->setFont(italicFont);
+    QFont underlineFont = cmdUnderline->font();
+    underlineFont.setUnderline(true);
+    cmdUnderline->setFont(underlineFont);
+    TXButtonBar1->addSeparator();
+
+    const std::pair<const char*, plat::Alignment> aligns[] = {{"Left", plat::Alignment::Left},
+                                                              {"Centre", plat::Alignment::Centre},
+                                                              {"Right", plat::Alignment::Right},
+                                                              {"Justify", plat::Alignment::Justify}};
+    for (int i = 0; i < 4; ++i) {
+        auto* button = new QToolButton(TXButtonBar1);
+        const QString name = QString::fromLatin1(aligns[i].first);
+        button->setObjectName(QStringLiteral("cmdAlign") + name);
+        button->setText(name);
+        button->setAccessibleName(QStringLiteral("Align ") + name);
+        button->setCheckable(true);
+        TXButtonBar1->addWidget(button);
+        cmdAlign[i] = button;
+        const plat::Alignment alignment = aligns[i].second;
+        connect(button, &QToolButton::clicked, this, [this, alignment] {
+            if (!showing_)
+                formatChange([&] { editor_.document().setAlignment(alignment); });
+        });
+    }
+}
+
+// ---- The start ----
+
+bool frmTenvoraNxEditor::SetupEditor()
+{
+    const bool opened = editor_.SetupEditor();
+    TXTextControl1->documentReplaced();
+    showState();
+    EnableToolbarButtons();
+    return opened;
+}
+
+void ShowDocumentEditor()
+{
+    frmTenvoraNxEditor window(MainFormIfLoaded());
+    if (!window.SetupEditor())
+        return;
+    window.setWindowState(window.windowState() | Qt::WindowMaximized);
+    plat::RunModal(window);
+}
+
+// ---- The File menu and the tool bar ----
+
+void frmTenvoraNxEditor::mnuFileNew_Click()
+{
+    editor_.FileNew();
+}
+
+void frmTenvoraNxEditor::mnuFileOpen_Click()
+{
+    editor_.FileOpen(true);
+}
+
+void frmTenvoraNxEditor::mnuFileSave_Click()
+{
+    editor_.FileSave();
+    EnableToolbarButtons();
+}
+
+void frmTenvoraNxEditor::mnuFileSaveAs_Click()
+{
+    editor_.FileSaveAs();
+    EnableToolbarButtons();
+}
+
+void frmTenvoraNxEditor::mnuFileSaveAsHtm_Click()
+{
+    editor_.FileSaveAsHtm();
+    EnableToolbarButtons();
+}
+
+void frmTenvoraNxEditor::mnuFileExit_Click()
+{
+    done(QDialog::Accepted);
+}
+
+void frmTenvoraNxEditor::Toolbar1_ButtonClick(const QString& key)
+{
+    plat::TextDocument& doc = editor_.document();
+    if (key == u"Exit") {
+        mnuFileExit_Click();
+        return;
+    }
+    if (key == u"New") {
+        editor_.FileNew();
+    } else if (key == u"Open") {
+        editor_.FileOpen(false);
+    } else if (key == u"Save") {
+        editor_.FileSaveProc();
+    } else if (key == u"Cut") {
+        doc.cut();
+    } else if (key == u"Copy") {
+        doc.copy();
+    } else if (key == u"Paste") {
+        doc.paste();
+    } else if (key == u"Undo") {
+        doc.undo();
+    } else if (key == u"Redo") {
+        doc.redo();
+    } else if (key == u"Calculator") {
+        ShowCalculator();
+        RetCode = 0;
+    } else {
+        const QAction* button = buttons.at(key);
+        notYet(button->toolTip().isEmpty() ? key : button->toolTip());
+    }
+    if (!finished_) {
+        editor_.setTextVisible(true);
+        TXTextControl1->documentReplaced();
+        EnableToolbarButtons();
+    }
+}
+
+void frmTenvoraNxEditor::EnableToolbarButtons()
+{
+    const plat::TextDocument& doc = editor_.document();
+    for (const char* key : {"Save", "Print", "PrintPreview", "Find"})
+        buttons.at(QString::fromLatin1(key))->setEnabled(true);
+    buttons.at(QStringLiteral("Cut"))->setEnabled(doc.canCopy());
+    buttons.at(QStringLiteral("Copy"))->setEnabled(doc.canCopy());
+    buttons.at(QStringLiteral("Paste"))->setEnabled(doc.canPaste());
+    buttons.at(QStringLiteral("Undo"))->setEnabled(doc.canUndo());
+    buttons.at(QStringLiteral("Redo"))->setEnabled(doc.canRedo());
+}
+
+void frmTenvoraNxEditor::SizeTxtControl()
+{
+    // The layout gives the text control whatever height the visible bars leave.
+    if (layout())
+        layout()->activate();
+}
+
+void frmTenvoraNxEditor::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    SizeTxtControl();
+}
+
+// ---- What the window shows ----
+
+void frmTenvoraNxEditor::showState()
+{
+    setWindowTitle(editor_.caption());
+    const auto check = [this](const QString& key, bool on) {
+        if (QAction* a = item(key))
+            a->setChecked(on);
+    };
+    const std::pair<QWidget*, EditorBar> bars[] = {{Toolbar1, EditorBar::ToolBar},
+                                                   {TXButtonBar1, EditorBar::ParaBar},
+                                                   {TXRuler1, EditorBar::Ruler},
+                                                   {TXStatusBar1, EditorBar::StatusBar}};
+    bool sized = false;
+    for (const auto& [bar, which] : bars) {
+        if (bar && bar->isVisibleTo(this) != editor_.barChecked(which)) {
+            bar->setVisible(editor_.barChecked(which));
+            sized = true;
+        }
+    }
+    check(QStringLiteral("View|&Tool Bar"), editor_.barChecked(EditorBar::ToolBar));
+    check(QStringLiteral("View|P&aragraph Bar"), editor_.barChecked(EditorBar::ParaBar));
+    check(QStringLiteral("View|&Ruler"), editor_.barChecked(EditorBar::Ruler));
+    check(QStringLiteral("View|&Status Bar"), editor_.barChecked(EditorBar::StatusBar));
+    check(QStringLiteral("View|&Normal"), editor_.viewMode() == 0);
+    check(QStringLiteral("View|&Centered Page Layout"), editor_.viewMode() == 2);
+    check(QStringLiteral("View|C&ontrol Characters"), TXTextControl1->showControlChars());
+    for (int i = 0; i < 14; ++i)
+        check(QStringLiteral("View|%1%").arg(kZoomItems[i]), editor_.zoomItem() == i + 1);
+    check(QStringLiteral("Printer/Page Options|Print Standings or Alt Standings in Color"), editor_.colorMark());
+    check(QStringLiteral("Printer/Page Options|Pause &Between Pages"), editor_.pauseMark());
+    check(QStringLiteral("Printer/Page Options|&Use Legal Size Paper"), editor_.legalMark());
+    check(QStringLiteral("Printer/Page Options|&LandScape"), editor_.landscapeMark());
+
+    TXTextControl1->setViewMode(editor_.viewMode() == 0 ? plat::ViewMode::Normal : plat::ViewMode::PageLayout);
+    TXTextControl1->setZoom(editor_.zoom());
+    TXTextControl1->setVisible(editor_.textVisible());
+    if (sized)
+        SizeTxtControl();
+    TXRuler1->update();
+    showButtonBar();
+    showStatus();
+}
+
+void frmTenvoraNxEditor::showButtonBar()
+{
+    if (!cboFont || TXTextControl1->isFormatChanging())
+        return;
+    showing_ = true;
+    const plat::TextDocument& doc = editor_.document();
+    const QString font = doc.fontName();
+    if (!font.isEmpty())
+        cboFont->setCurrentFont(QFont(font));
+    const double size = doc.fontSize();
+    cboSize->setEditText(size > 0 ? QString::number(size) : QString());
+    cmdBold->setChecked(doc.bold() == plat::FontState::On);
+    cmdItalic->setChecked(doc.italic() == plat::FontState::On);
+    cmdUnderline->setChecked(doc.underline() == plat::FontState::On);
+    const plat::Alignment alignment = doc.alignment();
+    const plat::Alignment order[] = {plat::Alignment::Left, plat::Alignment::Centre, plat::Alignment::Right,
+                                     plat::Alignment::Justify};
+    for (int i = 0; i < 4; ++i)
+        cmdAlign[i]->setChecked(alignment == order[i]);
+    showing_ = false;
+}
+
+void frmTenvoraNxEditor::showStatus()
+{
+    if (!lblPage)
+        return;
+    const plat::CaretPlace place = TXTextControl1->caretPlace();
+    lblPage->setText(QStringLiteral("Page %1 of %2").arg(place.page).arg(TXTextControl1->pageCount()));
+    lblLine->setText(QStringLiteral("Line %1").arg(place.line));
+    lblColumn->setText(QStringLiteral("Col %1").arg(place.column + 1));
+    lblInsert->setText(TXTextControl1->overwrite() ? QStringLiteral("OVR") : QStringLiteral("INS"));
+    lblZoom->setText(QStringLiteral("%1%").arg(TXTextControl1->zoom()));
+}
+
+void frmTenvoraNxEditor::formatChange(const std::function<void()>& change)
+{
+    // The change applies to all text when nothing is selected; the selection made for it goes again.
+    TXTextControl1->beginFormatChange();
+    const bool whole = !editor_.hasSelection();
+    if (whole)
+        editor_.selectAll();
+    change();
+    if (whole)
+        editor_.collapseSelection();
+    TXTextControl1->endFormatChange();
+    TXTextControl1->setFocus();
+    showButtonBar();
+    TXRuler1->update();
+}
+
+// ---- EditorWindowPort ----
+
+QString frmTenvoraNxEditor::askFile(const QString& title, const QString& filter, const QString& suffix,
+                                    const QString& fileName, bool save)
+{
+    QFileDialog dialog(this, title);
+    dialog.setObjectName(QStringLiteral("CommonDialog1"));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilters(nameFilters(filter));
+    dialog.setDirectory(QDir::currentPath());
+    if (!suffix.isEmpty())
+        dialog.setDefaultSuffix(suffix);
+    if (!fileName.isEmpty())
+        dialog.selectFile(fileName);
+    // Cancel is never reported.
+    if (plat::RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().first();
+}
+
+QString frmTenvoraNxEditor::askOpenFileName()
+{
+    return askFile(QStringLiteral("Open"), QString::fromLatin1(kOpenFilter), QString(), QString(), false);
+}
+
+QString frmTenvoraNxEditor::askSaveFileName()
+{
+    return askFile(QStringLiteral("Save As"), QString::fromLatin1(kOpenFilter), QStringLiteral("Rtf"), QString(),
+                   true);
+}
+
+QString frmTenvoraNxEditor::askSaveHtmFileName()
+{
+    return askFile(QStringLiteral("Save As Htm"), QString::fromLatin1(kHtmFilter), QStringLiteral("Htm"),
+                   QStringLiteral("Screen.Htm"), true);
+}
+
+void frmTenvoraNxEditor::documentReplaced()
+{
+    TXTextControl1->documentReplaced();
+    EnableToolbarButtons();
+}
+
+void frmTenvoraNxEditor::editorStateChanged()
+{
+    showState();
+}
+
+void frmTenvoraNxEditor::closeWindow()
+{
+    // The opening failed: the closing keeps nothing (DocumentEditor knows), the window goes.
+    if (isVisible())
+        QMetaObject::invokeMethod(this, [this] { reject(); }, Qt::QueuedConnection);
+}
+
+// ---- The closing ----
+
+void frmTenvoraNxEditor::finish()
+{
+    if (finished_)
+        return;
+    finished_ = true;
+    editor_.Close();
+}
+
+void frmTenvoraNxEditor::done(int result)
+{
+    finish();
+    QDialog::done(result);
+}
