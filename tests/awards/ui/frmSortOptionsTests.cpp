@@ -179,13 +179,14 @@ TEST_F(SortOptionsTest, EachShowingSetsTheLeaguesBoxesAndOkKeepsTheRest)
 TEST_F(SortOptionsTest, TheToggleInvertsBoxes0To15)
 {
     show(1, [](frmSortOptions& f) {
-        for (int i = 2; i <= 16; ++i)
+        for (int i = 2; i <= 15; ++i)
             f.Check1[static_cast<size_t>(i)]->setChecked(false);
+        f.Check1[16]->setChecked(true);
         QTest::mousePress(f.Check1[17], Qt::LeftButton);
         QList<bool> expected {false, false};
         for (int i = 2; i <= 15; ++i)
             expected << true;
-        expected << false << false;
+        expected << true << false; // box 16 untouched
         EXPECT_EQ(checked(f), expected);
         QTest::mouseRelease(f.Check1[17], Qt::LeftButton);
         f.Command1->click();
