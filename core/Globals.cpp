@@ -100,6 +100,7 @@ std::array<QString, 5> WeekOverAvgName;
 std::array<float, 5> WeekOverSeries {};
 std::array<QString, 5> WeekOverSeriesName;
 int16_t RecapWinsToDate = 0;
+int16_t SortHowMany = 999;
 int16_t SendToPrinter = 0;
 float HndcpPct = 0;
 float HndcpBase = 0;
@@ -283,6 +284,7 @@ void ResetSharedState()
     for (auto* names : {&WeekHiGameName, &WeekHiSeriesName, &WeekOverAvgName, &WeekOverSeriesName})
         names->fill(QString());
     RecapWinsToDate = 0;
+    SortHowMany = 999;
     SendToPrinter = 0;
     HndcpPct = 0;
     HndcpBase = 0;

@@ -251,6 +251,10 @@ extern std::array<QString, 5> WeekOverSeriesName;
 // -1 when the recap options' "Print total match wins to date" was ticked at OK for the recap being
 // written; 0 otherwise (the options bypassed, the dialog unloaded).
 extern int16_t RecapWinsToDate;
+// ---- The bowler sorts (awards/SortReports.h) ----
+// How many places the bowler sorts report prints: "[ Sort on how many ]" of "Sort Options"; 999
+// whenever that dialog is made afresh.
+extern int16_t SortHowMany;
 // ---- The score sheets ----
 extern int16_t SendToPrinter; // -1: the finished score sheets print straight away instead of opening in the viewer
 // The handicap chart's percentage and base, as typed in its dialog (Print > "&Handicap Sheets").

@@ -18,3 +18,10 @@ std::vector<int> ExchangeSortOrder(const std::vector<QString>& keys)
     };
     return NotAfterExchangeOrder(codes, less);
 }
+
+std::vector<int> ExchangeSortOrder(const std::vector<double>& keys, ExchangeWay way)
+{
+    if (way == ExchangeWay::LowToHigh)
+        return NotAfterExchangeOrder(keys, [](double a, double b) { return a < b; });
+    return NotAfterExchangeOrder(keys, [](double a, double b) { return a > b; });
+}

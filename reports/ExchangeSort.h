@@ -48,6 +48,13 @@ std::vector<int> NotAfterExchangeOrder(const std::vector<Key>& keys, Before befo
     return order;
 }
 
+// The direction of a listing ranked on numbers: high to low exchanges two entries when the earlier
+// key is less than or equal to the later, low to high when it is greater than or equal to it.
+enum class ExchangeWay { HighToLow, LowToHigh };
+// The order the pass gives on numeric keys in either direction: equal keys come out in the
+// reverse of their written order both ways (found in n log n, as NotAfterExchangeOrder says).
+std::vector<int> ExchangeSortOrder(const std::vector<double>& keys, ExchangeWay way);
+
 // Texts in rising order of their Windows-1252 codes (the old string comparison): the two change
 // places when the later is not greater than the earlier.
 std::vector<int> ExchangeSortOrder(const std::vector<QString>& keys);

@@ -3,6 +3,7 @@
 #include "awards/SortReports.h"
 #include "awards/Sorts.h"
 #include "awards/ui/frmSortBowlerOptions.h"
+#include "awards/ui/frmSortOptions.h"
 #include "core/Constants.h"
 #include "core/State.h"
 #include "core/UiServices.h"
@@ -387,7 +388,7 @@ void frmSorts::mnuTSorts_Click(int index)
 
 void frmSorts::mnuBSorts_Click(int index)
 {
-    BowlerSortsReport(index);
+    RunBowlerSorts(index);
 }
 
 void frmSorts::mnuPrint_Click(int index)

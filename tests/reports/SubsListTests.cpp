@@ -147,6 +147,26 @@ TEST(ExchangeSort, TheQuickOrderIsThePassOrderOnEveryMixOfTies)
     }
 }
 
+// The ranked listings on numbers (the sorts reports) take the same quick order in both directions:
+// entry for entry the literal pass's, equal keys in reverse of their written order.
+TEST(ExchangeSort, TheNumericOrderIsThePassOrderBothWays)
+{
+    std::mt19937 random(20261219);
+    for (const int spread : {1, 3, 50}) {
+        for (int round = 0; round < 30; ++round) {
+            std::vector<double> keys(static_cast<size_t>(random() % 90));
+            for (double& key : keys)
+                key = static_cast<double>(random() % static_cast<unsigned>(spread)) / 2;
+            const std::vector<int> high = ExchangeSortOrder(keys, [](double earlier, double later) { return earlier <= later; });
+            const std::vector<int> low = ExchangeSortOrder(keys, [](double earlier, double later) { return earlier >= later; });
+            ASSERT_EQ(ExchangeSortOrder(keys, ExchangeWay::HighToLow), high) << "spread " << spread << " round " << round;
+            ASSERT_EQ(ExchangeSortOrder(keys, ExchangeWay::LowToHigh), low) << "spread " << spread << " round " << round;
+        }
+    }
+    EXPECT_EQ(ExchangeSortOrder(std::vector<double> {5, 7, 5, 7}, ExchangeWay::HighToLow), (std::vector<int> {3, 1, 2, 0}));
+    EXPECT_EQ(ExchangeSortOrder(std::vector<double> {5, 7, 5, 7}, ExchangeWay::LowToHigh), (std::vector<int> {2, 0, 3, 1}));
+}
+
 TEST_F(SubsListTest, TwoColumnsWithoutBlindVacantHiddenOrDeleted)
 {
     EXPECT_EQ(TextOf(PrintSubsList),

@@ -1,6 +1,6 @@
 // The sorts window offscreen: its controls and names, the merged headings, the tab and column a
 // RetCode asks for, the sorts, the gender filter kept in the configuration, Open and closing
-// with the week loaded before, Clear, the printouts' stand-ins and the hints.
+// with the week loaded before, Clear, the printouts and the hints.
 #include "support/LeagueBuilder.h"
 #include "support/MessageScript.h"
 #include "support/QtPrint.h"
@@ -245,7 +245,7 @@ TEST_F(SortsWindowTest, DSortsOnScratchSeriesAndASortsOnGenderAsText)
     }
 }
 
-TEST_F(SortsWindowTest, ThePrintCommandsPrintTheGridsWhileTheSortsReportsAreNotAvailableYet)
+TEST_F(SortsWindowTest, ThePrintCommandsPrintTheGridsAndTheMenusRunTheSortsReports)
 {
     frmSorts& w = open(100);
     tnxtest::MessageScript msgs;
@@ -260,11 +260,14 @@ TEST_F(SortsWindowTest, ThePrintCommandsPrintTheGridsWhileTheSortsReportsAreNotA
     w.Buttons[3]->click();
     EXPECT_EQ(shown, QStringList{"TeamHiSorts"});
     EXPECT_TRUE(text.contains(w.TeamGrid.TextMatrix(3, 1))) << "the team grid's first row";
+    // The report menus run the reports, the bowler sorts after "Sort Options" (cancelled here).
     w.mnuTSorts[1]->trigger();
+    EXPECT_EQ(shown, (QStringList{"TeamHiSorts", "TeamSorts"}));
+    modal.expect("frmSortOptions", [](QDialog& d) { d.reject(); });
     w.mnuBSorts[13]->trigger();
-    EXPECT_EQ(msgs.prompts(), QStringList({"The team sorts report is not available yet.",
-                                           "The bowler sorts report is not available yet."}));
-    EXPECT_EQ(RetCode, 0);
+    EXPECT_EQ(shown.size(), 2);
+    EXPECT_EQ(msgs.prompts(), QStringList());
+    shown.removeLast();
 
     // On the bowlers tab the print asks for the minimum games first; Enter goes from the box to
     // OK and prints.
