@@ -4,6 +4,9 @@
 #include "core/UiServices.h"
 #include "core/ui/frmTenvoraNx.h"
 #include "editor/EditorDialogs.h"
+#include "editor/ui/frmPreview.h"
+#include "editor/ui/frmPrintPreview.h"
+#include "editor/ui/frmSimpleEditor.h"
 #include "editor/ui/frmNameEditor.h"
 #include "platform/Messages.h"
 #include "platform/ui/Modal.h"
@@ -17,6 +20,8 @@
 #include <QDir>
 #include <QPointer>
 
+#include <memory>
+
 namespace {
 
 constexpr int kChoiceWidth = 60;
@@ -26,12 +31,6 @@ QString stored(const char* keyword)
     return QString::fromLatin1(keyword).leftJustified(kChoiceWidth);
 }
 
-QPointer<frmReportViewer>& simpleViewer()
-{
-    static QPointer<frmReportViewer> viewer;
-    return viewer;
-}
-
 // The program's own viewer, modal (the document editor's place).
 void showOwnViewer()
 {
@@ -39,24 +38,6 @@ void showOwnViewer()
     if (!viewer.openReport(OwnViewerFile(), QStringLiteral("TenvoraNx - ") + ReportName))
         return;
     plat::RunModal(viewer);
-}
-
-// The simple viewer, modeless: the caller goes on at once.
-void showSimpleViewer()
-{
-    QPointer<frmReportViewer>& viewer = simpleViewer();
-    if (!viewer) {
-        viewer = new frmReportViewer(MainFormIfLoaded());
-        viewer->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    const QString file = SimpleViewerFile();
-    if (!viewer->openReport(file, file.toUpper())) {
-        delete viewer.data();
-        return;
-    }
-    viewer->show();
-    viewer->raise();
-    viewer->activateWindow();
 }
 
 // The report handed to a word processor of the user's choice: the program named by the stored
@@ -91,16 +72,6 @@ void runOutsideEditor()
 
 } // namespace
 
-frmReportViewer* SimpleViewerIfOpen()
-{
-    return simpleViewer().data();
-}
-
-void UnloadSimpleViewer()
-{
-    delete simpleViewer().data();
-}
-
 void ShowReportInViewer()
 {
     // The writer's files reach the disk before any viewer reads them; a failed buffer is an
@@ -126,7 +97,7 @@ void ShowReportInViewer()
         StartupFlag = 0;
         AssociatedEditor();
     } else if (keyword == u"SIMPLE E") {
-        showSimpleViewer();
+        ShowSimpleViewer(); // modeless: the caller goes on at once
     } else if (keyword == u"RICHEDIT") {
         showOwnViewer();
     } else if (keyword == u"TO PRINT") {
@@ -147,13 +118,24 @@ void ShowWeekPreviewPages()
     if (ReportBufferFailed())
         return;
     const QString reportName = ReportName;
-    const int16_t printoutNo = PrintoutNo;
     ReportName = QStringLiteral("Standing Sheet");
-    PrintoutNo = 1;
-    frmReportViewer viewer(MainFormIfLoaded());
-    viewer.setObjectName(QStringLiteral("frmPrintPreview"));
-    if (viewer.openReport(QStringLiteral("Screen.Rtf"), QStringLiteral("Print Preview - ") + WeekFile))
-        plat::RunModal(viewer);
+    // The sheet goes into a hidden page view whose text control the preview shows. A page view
+    // already open (its "&Open" led here) keeps its own pages and dialog: a private one is used.
+    const bool viewOpen = PreviewFormIfLoaded() != nullptr;
+    std::unique_ptr<frmPreview> own;
+    frmPreview* view = nullptr;
+    if (viewOpen) {
+        own = std::make_unique<frmPreview>(false);
+        own->Form_Load();
+        view = own.get();
+    } else {
+        view = &PreviewForm();
+    }
+    if (view->LoadScreen()) {
+        frmPrintPreview preview(MainFormIfLoaded());
+        preview.ShowPreview(*view->TXTextControl1);
+    }
+    if (!viewOpen)
+        UnloadPreview();
     ReportName = reportName;
-    PrintoutNo = printoutNo;
 }

@@ -13,7 +13,7 @@
 #include "platform/ui/Controls.h"
 #include "reports/PrintoutOptions.h"
 #include "reports/SheetPreview.h"
-#include "reports/ui/frmPreview.h"
+#include "editor/ui/frmPreview.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -224,15 +224,6 @@ frmConfigurePrintouts::frmConfigurePrintouts(frmPreview* preview, QWidget* paren
     LeagueConst.BypassComments = 1;
 
     if (preview_) {
-        preview_->onTextClick = [this] {
-            if (isVisible()) {
-                hide();
-            } else {
-                show();
-                raise();
-                activateWindow();
-            }
-        };
         preview_->onClosing = [this] {
             if (!finished_)
                 Command2_Click();
@@ -451,7 +442,8 @@ void frmConfigurePrintouts::placeOverPreview()
     if (!preview_)
         return;
     adjustSize();
-    const QRect area = preview_->geometry();
+    // The page view's place on the screen (it is a window inside the main window).
+    const QRect area(preview_->mapToGlobal(QPoint(0, 0)), preview_->size());
     const int dpi = logicalDpiY();
     int top = area.bottom() - plat::twipsToPixels(600, dpi);
     // Kept on the screen: a dialog hanging below the screen's edge could not be reached.
@@ -801,7 +793,6 @@ void frmConfigurePrintouts::finish()
     LeagueConst.BypassComments = bypassComments_;
     if (preview_) {
         preview_->onClosing = nullptr;
-        preview_->onTextClick = nullptr;
         preview_->close();
         preview_ = nullptr;
     }
@@ -895,9 +886,9 @@ void ShowConfigurePrintouts()
         return;
     }
     QWidget* main = QApplication::activeWindow();
-    auto* preview = new frmPreview(main);
-    preview->show();
-    auto* dialog = new frmConfigurePrintouts(preview, main);
+    frmPreview& preview = PreviewForm();
+    preview.showView();
+    auto* dialog = new frmConfigurePrintouts(&preview, main);
     openDialog = dialog;
     dialog->show();
     dialog->raise();

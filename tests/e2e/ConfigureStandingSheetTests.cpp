@@ -9,7 +9,7 @@
 #include "core/ui/frmTenvoraNx.h"
 #include "platform/Fonts.h"
 #include "reports/ui/frmConfigurePrintouts.h"
-#include "reports/ui/frmPreview.h"
+#include "editor/ui/frmPreview.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,10 +32,8 @@ QSet<QString> colours(const QByteArray& rtf)
 
 frmPreview* openPreview()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* p = qobject_cast<frmPreview*>(w); p && p->isVisible())
-            return p;
-    return nullptr;
+    frmPreview* p = PreviewFormIfLoaded();
+    return p && p->isVisible() ? p : nullptr;
 }
 
 class ConfigureStandingSheetTest : public ::testing::Test {
