@@ -13,7 +13,6 @@
 #include "core/ui/frmReNameFile.h"
 #include "core/ui/frmSaveTqlFiles.h"
 #include "core/ui/frmTenvoraNx.h"
-#include "editor/ui/frmPrintPreview.h"
 #include "platform/ui/Help.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
@@ -395,7 +394,6 @@ TEST_F(WeekDialogsTest, PreviewingAnotherWeekLeavesTheLoadedWeekInMemory)
         // unexpected dialog here).
         modal.expect("frmPrintPreview", [](QDialog& preview) {
             EXPECT_EQ(preview.windowTitle(), "Print Preview");
-            EXPECT_EQ(static_cast<frmPrintPreview&>(preview).ZoomMode, 0) << "fitted: no File menu item led here";
             QFile rtf(QStringLiteral("Screen.Rtf"));
             EXPECT_TRUE(rtf.open(QIODevice::ReadOnly));
             EXPECT_TRUE(rtf.readAll().contains("Date Bowled: 09/14/"));

@@ -107,6 +107,8 @@ TEST_F(PrintPreviewTest, TwoPagesOnTheLastLeaveTheRightOneBlank)
         EXPECT_TRUE(p.picPage2->isVisible());
         EXPECT_EQ(p.picPage1->size(), p.picPage2->size());
         EXPECT_GT(inked(p.picPage2), 0) << "page 2 on the right";
+        if (!qEnvironmentVariableIsEmpty("TNX_PREVIEW_SCREENSHOT"))
+            p.grab().save(qEnvironmentVariable("TNX_PREVIEW_SCREENSHOT"));
         p.btnNext->click();
         p.btnNext->click();
         EXPECT_EQ(p.lblPage->text(), "Page 3 of 3");
