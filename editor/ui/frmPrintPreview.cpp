@@ -71,8 +71,9 @@ frmPrintPreview::frmPrintPreview(QWidget* parent)
     lblPage = plat::makeLabel(Frame1, QStringLiteral("lblPage"), QString());
     lblPage->setAccessibleName(QStringLiteral("Page"));
     auto* bar = new QHBoxLayout(Frame1);
+    // Enter presses the button that has the focus; none is pressed for a focus elsewhere.
     for (QPushButton* b : {btnPrint, btnNext, btnPrevious, btnPages, btnZoomIn, btnZoomOut, btnClose}) {
-        b->setAutoDefault(false);
+        b->setAutoDefault(true);
         bar->addWidget(b);
     }
     bar->addSpacing(20);

@@ -20,6 +20,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -118,6 +119,10 @@ TEST_F(PrintPreviewTest, TwoPagesOnTheLastLeaveTheRightOneBlank)
         p.btnPages->click();
         EXPECT_EQ(p.btnPages->text(), "&Two Pages");
         EXPECT_FALSE(p.picPage2->isVisible());
+        // Enter presses the button that has the focus.
+        p.btnPrevious->setFocus();
+        QTest::keyClick(p.btnPrevious, Qt::Key_Return);
+        EXPECT_EQ(p.lblPage->text(), "Page 2 of 3");
     });
 }
 
