@@ -181,6 +181,7 @@ int16_t ImprovedIncludeZeroEntering = 0;
 int16_t FinalAvgHeading = 0;
 int16_t BookAvgQuestionAsked = 0;
 QByteArray PendingRedoSnapshot;
+int16_t MeasureUnit = 0;
 
 void ResetSharedState()
 {
@@ -289,4 +290,5 @@ void ResetSharedState()
     HndcpPct = 0;
     HndcpBase = 0;
     PendingRedoSnapshot.clear();
+    MeasureUnit = 0;
 }

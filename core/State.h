@@ -265,6 +265,9 @@ extern float HndcpBase;
 // naming that week, in one joint save with the week file and the configuration; a week loaded
 // over the posting drops it. Empty while no posted week waits to be saved.
 extern QByteArray PendingRedoSnapshot;
+// ---- The page view and the simple viewer ----
+// The unit their text control measures in: 1 twips (the only unit set).
+extern int16_t MeasureUnit;
 
 // Puts every shared value back to its start value (program start; tests).
 void ResetSharedState();

@@ -51,6 +51,10 @@ public:
     // Display zoom in percent, held to 10..400. It never touches the document or its print zoom.
     int zoom() const { return zoom_; }
     void setZoom(int percent);
+    // Print zoom in percent: the scale at which pages are rendered onto another device (the print
+    // preview's pictures, a printer), apart from the display zoom. Kept here for whoever renders.
+    int printZoom() const { return printZoom_; }
+    void setPrintZoom(int percent) { printZoom_ = percent; }
     bool showControlChars() const { return controlChars_; }
     void setShowControlChars(bool on);
     bool overwrite() const { return overwrite_; }
@@ -139,6 +143,7 @@ private:
     bool scrollPending_ = false;
     ViewMode mode_ = ViewMode::PageLayout;
     int zoom_ = 100;
+    int printZoom_ = 100;
     bool controlChars_ = false;
     bool overwrite_ = false;
     bool readOnly_ = false;

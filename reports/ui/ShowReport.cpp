@@ -4,6 +4,9 @@
 #include "core/UiServices.h"
 #include "core/ui/frmTenvoraNx.h"
 #include "editor/EditorDialogs.h"
+#include "editor/ui/frmPreview.h"
+#include "editor/ui/frmPrintPreview.h"
+#include "editor/ui/frmSimpleEditor.h"
 #include "editor/ui/frmNameEditor.h"
 #include "editor/ui/frmTenvoraNxEditor.h"
 #include "platform/Messages.h"
@@ -12,11 +15,12 @@
 #include "reports/ReportBuffer.h"
 #include "reports/ReportHandOff.h"
 #include "reports/ReportPages.h"
-#include "reports/ui/frmReportViewer.h"
 #include "reports/ui/frmToPrint.h"
 
 #include <QDir>
 #include <QPointer>
+
+#include <memory>
 
 namespace {
 
@@ -27,34 +31,10 @@ QString stored(const char* keyword)
     return QString::fromLatin1(keyword).leftJustified(kChoiceWidth);
 }
 
-QPointer<frmReportViewer>& simpleViewer()
-{
-    static QPointer<frmReportViewer> viewer;
-    return viewer;
-}
-
 // The program's own editor, modal.
 void showOwnViewer()
 {
     ShowDocumentEditor();
-}
-
-// The simple viewer, modeless: the caller goes on at once.
-void showSimpleViewer()
-{
-    QPointer<frmReportViewer>& viewer = simpleViewer();
-    if (!viewer) {
-        viewer = new frmReportViewer(MainFormIfLoaded());
-        viewer->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    const QString file = SimpleViewerFile();
-    if (!viewer->openReport(file, file.toUpper())) {
-        delete viewer.data();
-        return;
-    }
-    viewer->show();
-    viewer->raise();
-    viewer->activateWindow();
 }
 
 // The report handed to a word processor of the user's choice: the program named by the stored
@@ -90,16 +70,6 @@ void runOutsideEditor()
 
 } // namespace
 
-frmReportViewer* SimpleViewerIfOpen()
-{
-    return simpleViewer().data();
-}
-
-void UnloadSimpleViewer()
-{
-    delete simpleViewer().data();
-}
-
 void ShowReportInViewer()
 {
     // The writer's files reach the disk before any viewer reads them; a failed buffer is an
@@ -125,7 +95,7 @@ void ShowReportInViewer()
         StartupFlag = 0;
         AssociatedEditor();
     } else if (keyword == u"SIMPLE E") {
-        showSimpleViewer();
+        ShowSimpleViewer(); // modeless: the caller goes on at once
     } else if (keyword == u"RICHEDIT") {
         showOwnViewer();
     } else if (keyword == u"TO PRINT") {
@@ -146,13 +116,24 @@ void ShowWeekPreviewPages()
     if (ReportBufferFailed())
         return;
     const QString reportName = ReportName;
-    const int16_t printoutNo = PrintoutNo;
     ReportName = QStringLiteral("Standing Sheet");
-    PrintoutNo = 1;
-    frmReportViewer viewer(MainFormIfLoaded());
-    viewer.setObjectName(QStringLiteral("frmPrintPreview"));
-    if (viewer.openReport(QStringLiteral("Screen.Rtf"), QStringLiteral("Print Preview - ") + WeekFile))
-        plat::RunModal(viewer);
+    // The sheet goes into a hidden page view whose text control the preview shows. A page view
+    // already open (its "&Open" led here) keeps its own pages and dialog: a private one is used.
+    const bool viewOpen = PreviewFormIfLoaded() != nullptr;
+    std::unique_ptr<frmPreview> own;
+    frmPreview* view = nullptr;
+    if (viewOpen) {
+        own = std::make_unique<frmPreview>(false);
+        own->Form_Load();
+        view = own.get();
+    } else {
+        view = &PreviewForm();
+    }
+    if (view->LoadScreen()) {
+        frmPrintPreview preview(MainFormIfLoaded());
+        preview.ShowPreview(*view->TXTextControl1);
+    }
+    if (!viewOpen)
+        UnloadPreview();
     ReportName = reportName;
-    PrintoutNo = printoutNo;
 }

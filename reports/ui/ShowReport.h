@@ -1,7 +1,7 @@
 #pragma once
 // ShowReport as the UI installs it (core/Requests.h): the finished report buffer handed to the
 // viewer of the league's configuration.
-class frmReportViewer;
+#include "editor/ui/frmSimpleEditor.h" // SimpleViewerIfOpen, UnloadSimpleViewer
 
 // The routing: the editor choice asked first when ConstantRec.AskEditor is 1; ForceOwnEditor -1
 // shows this one report in the program's own viewer and keeps the stored choice; "TENVEDIT" is
@@ -12,12 +12,8 @@ class frmReportViewer;
 // once the report is handed on.
 void ShowReportInViewer();
 
-// The modeless simple viewer while it is open, else null.
-frmReportViewer* SimpleViewerIfOpen();
-// Closes the simple viewer if it is open.
-void UnloadSimpleViewer();
-
 // The week preview's pages: the standing sheet that WeekPreview (reports/WeekPreview.h) wrote into
-// "Screen.Rtf", in the report viewer, modal, with the standing sheet's page setup. ReportName and
-// PrintoutNo are put back afterwards.
+// "Screen.Rtf", loaded into a hidden page view (editor/ui/frmPreview.h) and shown page by page in
+// the print preview over its text control; the page view is unloaded afterwards. ReportName is put
+// back afterwards.
 void ShowWeekPreviewPages();

@@ -7,6 +7,7 @@
 #include "core/UiServices.h"
 #include "core/WeekFile.h"
 #include "core/ui/EntryBoxes.h"
+#include "editor/ui/frmPreview.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
@@ -14,7 +15,6 @@
 #include "reports/PrintoutOptions.h"
 #include "reports/SheetPreview.h"
 #include "reports/ui/frmAltStandings.h"
-#include "reports/ui/frmPreview.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -225,15 +225,6 @@ frmConfigurePrintouts::frmConfigurePrintouts(frmPreview* preview, QWidget* paren
     LeagueConst.BypassComments = 1;
 
     if (preview_) {
-        preview_->onTextClick = [this] {
-            if (isVisible()) {
-                hide();
-            } else {
-                show();
-                raise();
-                activateWindow();
-            }
-        };
         preview_->onClosing = [this] {
             if (!finished_)
                 Command2_Click();
@@ -452,7 +443,8 @@ void frmConfigurePrintouts::placeOverPreview()
     if (!preview_)
         return;
     adjustSize();
-    const QRect area = preview_->geometry();
+    // The page view's place on the screen (it is a window inside the main window).
+    const QRect area(preview_->mapToGlobal(QPoint(0, 0)), preview_->size());
     const int dpi = logicalDpiY();
     int top = area.bottom() - plat::twipsToPixels(600, dpi);
     // Kept on the screen: a dialog hanging below the screen's edge could not be reached.
@@ -802,7 +794,6 @@ void frmConfigurePrintouts::finish()
     LeagueConst.BypassComments = bypassComments_;
     if (preview_) {
         preview_->onClosing = nullptr;
-        preview_->onTextClick = nullptr;
         preview_->close();
         preview_ = nullptr;
     }
@@ -905,9 +896,9 @@ void ShowConfigurePrintouts()
         return;
     }
     QWidget* main = QApplication::activeWindow();
-    auto* preview = new frmPreview(main);
-    preview->show();
-    auto* dialog = new frmConfigurePrintouts(preview, main);
+    frmPreview& preview = PreviewForm();
+    preview.showView();
+    auto* dialog = new frmConfigurePrintouts(&preview, main);
     openDialog = dialog;
     dialog->show();
     dialog->raise();

@@ -5,6 +5,7 @@
 // configuration and the week back from disk, so nothing of the dialog stays behind; Esc is OK.
 // The option rules are in reports/PrintoutOptions.h, the rebuilds in reports/SheetPreview.h.
 #include <QDialog>
+#include <QPointer>
 
 #include <array>
 #include <cstdint>
@@ -104,7 +105,7 @@ private:
     void finish();
     bool keyInBox(QObject* watched, int key);
 
-    frmPreview* preview_ = nullptr;
+    QPointer<frmPreview> preview_;
     bool ready_ = false;
     bool checking_ = false; // a box's check (and its message) is running
     bool finished_ = false;

@@ -18,7 +18,7 @@
 #include "reports/ReportBuffer.h"
 #include "reports/ui/ShowReport.h"
 #include "reports/ui/frmAltStandings.h"
-#include "reports/ui/frmReportViewer.h"
+#include "editor/ui/frmTenvoraNxEditor.h"
 #include "reports/ui/frmTopAverages.h"
 
 #include <QAction>
@@ -126,14 +126,17 @@ TEST_F(AltStandingSheetE2E, ThroughTheDialogAndBypassedTheSheetShowsAndItsPdfRea
             });
         }
         int pages = 0;
-        modal.expect("frmReportViewer", [&](QDialog& d) {
-            auto& viewer = static_cast<frmReportViewer&>(d);
-            EXPECT_EQ(viewer.windowTitle(), "TenvoraNx - Alt Standing Sheet");
-            pages = viewer.pageCount();
-            viewer.cmdSavePdf->click();
+        QByteArray rtf;
+        modal.expect("frmTenvoraNxEditor", [&](QDialog& d) {
+            auto& editor = static_cast<frmTenvoraNxEditor&>(d);
+            EXPECT_EQ(editor.windowTitle(), "SCREEN.RTF");
+            pages = editor.editor().document().pageCount();
+            // The sheet as written, before the editor's closing saves its own copy over it.
+            rtf = ReadFile(QDir::current().filePath("Screen.Rtf"));
+            editor.mnuFileSaveAs_Click();
             d.accept();
         });
-        modal.expect("SavePdfDialog", [&](QDialog& d) {
+        modal.expect("CommonDialog1", [&](QDialog& d) {
             static_cast<QFileDialog&>(d).selectFile(pdf);
             d.accept();
         });
@@ -143,7 +146,7 @@ TEST_F(AltStandingSheetE2E, ThroughTheDialogAndBypassedTheSheetShowsAndItsPdfRea
         EXPECT_EQ(ReportName, "Alt Standing Sheet");
         EXPECT_EQ(PrintoutNo, 2);
 
-        const QStringList lines = RtfLines(ReadFile(QDir::current().filePath("Screen.Rtf")));
+        const QStringList lines = RtfLines(rtf);
         ASSERT_GE(lines.size(), 8);
         // The comments (none this week) print nothing first; the heading, the second table and the subs.
         EXPECT_TRUE(lines[0].contains("Tenvora (Zenth Edition)"));

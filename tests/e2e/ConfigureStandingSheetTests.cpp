@@ -9,13 +9,15 @@
 #include "core/ui/frmTenvoraNx.h"
 #include "platform/Fonts.h"
 #include "reports/ui/frmConfigurePrintouts.h"
-#include "reports/ui/frmPreview.h"
+#include "editor/ui/frmPreview.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QMenu>
 #include <QRegularExpression>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,10 +34,8 @@ QSet<QString> colours(const QByteArray& rtf)
 
 frmPreview* openPreview()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* p = qobject_cast<frmPreview*>(w); p && p->isVisible())
-            return p;
-    return nullptr;
+    frmPreview* p = PreviewFormIfLoaded();
+    return p && p->isVisible() ? p : nullptr;
 }
 
 class ConfigureStandingSheetTest : public ::testing::Test {
@@ -79,6 +79,11 @@ TEST_F(ConfigureStandingSheetTest, ThePreviewFollowsTheColourChoice)
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(OperationCode, 93);
     EXPECT_GT(preview->pageCount(), 0);
+    EXPECT_FALSE(window->mnuFileBar->menuAction()->isEnabled()) << "menus off while the page view exists";
+    if (!qEnvironmentVariableIsEmpty("TNX_PAGEVIEW_SCREENSHOT")) {
+        QCoreApplication::processEvents();
+        QGuiApplication::primaryScreen()->grabWindow(0).save(qEnvironmentVariable("TNX_PAGEVIEW_SCREENSHOT"));
+    }
     EXPECT_TRUE(colours(fileBytes(QDir::current().filePath("Screen.Rtf"))).contains("1"));
 
     dialog->Check4->click();
@@ -91,5 +96,6 @@ TEST_F(ConfigureStandingSheetTest, ThePreviewFollowsTheColourChoice)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(ConfigurePrintoutsIfOpen(), nullptr);
     EXPECT_EQ(openPreview(), nullptr);
+    EXPECT_TRUE(window->mnuFileBar->menuAction()->isEnabled());
     EXPECT_EQ(decodeConstantRec(fileBytes(QDir::current().filePath("Constant.Tqk"))).ColorStandings, 0);
 }

@@ -15,9 +15,9 @@
 #include "platform/Fonts.h"
 #include "reports/ui/ShowReport.h"
 #include "editor/ui/frmTenvoraNxEditor.h"
-#include "reports/ui/frmReportViewer.h"
 
 #include <QAction>
+#include <QMdiArea>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -126,7 +126,8 @@ TEST(EditorChoiceRoad, ANewLeagueAsksBeforeEveryReportUntilToldNotToAndTheSimple
     readmeItem->trigger();
     EXPECT_EQ(modal.shown().size(), shownBefore); // nothing modal: the menu item returned at once
     ASSERT_NE(SimpleViewerIfOpen(), nullptr);
-    EXPECT_TRUE(SimpleViewerIfOpen()->isVisible());
+    // A window of the main window, shown there.
+    EXPECT_TRUE(SimpleViewerIfOpen()->isVisibleTo(window.MDIArea));
     EXPECT_EQ(SimpleViewerIfOpen()->windowTitle(), "SCREEN.TXT");
     EXPECT_EQ(NameEditorFormIfLoaded(), nullptr);
     EXPECT_EQ(msgs.prompts(), QStringList());

@@ -16,7 +16,7 @@
 #include "platform/Fonts.h"
 #include "platform/ui/GridView.h"
 #include "reports/ui/ShowReport.h"
-#include "reports/ui/frmReportViewer.h"
+#include "editor/ui/frmTenvoraNxEditor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -108,14 +108,14 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // The viewer saves its PDF when it shows the report.
+    // The editor saves its PDF when it shows the report.
     void expectViewerPdf(const QString& pdf)
     {
-        modal.expect("frmReportViewer", [](QDialog& d) {
-            static_cast<frmReportViewer&>(d).cmdSavePdf->click();
+        modal.expect("frmTenvoraNxEditor", [](QDialog& d) {
+            static_cast<frmTenvoraNxEditor&>(d).mnuFileSaveAs_Click();
             d.accept();
         });
-        modal.expect("SavePdfDialog", [pdf](QDialog& d) {
+        modal.expect("CommonDialog1", [pdf](QDialog& d) {
             static_cast<QFileDialog&>(d).selectFile(pdf);
             d.accept();
         });

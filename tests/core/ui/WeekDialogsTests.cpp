@@ -393,7 +393,7 @@ TEST_F(WeekDialogsTest, PreviewingAnotherWeekLeavesTheLoadedWeekInMemory)
         // The chosen week's standing sheet, without the comment editor (which would be an
         // unexpected dialog here).
         modal.expect("frmPrintPreview", [](QDialog& preview) {
-            EXPECT_EQ(preview.windowTitle(), "Print Preview - 01Sep14.Tql");
+            EXPECT_EQ(preview.windowTitle(), "Print Preview");
             QFile rtf(QStringLiteral("Screen.Rtf"));
             EXPECT_TRUE(rtf.open(QIODevice::ReadOnly));
             EXPECT_TRUE(rtf.readAll().contains("Date Bowled: 09/14/"));

@@ -19,7 +19,6 @@
 #include "reports/ReportBuffer.h"
 #include "reports/ReportPages.h"
 #include "reports/ui/ShowReport.h"
-#include "reports/ui/frmReportViewer.h"
 #include "editor/PrintSettings.h"
 #include "editor/ui/frmTenvoraNxEditor.h"
 
@@ -141,7 +140,7 @@ TEST_F(ShowReportTest, EachKeywordReachesItsViewer)
         if (*c.modalCaption) {
             EXPECT_EQ(pages, 2); // the form feed breaks the page in either file
         }
-        frmReportViewer* simple = SimpleViewerIfOpen();
+        frmSimpleEditor* simple = SimpleViewerIfOpen();
         EXPECT_EQ(simple ? simple->windowTitle() : QString(), c.simpleCaption);
         if (simple) {
             EXPECT_EQ(simple->pageCount(), 2);

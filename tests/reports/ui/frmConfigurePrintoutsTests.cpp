@@ -9,11 +9,10 @@
 #include "core/State.h"
 #include "core/WeekFile.h"
 #include "platform/Fonts.h"
-#include "platform/ui/PageView.h"
 #include "reports/Highs.h"
 #include "reports/ReportBuffer.h"
 #include "reports/ui/frmConfigurePrintouts.h"
-#include "reports/ui/frmPreview.h"
+#include "editor/ui/frmPreview.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -104,11 +103,8 @@ protected:
 
     static frmPreview* preview()
     {
-        const auto previews = QApplication::topLevelWidgets();
-        for (QWidget* w : previews)
-            if (auto* p = qobject_cast<frmPreview*>(w); p && p->isVisible())
-                return p;
-        return nullptr;
+        frmPreview* p = PreviewFormIfLoaded();
+        return p && p->isVisible() ? p : nullptr;
     }
 
     tnxtest::TempLeagueFolder folder_;
