@@ -99,6 +99,8 @@ std::array<QString, 5> WeekOverAvgName;
 std::array<float, 5> WeekOverSeries {};
 std::array<QString, 5> WeekOverSeriesName;
 int16_t RecapWinsToDate = 0;
+int16_t RecapNoWonLost = 0;
+QString RecapCacheBuiltFrom;
 int16_t SendToPrinter = 0;
 float HndcpPct = 0;
 float HndcpBase = 0;
@@ -281,6 +283,8 @@ void ResetSharedState()
     for (auto* names : {&WeekHiGameName, &WeekHiSeriesName, &WeekOverAvgName, &WeekOverSeriesName})
         names->fill(QString());
     RecapWinsToDate = 0;
+    RecapNoWonLost = 0;
+    RecapCacheBuiltFrom.clear();
     SendToPrinter = 0;
     HndcpPct = 0;
     HndcpBase = 0;

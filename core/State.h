@@ -250,6 +250,12 @@ extern std::array<QString, 5> WeekOverSeriesName;
 // -1 when the recap options' "Print total match wins to date" was ticked at OK for the recap being
 // written; 0 otherwise (the options bypassed, the dialog unloaded).
 extern int16_t RecapWinsToDate;
+// ---- The individual recaps (reports/IndividualRecaps.h) ----
+// 1 while "Don't print bowler's won/lost" is ticked: the bowlers' sheets leave out won and lost.
+extern int16_t RecapNoWonLost;
+// What "Recaps.Dat" was last built from in this run of the program (the ticked weeks and the two
+// options its records depend on); empty while it was not built in this run, so it is rebuilt.
+extern QString RecapCacheBuiltFrom;
 // ---- The score sheets ----
 extern int16_t SendToPrinter; // -1: the finished score sheets print straight away instead of opening in the viewer
 // The handicap chart's percentage and base, as typed in its dialog (Print > "&Handicap Sheets").
