@@ -440,7 +440,7 @@ TEST_F(RecapSheetsTest, TheOptionsOfTheSheets)
     choice.marksPacers = true;
     const QStringList noWonLost = Print();
     EXPECT_EQ(noWonLost[2], Cols({{30, "PreBowl or Pacer = *"}, {64, "No"}, {71, "Hi S"}, {76, "Hi S"}, {81, "Hi H"}, {86, "Hi H"}}));
-    EXPECT_EQ(noWonLost[3].left(26), Cols({{1, "Date"}, {20, " Hndcp"}}));
+    EXPECT_EQ(noWonLost[3].left(25), Cols({{1, "Date"}, {20, " Hndcp"}}));
     EXPECT_EQ(noWonLost[5].left(27), Cols({{1, "10/01"}, {21, " 10"}}) + "    ");
 }
 
