@@ -12,12 +12,17 @@
 #include "platform/Messages.h"
 #include "platform/OldRuntime.h"
 #include "platform/ReportLine.h"
+#include "platform/Win1252.h"
 #include "reports/ReportBuffer.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+
+#include <cstring>
+#include <string_view>
+#include <unordered_map>
 
 #include <algorithm>
 #include <array>
@@ -331,6 +336,46 @@ namespace {
 
 constexpr int kRec = RecapRec::kSize;
 
+constexpr int kNameOffset = 5;
+constexpr int kNameWidth = 30;
+
+std::string_view TrimmedName(const char* name)
+{
+    std::string_view view(name, kNameWidth);
+    while (!view.empty() && view.front() == ' ')
+        view.remove_prefix(1);
+    while (!view.empty() && view.back() == ' ')
+        view.remove_suffix(1);
+    return view;
+}
+
+// The fields a week line reads, without the texts it does not print.
+RecapRec WeekRecord(const QByteArray& cache, qsizetype index)
+{
+    const int at = int(index * kRec);
+    RecapRec r;
+    r.RecId = plat::getInt16(cache, at + 1);
+    r.WeekDate = QString::fromLatin1(cache.constData() + at + 37, 5);
+    r.Won = plat::getSingle(cache, at + 47);
+    r.Lost = plat::getSingle(cache, at + 51);
+    r.Game1 = plat::getInt16(cache, at + 57);
+    r.Game2 = plat::getInt16(cache, at + 59);
+    r.Game3 = plat::getInt16(cache, at + 61);
+    r.Game4 = plat::getInt16(cache, at + 63);
+    r.Game5 = plat::getInt16(cache, at + 65);
+    r.Game6 = plat::getInt16(cache, at + 67);
+    r.Series = plat::getSingle(cache, at + 69);
+    r.TotalPins = plat::getSingle(cache, at + 73);
+    r.Games = plat::getInt16(cache, at + 77);
+    r.Average = plat::getSingle(cache, at + 79);
+    r.BookAvg = plat::getSingle(cache, at + 83);
+    r.SeriesHndcp = plat::getInt16(cache, at + 89);
+    r.SeriesScratch = plat::getInt16(cache, at + 93);
+    r.Hndcp = plat::getInt16(cache, at + 95);
+    r.Mark = QString(QChar::fromLatin1(cache.at(at + 110)));
+    return r;
+}
+
 int16_t RecIdAt(const QByteArray& cache, qsizetype index)
 {
     return plat::getInt16(cache, int(index * kRec + 1));
@@ -574,7 +619,7 @@ void SheetWriter::sheet(const RecapRec& start, const std::vector<qsizetype>& wee
     // The rebuild wrote the newest week first: from the last record back is oldest first.
     for (auto it = weeks.rbegin(); it != weeks.rend(); ++it) {
         const qsizetype index = *it;
-        const RecapRec r = decodeRecapRec(cache_.mid(index * kRec, kRec));
+        const RecapRec r = WeekRecord(cache_, index);
         if (!choice_.skipNotBowled || r.Series > 0)
             weekLine(r, teamSheet);
         if (r.RecId > 0)
@@ -593,28 +638,34 @@ void SheetWriter::sheet(const RecapRec& start, const std::vector<qsizetype>& wee
 
 void PrintRecapSheets(QByteArray& cache, const RecapChoice& choice)
 {
+    cache.detach(); // the views below point into it while its ids change in place
     const qsizetype records = cache.size() / kRec;
-    // Each name's records once, in record order: by the name as stored and by the name trimmed.
-    QHash<QString, std::vector<qsizetype>> byName;
-    QHash<QString, std::vector<qsizetype>> byTrimmed;
-    std::vector<QString> names(static_cast<size_t>(records));
-    for (qsizetype i = 0; i < records; ++i) {
-        names[size_t(i)] = plat::getText(cache, int(i * kRec + 5), 30);
-        byName[names[size_t(i)]].push_back(i);
-        byTrimmed[TrimBlanks(names[size_t(i)])].push_back(i);
-    }
+    // Each name's records once, in record order, by the name's bytes with the blanks trimmed.
+    std::unordered_map<std::string_view, std::vector<qsizetype>> byTrimmed;
+    byTrimmed.reserve(4096);
+    const char* data = cache.constData();
+    for (qsizetype i = 0; i < records; ++i)
+        byTrimmed[TrimmedName(data + i * kRec + kNameOffset)].push_back(i);
     OpenScreenTxt();
     SheetWriter writer(cache, choice);
+    std::vector<qsizetype> weeks;
     for (const QString& entry : choice.names) {
         StepProgress();
-        const auto found = byTrimmed.constFind(TrimBlanks(entry));
-        if (found == byTrimmed.cend())
+        const QByteArray key = plat::toWin1252(TrimBlanks(entry));
+        const auto found = byTrimmed.find(std::string_view(key.constData(), size_t(key.size())));
+        if (found == byTrimmed.end())
             continue;
-        for (qsizetype index : *found) {
+        for (qsizetype index : found->second) {
             if (RecIdAt(cache, index) <= 0)
                 continue;
+            // The sheet's weeks: the records of exactly this name, all 30 characters.
+            const char* name = data + index * kRec + kNameOffset;
+            weeks.clear();
+            for (qsizetype other : found->second)
+                if (std::memcmp(data + other * kRec + kNameOffset, name, kNameWidth) == 0)
+                    weeks.push_back(other);
             const RecapRec start = decodeRecapRec(cache.mid(index * kRec, kRec));
-            writer.sheet(start, byName.value(names[size_t(index)]));
+            writer.sheet(start, weeks);
         }
     }
     ReportIsText = -1;
@@ -713,7 +764,8 @@ void PrintIndividualRecaps(const RecapChoice& choice)
     }
     if (cache.size() / RecapRec::kSize < kKeptCacheRecords)
         LeagueConst.RecapWeeksCached = 0;
-    bool written = true;
+    // The file as it stands, so that an unchanged cache is not written again.
+    QByteArray onDisk = cache;
     if (LeagueConst.RecapWeeksCached == weekCount && RecapCacheBuiltFrom == key) {
         // The ids the last run negated are positive again.
         cache.truncate(cache.size() - cache.size() % RecapRec::kSize);
@@ -722,7 +774,7 @@ void PrintIndividualRecaps(const RecapChoice& choice)
                 SetRecIdAt(cache, i, int16_t(-id));
     } else {
         RecapCacheBuiltFrom.clear();
-        const RecapBuild build = BuildRecapCache(choice);
+        RecapBuild build = BuildRecapCache(choice);
         if (!build.refusedWeek.isEmpty()) {
             // No sheet: the run ends here, and the next one builds the cache afresh.
             CloseReportFiles();
@@ -742,14 +794,13 @@ void PrintIndividualRecaps(const RecapChoice& choice)
             RetCode = 0;
             return;
         }
-        cache = build.bytes;
+        cache = std::move(build.bytes);
         RecapCacheBuiltFrom = key;
-        written = WriteCache(path, cache);
     }
 
     PrintRecapSheets(cache, choice);
-    if (written)
-        written = WriteCache(path, cache);
+    // One write of the whole cache, the printed ids negated, when it differs from the file.
+    const bool written = (cache == onDisk && QFileInfo::exists(path)) || WriteCache(path, cache);
     FinishRecaps(keptWeek, written ? weekCount : int16_t(0));
     RetCode = 0;
 }
