@@ -101,6 +101,8 @@ std::array<float, 5> WeekOverSeries {};
 std::array<QString, 5> WeekOverSeriesName;
 int16_t RecapWinsToDate = 0;
 int16_t SortHowMany = 999;
+int16_t RecapNoWonLost = 0;
+QString RecapCacheBuiltFrom;
 int16_t SendToPrinter = 0;
 float HndcpPct = 0;
 float HndcpBase = 0;
@@ -286,6 +288,8 @@ void ResetSharedState()
         names->fill(QString());
     RecapWinsToDate = 0;
     SortHowMany = 999;
+    RecapNoWonLost = 0;
+    RecapCacheBuiltFrom.clear();
     SendToPrinter = 0;
     HndcpPct = 0;
     HndcpBase = 0;

@@ -255,6 +255,12 @@ extern int16_t RecapWinsToDate;
 // How many places the bowler sorts report prints: "[ Sort on how many ]" of "Sort Options"; 999
 // whenever that dialog is made afresh.
 extern int16_t SortHowMany;
+// ---- The individual recaps (reports/IndividualRecaps.h) ----
+// 1 while "Don't print bowler's won/lost" is ticked: the bowlers' sheets leave out won and lost.
+extern int16_t RecapNoWonLost;
+// What "Recaps.Dat" was last built from in this run of the program (the ticked weeks and the two
+// options its records depend on); empty while it was not built in this run, so it is rebuilt.
+extern QString RecapCacheBuiltFrom;
 // ---- The score sheets ----
 extern int16_t SendToPrinter; // -1: the finished score sheets print straight away instead of opening in the viewer
 // The handicap chart's percentage and base, as typed in its dialog (Print > "&Handicap Sheets").

@@ -3,6 +3,7 @@
 #include "core/ui/FormSlot.h"
 #include "core/State.h"
 #include "core/UiServices.h"
+#include "core/WeekFile.h"
 #include "core/ui/WindowServices.h"
 #include "core/ui/frmTenvoraNx.h"
 #include "platform/ui/Controls.h"
@@ -24,6 +25,7 @@ namespace {
 FormSlot<frmBackup> slot;
 
 const QString kCombine = QStringLiteral("Combine Split Season");
+const QString kRecaps = QStringLiteral("Individual Recaps");
 
 } // namespace
 
@@ -86,7 +88,7 @@ void frmBackup::Form_Load()
 QString frmBackup::FilePattern() const
 {
     const QString caption = windowTitle();
-    if (caption == QStringLiteral("Individual Recaps") || caption == kCombine)
+    if (caption == kRecaps || caption == kCombine)
         return QStringLiteral("*.Tql");
     return QStringLiteral("*.Tq?");
 }
@@ -94,7 +96,14 @@ QString frmBackup::FilePattern() const
 void frmBackup::File1_Refresh()
 {
     File1->clear();
-    File1->addItems(plat::listFiles(path_, FilePattern()));
+    QStringList files = plat::listFiles(path_, FilePattern());
+    if (windowTitle() == kRecaps) {
+        // The recaps' weeks are the season's: neither the start week nor a pending week is one.
+        files.removeIf([](const QString& name) {
+            return name.compare(QLatin1String("00Start.Tql"), Qt::CaseInsensitive) == 0 || IsPendingWeek(name);
+        });
+    }
+    File1->addItems(files);
 }
 
 QStringList frmBackup::Entries() const

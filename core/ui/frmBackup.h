@@ -2,7 +2,7 @@
 // "Backup Data Files": the files a backup or restore copies, chosen from the folder that was
 // current when the dialog was loaded. Its caption chooses the files listed: "Backup Data Files"
 // and "Restore Files" every kept and week file ("*.Tq?"), "Individual Recaps" the week files
-// ("*.Tql"), "Combine Split Season" the week files with nothing selected and no Total/Selective
+// ("*.Tql" but the start week and a pending week), "Combine Split Season" the week files with nothing selected and no Total/Selective
 // choice; so the list also serves as the week picker of the individual recaps and of combining a
 // split season. OK only hides the dialog; the caller reads the list and unloads it.
 #include <QDialog>

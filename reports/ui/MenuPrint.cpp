@@ -6,6 +6,8 @@
 #include "core/State.h"
 #include "core/ui/frmTenvoraNx.h"
 #include "core/UiServices.h"
+#include "core/WeekFile.h"
+#include "core/ui/frmBackup.h"
 #include "finance/ui/frmCharges.h"
 #include "platform/ui/Printers.h"
 #include "platform/ui/Modal.h"
@@ -21,6 +23,7 @@
 #include "reports/WeeklyHighs.h"
 #include "reports/ui/frmAltStandings.h"
 #include "reports/ui/frmFinalAvg.h"
+#include "reports/ui/frmInRecap.h"
 #include "reports/ui/frmMostImproved.h"
 #include "reports/ui/frmNewsPaper.h"
 #include "reports/ui/frmPrcpOptions.h"
@@ -120,6 +123,45 @@ void PrintScoreSheetsFromMenu()
     SendToPrinter = 0;
 }
 
+// Print > "&Individual Recap Sheets": the save prompt, the week picker (the backup dialog's list),
+// the recap dialog, which writes the sheets; they are shown, or printed straight away when "Send
+// directly to printer " was ticked, unless the threshold dialog was opened from the recap dialog.
+// The noted week is loaded again in every case, the picker unloaded.
+void PrintInRecapFromMenu()
+{
+    AskSaveData();
+    if (RetCode == 27) {
+        RetCode = 0;
+        return;
+    }
+    const QString noted = WeekFile;
+    frmBackup& picker = BackupForm();
+    picker.setWindowTitle(QStringLiteral("Individual Recaps"));
+    plat::RunModal(picker);
+    if (RetCode != 27 && BackupFormIfLoaded()) {
+        ShowInRecap();
+        if (RetCode != 27) {
+            ReportIsText = -1;
+            if (ReportName != u"PrintInRecap") {
+                PrintoutNo = 11;
+                ReportName = QStringLiteral("PrintInRecapSheet");
+                if (SendToPrinter == -1) {
+                    if (!ReportBufferFailed())
+                        ShowToPrint();
+                } else {
+                    ShowReport();
+                }
+            }
+        }
+        SendToPrinter = 0;
+    }
+    WeekFile = noted;
+    LoadWeekFile();
+    if (RetCode == 27 || RetCode == 2733)
+        DisableDataMenus();
+    UnloadBackup();
+}
+
 } // namespace
 
 void frmTenvoraNx::mnuPrint_Click(int index)
@@ -200,6 +242,11 @@ void frmTenvoraNx::mnuPrint_Click(int index)
         // PrintoutNo stays that of the previous printout.
         PrintMostImprovedFromMenu();
         break;
+    case 9:
+        PrintInRecapFromMenu();
+        // The individual recaps leave the scratch files.
+        keepScratch = true;
+        break;
     case 12:
         PrintoutNo = 14;
         // The chart's percentage and base are asked first; Cancel writes and shows nothing.
@@ -253,8 +300,6 @@ void frmTenvoraNx::mnuPrint_Click(int index)
         break;
     default:
         PrintoutNotAvailable(captionOf(mnuPrint, index));
-        // The individual recaps leave the scratch files.
-        keepScratch = index == 9;
         break;
     }
     EndPrintItem(notes, keepScratch);

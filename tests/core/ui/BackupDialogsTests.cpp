@@ -466,14 +466,16 @@ TEST_F(BackupTest, TheFileListAsPickerOfTheWeeksToCombine)
     EXPECT_TRUE(window->mnuFiles[4]->isEnabled());
     UnloadBackup();
 
-    // The recaps' picker lists the week files, all selected; an empty list cancels.
+    // The recaps' picker lists the season's week files, all selected (neither the start week nor
+    // a pending week); an empty list cancels.
     ReportName.clear();
+    QFile::copy(data.leaguePath("Bowl") + "/" + weeks.last(), data.leaguePath("Bowl") + "/99xxxxx.Tql");
     BackupForm().setWindowTitle("Individual Recaps");
-    modal.expect("frmBackup", [](QDialog& d) {
+    modal.expect("frmBackup", [&weeks](QDialog& d) {
         auto& recaps = dynamic_cast<frmBackup&>(d);
         EXPECT_EQ(recaps.Label1->text(), "Select all of the files you want");
         EXPECT_EQ(recaps.Label2->text(), "to use before clicking OK");
-        EXPECT_EQ(recaps.Entries().size(), 4);
+        EXPECT_EQ(recaps.Entries(), weeks.mid(1));
         d.reject();
     });
     plat::RunModal(BackupForm());
