@@ -183,7 +183,6 @@ int16_t ImprovedIncludeZeroEntering = 0;
 int16_t FinalAvgHeading = 0;
 int16_t BookAvgQuestionAsked = 0;
 QByteArray PendingRedoSnapshot;
-int16_t MeasureUnit = 0;
 
 void ResetSharedState()
 {
@@ -294,5 +293,4 @@ void ResetSharedState()
     HndcpPct = 0;
     HndcpBase = 0;
     PendingRedoSnapshot.clear();
-    MeasureUnit = 0;
 }

@@ -88,7 +88,7 @@ extern int16_t SkipEditorCancel; // -1: the next closing of the comment editor m
 extern QString VersionText;
 extern int16_t PrintoutNo;       // the print settings record of the report to show (1..40)
 extern int16_t ForceOwnEditor;   // -1: the report opens in the program's own editor whatever the choice
-extern int16_t MeasureUnit;      // the page-setup dialog's unit: 1 inches (the document editor sets it)
+extern int16_t MeasureUnit;      // the page-setup dialog's unit: 1 inches, 2 centimetres (the editor and both viewers set 1)
 extern QString DefaultPrinter;   // device name of the printer that was current at start
 extern QString PrinterName;      // device name of the current printer (the Print menu makes DefaultPrinter current)
 // The printer font of the pre-printed score sheets A as the font dialog left it; its size and
@@ -271,9 +271,6 @@ extern float HndcpBase;
 // naming that week, in one joint save with the week file and the configuration; a week loaded
 // over the posting drops it. Empty while no posted week waits to be saved.
 extern QByteArray PendingRedoSnapshot;
-// ---- The page view and the simple viewer ----
-// The unit their text control measures in: 1 twips (the only unit set).
-extern int16_t MeasureUnit;
 
 // Puts every shared value back to its start value (program start; tests).
 void ResetSharedState();
