@@ -39,10 +39,7 @@ protected:
     {
         plat::installFontSubstitutions();
         UseInstallationIni(folder.filePath(QStringLiteral("none.ini")));
-        ASSERT_TRUE(QDir(folder.path()).mkdir("Bowl"));
-        DataPath = folder.path();
-        LeagueFolder = "Bowl";
-        ASSERT_TRUE(QDir::setCurrent(folder.filePath("Bowl")));
+        ASSERT_TRUE(tnxtest::EnterLeagueFolder(folder.path()));
         plat::setToday(QDate(2004, 3, 7));
         // Two teams of a man and a woman; the men's and the women's association awards are
         // listed, the specials are off.

@@ -55,10 +55,7 @@ TEST(EditorChoiceRoad, ANewLeagueAsksBeforeEveryReportUntilToldNotToAndTheSimple
     tnxtest::TempLeagueFolder folder;
     plat::installFontSubstitutions();
     UseInstallationIni(folder.filePath(QStringLiteral("none.ini")));
-    ASSERT_TRUE(QDir(folder.path()).mkdir("Bowl"));
-    DataPath = folder.path();
-    LeagueFolder = "Bowl";
-    ASSERT_TRUE(QDir::setCurrent(folder.filePath("Bowl")));
+    ASSERT_TRUE(tnxtest::EnterLeagueFolder(folder.path()));
     ConstantRec fresh{};
     InitNewLeagueConstants(fresh);
     ASSERT_EQ(fresh.AskEditor, 1.0f);

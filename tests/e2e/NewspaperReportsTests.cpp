@@ -47,10 +47,7 @@ protected:
     {
         plat::installFontSubstitutions();
         UseInstallationIni(folder.filePath(QStringLiteral("none.ini")));
-        ASSERT_TRUE(QDir(folder.path()).mkdir("Bowl"));
-        DataPath = folder.path();
-        LeagueFolder = "Bowl";
-        ASSERT_TRUE(QDir::setCurrent(folder.filePath("Bowl")));
+        ASSERT_TRUE(tnxtest::EnterLeagueFolder(folder.path()));
         // A mixed league of six teams of four after five weeks; one team's name holds a comma.
         tnxtest::LeagueBuilder()
             .teams(6)

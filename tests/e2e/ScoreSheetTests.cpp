@@ -65,10 +65,7 @@ protected:
     {
         plat::installFontSubstitutions();
         UseInstallationIni(folder.filePath(QStringLiteral("none.ini")));
-        ASSERT_TRUE(QDir(folder.path()).mkdir("Bowl"));
-        DataPath = folder.path();
-        LeagueFolder = "Bowl";
-        ASSERT_TRUE(QDir::setCurrent(folder.filePath("Bowl")));
+        ASSERT_TRUE(tnxtest::EnterLeagueFolder(folder.path()));
         // Eight teams of three after two weeks; week 3 of the schedule pairs 1-5 2-6 3-7 4-8.
         tnxtest::LeagueBuilder()
             .teams(8)

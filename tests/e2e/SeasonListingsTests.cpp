@@ -51,10 +51,7 @@ protected:
     {
         plat::installFontSubstitutions();
         UseInstallationIni(folder.filePath(QStringLiteral("none.ini")));
-        ASSERT_TRUE(QDir(folder.path()).mkdir("Bowl"));
-        DataPath = folder.path();
-        LeagueFolder = "Bowl";
-        ASSERT_TRUE(QDir::setCurrent(folder.filePath("Bowl")));
+        ASSERT_TRUE(tnxtest::EnterLeagueFolder(folder.path()));
         // A mixed league of four teams of three and two subs after eight weeks; the officers'
         // phones show where the heading block puts them. The first bowler has a nickname, a
         // birthday, a social security number and a card.

@@ -71,10 +71,7 @@ protected:
     {
         plat::installFontSubstitutions();
         UseInstallationIni(folder.filePath(QStringLiteral("none.ini")));
-        ASSERT_TRUE(QDir(folder.path()).mkdir("Bowl"));
-        DataPath = folder.path();
-        LeagueFolder = "Bowl";
-        ASSERT_TRUE(QDir::setCurrent(folder.filePath("Bowl")));
+        ASSERT_TRUE(tnxtest::EnterLeagueFolder(folder.path()));
     }
     void TearDown() override
     {

@@ -33,10 +33,7 @@ class PrintMenuTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(QDir(folder.path()).mkdir("Bowl"));
-        DataPath = folder.path();
-        LeagueFolder = "Bowl";
-        ASSERT_TRUE(QDir::setCurrent(folder.filePath("Bowl")));
+        ASSERT_TRUE(tnxtest::EnterLeagueFolder(folder.path()));
         tnxtest::LeagueBuilder().teams(4).positions(4).subs(2).weeks(2).build();
     }
     tnxtest::TempLeagueFolder folder;

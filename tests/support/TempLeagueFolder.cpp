@@ -23,4 +23,14 @@ TempLeagueFolder::~TempLeagueFolder()
     ResetSharedState();
 }
 
+bool EnterLeagueFolder(const QString& dataPath)
+{
+    const QDir data(dataPath);
+    if (!data.mkdir(QStringLiteral("Bowl")))
+        return false;
+    DataPath = dataPath;
+    LeagueFolder = QStringLiteral("Bowl");
+    return QDir::setCurrent(data.filePath(QStringLiteral("Bowl")));
+}
+
 } // namespace tnxtest

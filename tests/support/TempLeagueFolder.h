@@ -25,4 +25,8 @@ private:
     QTemporaryDir dir_;
 };
 
+// A data path `dataPath` holding the league folder "Bowl", which becomes the program's league
+// folder (DataPath, LeagueFolder) and the current folder. False when it could not be made.
+bool EnterLeagueFolder(const QString& dataPath);
+
 } // namespace tnxtest

@@ -123,10 +123,7 @@ protected:
     void SetUp() override
     {
         // A data path holding the league folder "Bowl", which is the current folder.
-        ASSERT_TRUE(QDir(folder.path()).mkdir("Bowl"));
-        DataPath = folder.path();
-        LeagueFolder = "Bowl";
-        ASSERT_TRUE(QDir::setCurrent(folder.filePath("Bowl")));
+        ASSERT_TRUE(tnxtest::EnterLeagueFolder(folder.path()));
         window = &LoadMainForm();
         window->show();
     }

@@ -99,10 +99,7 @@ protected:
     {
         // A data path under /tmp: the browsed programs' paths are as short on every machine.
         ASSERT_TRUE(data.isValid());
-        ASSERT_TRUE(QDir(data.path()).mkdir("Bowl"));
-        DataPath = data.path();
-        LeagueFolder = "Bowl";
-        ASSERT_TRUE(QDir::setCurrent(QDir(data.path()).filePath("Bowl")));
+        ASSERT_TRUE(tnxtest::EnterLeagueFolder(data.path()));
         tnxtest::LeagueBuilder().teams(4).positions(4).weeks(1).build();
         LeagueConst.AskEditor = 0;
         LeagueConst.BypassFormatting = 0;

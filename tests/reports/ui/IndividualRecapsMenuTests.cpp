@@ -1,5 +1,6 @@
 // Print > "&Individual Recap Sheets" from the menu: the week picker, the recap dialog, the sheets
 // shown and saved as PDF, and the weeks that stop the run.
+#include "support/TempLeagueFolder.h"
 #include "support/LeagueBuilder.h"
 #include "support/MessageScript.h"
 #include "support/PdfTools.h"
@@ -41,10 +42,7 @@ protected:
     void SetUp() override
     {
         plat::installFontSubstitutions();
-        ASSERT_TRUE(QDir(folder.path()).mkdir("Bowl"));
-        DataPath = folder.path();
-        LeagueFolder = "Bowl";
-        ASSERT_TRUE(QDir::setCurrent(folder.filePath("Bowl")));
+        ASSERT_TRUE(tnxtest::EnterLeagueFolder(folder.path()));
         weeks = tnxtest::LeagueBuilder()
                     .teams(2)
                     .positions(2)

@@ -59,10 +59,7 @@ protected:
     void SetUp() override
     {
         plat::installFontSubstitutions();
-        ASSERT_TRUE(QDir(folder.path()).mkdir("Bowl"));
-        DataPath = folder.path();
-        LeagueFolder = "Bowl";
-        ASSERT_TRUE(QDir::setCurrent(folder.filePath("Bowl")));
+        ASSERT_TRUE(tnxtest::EnterLeagueFolder(folder.path()));
         tnxtest::LeagueBuilder().teams(4).positions(4).subs(2).weeks(2).build();
         LeagueConst.AskEditor = 0;
         plat::setShellHooks({[this](const QUrl& u) {
