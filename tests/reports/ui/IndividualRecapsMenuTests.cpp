@@ -16,7 +16,7 @@
 #include "reports/IndividualRecaps.h"
 #include "reports/ui/ShowReport.h"
 #include "reports/ui/frmInRecap.h"
-#include "reports/ui/frmReportViewer.h"
+#include "editor/ui/frmTenvoraNxEditor.h"
 
 #include <QAction>
 #include <QDir>
@@ -124,11 +124,11 @@ TEST_F(RecapMenuTest, TheSheetsFromTheMenuToThePdf)
     PickAllWeeks();
     TickEaglesAndBob();
     const QString pdf = folder.filePath("recaps.pdf");
-    modal.expect("frmReportViewer", [&](QDialog& d) {
-        static_cast<frmReportViewer&>(d).cmdSavePdf->click();
+    modal.expect("frmTenvoraNxEditor", [&](QDialog& d) {
+        static_cast<frmTenvoraNxEditor&>(d).mnuFileSaveAs_Click();
         d.accept();
     });
-    modal.expect("SavePdfDialog", [&](QDialog& d) {
+    modal.expect("CommonDialog1", [&](QDialog& d) {
         static_cast<QFileDialog&>(d).selectFile(pdf);
         d.accept();
     });
