@@ -39,22 +39,6 @@ QByteArray ReadFile(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
-// The sheet's lines as the rich text holds them, trailing blanks cut, empty lines left out.
-QStringList RtfLines(const QByteArray& rtf)
-{
-    QTextDocument doc;
-    plat::readRtf(rtf, doc);
-    QStringList lines;
-    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
-        QString line = b.text();
-        while (line.endsWith(u' '))
-            line.chop(1);
-        if (!line.isEmpty())
-            lines << line;
-    }
-    return lines;
-}
-
 class AltStandingSheetE2E : public ::testing::Test {
 protected:
     void SetUp() override
@@ -143,7 +127,7 @@ TEST_F(AltStandingSheetE2E, ThroughTheDialogAndBypassedTheSheetShowsAndItsPdfRea
         EXPECT_EQ(ReportName, "Alt Standing Sheet");
         EXPECT_EQ(PrintoutNo, 2);
 
-        const QStringList lines = RtfLines(rtf);
+        const QStringList lines = tnxtest::rtfTextLines(rtf);
         ASSERT_GE(lines.size(), 8);
         // The comments (none this week) print nothing first; the heading, the second table and the subs.
         EXPECT_TRUE(lines[0].contains("Tenvora (Zenth Edition)"));

@@ -49,22 +49,6 @@ void ExpectGolden(const char* name)
     tnxtest::expectGolden(QDir::current().filePath(QLatin1String(name)), kGoldenDir + QLatin1String(name));
 }
 
-// The sheet's lines as the rich text holds them, trailing blanks cut, empty lines left out.
-QStringList RtfLines(const QByteArray& rtf)
-{
-    QTextDocument doc;
-    plat::readRtf(rtf, doc);
-    QStringList lines;
-    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
-        QString line = b.text();
-        while (line.endsWith(u' '))
-            line.chop(1);
-        if (!line.isEmpty())
-            lines << line;
-    }
-    return lines;
-}
-
 class StandingSheetE2E : public ::testing::Test {
 protected:
     void SetUp() override
@@ -163,7 +147,7 @@ TEST_F(StandingSheetE2E, CommentsOkThenTheViewerShowsTheWholeSheetAndItsPdfReads
     // Every line of the sheet in the PDF, three columns in for the margin.
     EXPECT_EQ(tnxtest::pdfPageCount(pdf), pages);
     const QStringList got = tnxtest::pdfTextLines(pdf);
-    const QStringList lines = RtfLines(written);
+    const QStringList lines = tnxtest::rtfTextLines(written);
     ASSERT_EQ(got.size(), lines.size()) << got.join(u'\n').toStdString();
     for (int i = 0; i < lines.size(); ++i)
         EXPECT_EQ(got[i], QStringLiteral("   ") + lines[i]);

@@ -2,7 +2,11 @@
 
 #include "support/PdfTools.h"
 
+#include "platform/Rtf.h"
+
 #include <QFile>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -48,6 +52,21 @@ QStringList printedTextLines(const QByteArray& listing)
             line.chop(1);
         if (!line.trimmed().isEmpty())
             lines << QStringLiteral("   ") + QString::fromLatin1(line);
+    }
+    return lines;
+}
+
+QStringList rtfTextLines(const QByteArray& rtf)
+{
+    QTextDocument doc;
+    plat::readRtf(rtf, doc);
+    QStringList lines;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        QString line = b.text();
+        while (line.endsWith(u' '))
+            line.chop(1);
+        if (!line.isEmpty())
+            lines << line;
     }
     return lines;
 }

@@ -17,5 +17,7 @@ QStringList pdfTextLines(const QString& pdf);
 // The lines of a text listing as the report viewer prints them: three columns in for the margin,
 // trailing blanks cut, empty lines left out.
 QStringList printedTextLines(const QByteArray& listing);
+// A rich-text sheet's lines as its paragraphs hold them, trailing blanks cut, empty lines left out.
+QStringList rtfTextLines(const QByteArray& rtf);
 
 } // namespace tnxtest
