@@ -24,7 +24,13 @@ ReportLineWriter& ReportLineWriter::text(QStringView s)
 
 ReportLineWriter& ReportLineWriter::text(QLatin1StringView s)
 {
-    return text(QString(s));
+    // Plain ASCII goes straight through; anything else takes the Windows-1252 road of a QString.
+    for (const char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80 || c == '\n' || c == '\r' || c == '\f')
+            return text(QString(s));
+    m_out.printBytes(s.data(), s.size());
+    m_column += int(s.size());
+    return *this;
 }
 
 // A bare number: its number form written by `form` into a buffer, and one blank.
@@ -60,8 +66,10 @@ ReportLineWriter& ReportLineWriter::tab(int column)
     column = std::max(column, 1);
     if (m_column > column)
         endLine();
-    if (m_column < column)
-        text(QString(column - m_column, u' '));
+    if (m_column < column) {
+        m_out.printBlanks(column - m_column);
+        m_column = column;
+    }
     return *this;
 }
 
@@ -113,22 +121,47 @@ QString RightIn(int width, QStringView text)
     width = std::max(width, 0);
     if (text.size() >= width)
         return text.right(width).toString();
-    return QString(width - text.size(), u' ') + text.toString();
+    // One allocation: reports call this for nearly every column of every line.
+    QString out(width, u' ');
+    std::copy(text.begin(), text.end(), out.begin() + (width - text.size()));
+    return out;
+}
+
+namespace {
+
+// A number form written by `form` right-aligned in `width`, without a QString per step.
+template <typename T>
+QString rightInForm(int width, int (*form)(char*, T), T value)
+{
+    char buf[kNumberTextMax + 1];
+    const int len = form(buf, value);
+    return RightIn(width, QLatin1StringView(buf, len));
+}
+
+} // namespace
+
+QString RightIn(int width, QLatin1StringView text)
+{
+    width = std::max(width, 0);
+    const qsizetype shown = std::min<qsizetype>(text.size(), width);
+    QString out(width, u' ');
+    std::copy(text.end() - shown, text.end(), out.begin() + (width - shown));
+    return out;
 }
 
 QString RightIn(int width, float value)
 {
-    return RightIn(width, Str(value));
+    return rightInForm(width, strSingleTo, value);
 }
 
 QString RightInD(int width, double value)
 {
-    return RightIn(width, StrD(value));
+    return rightInForm(width, strDoubleTo, value);
 }
 
 QString RightInInteger(int width, long long value)
 {
-    return RightIn(width, StrInt(value));
+    return rightInForm(width, strIntTo, value);
 }
 
 QString LeftIn(int width, QStringView text)
@@ -136,7 +169,9 @@ QString LeftIn(int width, QStringView text)
     width = std::max(width, 0);
     if (text.size() >= width)
         return text.left(width).toString();
-    return text.toString() + QString(width - text.size(), u' ');
+    QString out(width, u' ');
+    std::copy(text.begin(), text.end(), out.begin());
+    return out;
 }
 
 } // namespace plat

@@ -43,7 +43,14 @@ public:
     void continueAfter(QByteArrayView before);
 
     QByteArray bytes() const { return m_out.bytes(); }
+    QByteArrayView view() const { return m_out.view(); }
     QByteArray take();
+    // Starts afresh on column 1, keeping the room of the text written before.
+    void clear()
+    {
+        m_out.clear();
+        m_column = 1;
+    }
 
 private:
     ReportLineWriter& integer(long long value);
@@ -71,6 +78,7 @@ QString TrimmedNumber(T value)
 // (a longer text loses its first characters: 123 right-aligned in 2 is "23"). A number is
 // taken in its number form.
 QString RightIn(int width, QStringView text);
+QString RightIn(int width, QLatin1StringView text);
 QString RightIn(int width, float value);
 QString RightInD(int width, double value);
 QString RightInInteger(int width, long long value);

@@ -57,6 +57,12 @@ void TextWriter::printText(const char* ascii)
     append(ascii, static_cast<qsizetype>(std::strlen(ascii)));
 }
 
+void TextWriter::printBlanks(qsizetype n)
+{
+    std::memset(tail(n), ' ', static_cast<std::size_t>(n));
+    m_size += n;
+}
+
 void TextWriter::printText(QStringView text)
 {
     char* d = tail(text.size());

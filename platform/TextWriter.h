@@ -7,6 +7,7 @@
 // - written: items of a record separated by commas, texts in double quotes (a quote inside is
 //   doubled), numbers as Str$ without the sign blank ("6", ".5", "-.25"), CR LF after the record.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -28,6 +29,8 @@ public:
     void printNumber(T value) { printLong(static_cast<long long>(value)); }
     void printText(QStringView text);
     void printText(const char* ascii);
+    void printBytes(const char* bytes, qsizetype n) { append(bytes, n); }
+    void printBlanks(qsizetype n);
     void endLine() { append("\r\n", 2); }
 
     // Written form.
@@ -40,7 +43,14 @@ public:
 
     // The text written so far.
     QByteArray bytes() const { return m_bytes.left(m_size); }
+    QByteArrayView view() const { return {m_bytes.constData(), m_size}; }
     QByteArray take();
+    // Empties the text but keeps its room, for a writer that is filled again and again.
+    void clear()
+    {
+        m_size = 0;
+        m_inRecord = false;
+    }
 
 private:
     void printLong(long long value);

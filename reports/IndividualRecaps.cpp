@@ -764,15 +764,24 @@ void PrintIndividualRecaps(const RecapChoice& choice)
     }
     if (cache.size() / RecapRec::kSize < kKeptCacheRecords)
         LeagueConst.RecapWeeksCached = 0;
-    // The file as it stands, so that an unchanged cache is not written again.
-    QByteArray onDisk = cache;
-    if (LeagueConst.RecapWeeksCached == weekCount && RecapCacheBuiltFrom == key) {
+    // What the file holds, so that an unchanged cache is not written again: of a kept cache only
+    // the ids change, so only they are kept (not a second copy of the whole file).
+    QByteArray onDisk;
+    std::vector<int16_t> idsOnDisk;
+    const bool kept = LeagueConst.RecapWeeksCached == weekCount && RecapCacheBuiltFrom == key;
+    const bool wholeRecords = cache.size() % RecapRec::kSize == 0;
+    if (kept) {
         // The ids the last run negated are positive again.
         cache.truncate(cache.size() - cache.size() % RecapRec::kSize);
-        for (qsizetype i = 0; i < cache.size() / RecapRec::kSize; ++i)
-            if (const int16_t id = RecIdAt(cache, i); id < 0)
+        idsOnDisk.reserve(size_t(cache.size() / RecapRec::kSize));
+        for (qsizetype i = 0; i < cache.size() / RecapRec::kSize; ++i) {
+            const int16_t id = RecIdAt(cache, i);
+            idsOnDisk.push_back(id);
+            if (id < 0)
                 SetRecIdAt(cache, i, int16_t(-id));
+        }
     } else {
+        onDisk = cache;
         RecapCacheBuiltFrom.clear();
         RecapBuild build = BuildRecapCache(choice);
         if (!build.refusedWeek.isEmpty()) {
@@ -800,7 +809,15 @@ void PrintIndividualRecaps(const RecapChoice& choice)
 
     PrintRecapSheets(cache, choice);
     // One write of the whole cache, the printed ids negated, when it differs from the file.
-    const bool written = (cache == onDisk && QFileInfo::exists(path)) || WriteCache(path, cache);
+    bool unchanged = QFileInfo::exists(path);
+    if (kept) {
+        unchanged = unchanged && wholeRecords;
+        for (qsizetype i = 0; unchanged && i < qsizetype(idsOnDisk.size()); ++i)
+            unchanged = RecIdAt(cache, i) == idsOnDisk[size_t(i)];
+    } else {
+        unchanged = unchanged && cache == onDisk;
+    }
+    const bool written = unchanged || WriteCache(path, cache);
     FinishRecaps(keptWeek, written ? weekCount : int16_t(0));
     RetCode = 0;
 }

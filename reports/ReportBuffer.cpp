@@ -74,10 +74,11 @@ bool goingOn()
 
 // The buffer is scratch space that each report rewrites: written in place, without the synced
 // replacement that league files get.
-void writeFile(const QString& path, const QByteArray& bytes)
+void writeFile(const QString& path, QByteArrayView bytes)
 {
     QFile f(path);
-    bool ok = f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size() && f.flush();
+    bool ok = f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes.data(), bytes.size()) == bytes.size()
+              && f.flush();
     const QString reason = f.errorString();
     f.close();
     ok = ok && f.error() == QFileDevice::NoError;
@@ -183,7 +184,7 @@ void openTxt(bool append)
     if (append && plat::fileExists(QDir::currentPath(), QLatin1String(kTxtName)) && !readTxt(before))
         return;
     Buffer& b = buffer();
-    b.txt.take();
+    b.txt.clear();
     b.txt.continueAfter(before);
     b.txtBefore = before;
     b.txtPath = bufferPath(kTxtName);
@@ -213,10 +214,16 @@ void CloseScreenTxt()
     if (!b.txtOpen)
         return;
     b.txtOpen = false;
-    QByteArray bytes = std::exchange(b.txtBefore, QByteArray());
-    bytes += b.txt.take();
-    if (!b.failed)
-        writeFile(b.txtPath, bytes);
+    // The writer keeps its room: a long report written again (a recap run after another) does not
+    // grow a fresh buffer page by page.
+    if (!b.failed && b.txtBefore.isEmpty()) {
+        writeFile(b.txtPath, b.txt.view());
+    } else if (!b.failed) {
+        b.txtBefore.append(b.txt.view());
+        writeFile(b.txtPath, b.txtBefore);
+    }
+    b.txtBefore.clear();
+    b.txt.clear();
 }
 
 void OpenScreenRtf()
