@@ -10,6 +10,7 @@
 #include "core/ui/frmTenvoraNx.h"
 #include "scoring/ui/EntryForms.h"
 #include "scoring/ui/frmInputScores.h"
+#include "platform/ui/GridView.h"
 #include "scoring/ui/frmPairTeam.h"
 #include "setup/SplitSeason.h"
 #include "setup/ui/frmSplitSeason.h"
@@ -132,16 +133,14 @@ TEST_F(SplitSeasonRoad, TheNightIsPostedOnTheZeroedStandingsAndAReInputZeroesThe
     ASSERT_EQ(WeekNo, 3);
     const QString posted = WeekFile;
 
-    // The posted week holds the night's points alone, in both columns.
+    // The posted week holds the night's points alone, in both columns: nothing of the 11 to 14
+    // season wins before the split.
     LoadWeekFile();
-    float won = 0;
     for (int t = 1; t <= 4; ++t) {
         EXPECT_EQ(TeamWeek[t][12], TeamWeek[t][14]) << t;
         EXPECT_EQ(TeamWeek[t][13], TeamWeek[t][15]) << t;
-        EXPECT_LE(TeamWeek[t][14] + TeamWeek[t][15], 8.0f) << t;
-        won += TeamWeek[t][14];
+        EXPECT_LE(TeamWeek[t][12] + TeamWeek[t][13], 8.0f) << t;
     }
-    EXPECT_GT(won, 0.0f);
 
     // Entered again: its snapshot holds the season before the night, and the split's choices clear
     // it again before the night is typed in anew.

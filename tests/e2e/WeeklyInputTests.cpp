@@ -358,6 +358,7 @@ TEST_F(WeeklyInput, EachCancelPutsBackWhatItsOwnDialogChangedAndConfirmedChanges
         confirmed = fileBytes("Lanes.tqk");
         static_cast<frmPairTeam&>(d).Command5->click();
     });
+    modal.expect("frmSplitSeason", [](QDialog& d) { static_cast<frmSplitSeason&>(d).Command1->click(); });
     modal.expect("frmPairTeam", [](QDialog& d) {
         EXPECT_EQ(static_cast<frmPairTeam&>(d).Label5->text(), "Split Season");
         pressEsc(d);
