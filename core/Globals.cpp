@@ -1,5 +1,6 @@
 // The one definition of every shared value of the loaded league, and their reset.
 #include "core/State.h"
+#include "core/CombinedHalves.h"
 
 #include "core/MasterRecords.h"
 #include "core/PointTables.h"
@@ -174,6 +175,7 @@ int16_t SplitOpt4 = 0;
 int16_t SplitOpt5 = 0;
 int16_t SplitOpt6 = 0;
 int16_t SplitOpt7 = 0;
+int16_t SplitCombined = 0;
 int16_t ScheduleCopyMade = 0;
 int16_t ScheduleCopyRows = 0;
 int16_t ScheduleCopyCols = 0;
@@ -270,6 +272,7 @@ void ResetSharedState()
     TestScore = 100;
     LineupFillCount = 1;
     SplitOpt1 = SplitOpt2 = SplitOpt3 = SplitOpt4 = SplitOpt5 = SplitOpt6 = SplitOpt7 = 0;
+    SplitCombined = 0;
     ScheduleCopyMade = ScheduleCopyRows = ScheduleCopyCols = 0;
     for (QString* prefix : {&ParBlack, &ParBlue, &ParRed, &ParHeading, &ParDarkRed, &ParGreen})
         prefix->clear();

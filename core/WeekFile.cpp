@@ -16,6 +16,7 @@
 #include "core/Notifier.h"
 #include "core/Requests.h"
 #include "core/State.h"
+#include "core/CombinedHalves.h"
 #include "core/UiServices.h"
 #include "formats/WeekText.h"
 
@@ -375,6 +376,14 @@ QByteArray WeekFileBytes()
 
 bool SaveWeekFile()
 {
+    // Combined halves are a printout's totals: saved, they would be counted again at every
+    // later combine and posting.
+    if (SplitCombined == -1) {
+        plat::MsgBox(QStringLiteral("Scores are combined, do not save this file") + QLatin1String(kCrLf)
+                         + QStringLiteral("Reload last weeks data before saving"),
+                     plat::MB_OK | plat::MB_ICONEXCLAMATION);
+        return false;
+    }
     QString configPath;
     QByteArray configBytes;
     if (!ConstantsFileBytes(configPath, configBytes))
@@ -506,6 +515,8 @@ void LoadWeekFile()
     if (!keepHighs)
         RetCode = 0;
     commitWeek(week, keepHighs, makeupMode);
+    // The week as stored: whatever halves were combined into the one before are gone.
+    SplitCombined = 0;
     DataChanged = 0;
     // The posted week that waited for its save is gone, and its snapshot with it.
     PendingRedoSnapshot.clear();

@@ -14,7 +14,6 @@
 #include "reports/ui/frmConfigurePrintouts.h"
 #include "reports/ui/frmEditor.h"
 #include "reports/ui/frmPrcpOptions.h"
-#include "setup/SetupServices.h"
 #include "setup/ui/frmConfigNx.h"
 
 #include <QDir>

@@ -20,7 +20,6 @@
 #include "roster/ui/frmGetTeam.h"
 #include "roster/ui/frmNewOrder.h"
 #include "roster/ui/frmUpdateBowlerScores.h"
-#include "setup/SetupServices.h"
 #include "setup/ui/frmEnteringAvg.h"
 #include "setup/ui/frmResetCalcKeep.h"
 

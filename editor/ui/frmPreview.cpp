@@ -17,6 +17,7 @@
 #include "platform/ui/Printers.h"
 #include "platform/ui/TextControl.h"
 #include "reports/ui/frmConfigurePrintouts.h"
+#include "setup/ui/frmSplitSeason.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -66,7 +67,7 @@ QWidget* ownerDialog()
     case preview::Owner::LoadDialog: return LoadDataFormIfLoaded();
     case preview::Owner::DeleteDialog: return DeleteFilesFormIfLoaded();
     case preview::Owner::StandingSheetConfiguration: return ConfigurePrintoutsIfOpen();
-    case preview::Owner::SplitSeasonDialog: // not built yet: nothing to keep in view
+    case preview::Owner::SplitSeasonDialog: return SplitSeasonIfOpen();
     case preview::Owner::None: break;
     }
     return nullptr;

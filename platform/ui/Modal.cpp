@@ -1,5 +1,7 @@
 #include "platform/ui/Modal.h"
+#include "platform/ui/Modeless.h"
 
+#include <QEventLoop>
 #include <QPointer>
 #include <QTimer>
 
@@ -29,6 +31,28 @@ int RunModal(QDialog& dialog)
         });
     }
     return dialog.exec();
+}
+
+int RunModeless(QDialog& dialog)
+{
+    QPointer<QDialog> guard(&dialog);
+    QEventLoop loop;
+    QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&dialog, &QObject::destroyed, &loop, &QEventLoop::quit);
+    if (driver()) {
+        ModalDriver d = driver();
+        QTimer::singleShot(0, &dialog, [guard, d] {
+            if (!guard)
+                return;
+            d(*guard);
+            if (guard && guard->isVisible())
+                guard->reject();
+        });
+    }
+    dialog.setModal(false);
+    dialog.show();
+    loop.exec();
+    return guard ? guard->result() : QDialog::Rejected;
 }
 
 void setModalDriver(ModalDriver d)

@@ -30,7 +30,7 @@
 #include "reports/ui/frmPrintHndcp.h"
 #include "reports/ui/frmScoreSheet.h"
 #include "reports/ui/frmToPrint.h"
-#include "setup/SetupServices.h"
+#include "setup/ui/frmCmbinSplit.h"
 #include "setup/ui/frmEnteringAvg.h"
 #include "setup/ui/frmSchedule.h"
 
@@ -178,7 +178,9 @@ void frmTenvoraNx::mnuPrint_Click(int index)
         PrintStandingSheet();
         {
             const bool cancelled = RetCode == 27;
-            // The last week of the season offers to combine the halves before the sheet shows.
+            // The last week of the season offers to combine the halves before the sheet shows;
+            // named first, so that the week picker asks for the last week of each half.
+            ReportName = QStringLiteral("Standing Sheet");
             if (LeagueConst.WeeksToBowl == WeekNo)
                 AskCombineSplit();
             if (!cancelled) {

@@ -10,7 +10,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Modal.h"
 #include "reports/Comments.h"
-#include "setup/SetupServices.h"
+#include "setup/ui/frmCmbinSplit.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -4,6 +4,7 @@
 
 #include "core/Schedule.h"
 #include "core/State.h"
+#include "core/CombinedHalves.h"
 #include "core/UiServices.h"
 #include "core/WeekFile.h"
 #include "core/ui/frmSaveTqlFiles.h"
@@ -90,6 +91,9 @@ void frmTenvoraNx::mnuInput_Click(int index)
     SplitAsked = RetCode = MakeupMode = LeftIsMakeup = RightIsMakeup = 0;
     // Only the new-week input that makes the schedule's copy may put it back.
     ScheduleCopyMade = 0;
+    // Combined halves of a split season are printout totals: scores go onto the stored week.
+    if (SplitCombined == -1)
+        LoadNewestWeek();
     AskSaveData();
     if (RetCode == 27) {
         RetCode = 0;

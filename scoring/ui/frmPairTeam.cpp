@@ -12,7 +12,7 @@
 #include "scoring/PairTeams.h"
 #include "scoring/WeekInput.h"
 #include "scoring/ui/EntryForms.h"
-#include "setup/SetupServices.h"
+#include "setup/ui/frmSplitSeason.h"
 #include "setup/ui/frmConfigNx.h"
 #include "setup/ui/frmSchedule.h"
 

@@ -12,6 +12,7 @@
 
 #include "core/InstallSettings.h"
 #include "core/Schedule.h"
+#include "core/CombinedHalves.h"
 #include "core/State.h"
 #include "core/ui/frmTenvoraNx.h"
 #include "platform/Fonts.h"
@@ -177,6 +178,8 @@ TEST_F(StandingSheetE2E, TheSeasonsLastWeekAsksToCombineHalvesBeforeTheSheetShow
     tnxtest::MessageScript msgs;
     msgs.answer(plat::IDYES);
     modal.expect("frmEditor", [](QDialog& d) { static_cast<frmEditor&>(d).Command1_Click(); });
+    // Yes opens the combining choices; cancelled there, nothing is combined.
+    modal.expect("frmCmbinSplit", [](QDialog& d) { d.reject(); });
     QStringList seenBeforeSheet;
     modal.expect("frmTenvoraNxEditor", [&](QDialog& d) {
         seenBeforeSheet = msgs.titles();
@@ -184,11 +187,11 @@ TEST_F(StandingSheetE2E, TheSeasonsLastWeekAsksToCombineHalvesBeforeTheSheetShow
     });
     window.mnuPrint[1]->trigger();
     EXPECT_EQ(modal.pending(), 0);
-    EXPECT_EQ(seenBeforeSheet, (QStringList {"Combine Split Season", ""}));
-    ASSERT_EQ(msgs.messages().size(), 2u);
+    EXPECT_EQ(seenBeforeSheet, (QStringList {"Combine Split Season"}));
+    ASSERT_EQ(msgs.messages().size(), 1u);
     EXPECT_EQ(msgs.messages()[0].prompt,
         "If you had a split season and would like to combine the halves or quarters\r\n"
         "You can combine them now by clicking Yes and following the prompts\r\n\r\n"
         "Would you like to combine the halves/quarters now?");
-    EXPECT_EQ(msgs.messages()[1].prompt, "Combining the halves or quarters of a split season is not available yet.");
+    EXPECT_EQ(SplitCombined, 0);
 }

@@ -24,6 +24,7 @@
 #include "setup/ui/frmConfigNx.h"
 #include "setup/ui/frmManualSchedule.h"
 #include "setup/ui/frmSchedule.h"
+#include "setup/ui/frmSplitSeason.h"
 
 #include <QAction>
 #include <QApplication>
@@ -197,8 +198,7 @@ TEST_F(WeeklyInput, NewWeekShowsTheSchedulesPairsAndEveryWayOutPutsTheLeagueBack
     const Case cases[] = {
         {"Cancel", [](frmPairTeam& d) { d.Command2->click(); }, {}, false},
         {"Esc", [](frmPairTeam& d) { pressEsc(d); }, {}, false},
-        {"Split Season, then Esc", [](frmPairTeam& d) { d.Command5->click(); },
-         {"Splitting the season is not available yet."}, true},
+        {"Split Season, OK, then Esc", [](frmPairTeam& d) { d.Command5->click(); }, {}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -224,13 +224,15 @@ TEST_F(WeeklyInput, NewWeekShowsTheSchedulesPairsAndEveryWayOutPutsTheLeagueBack
             c.leave(d);
             markedSchedule = fileBytes("Lanes.tqk");
         });
-        if (c.showsAgain)
+        if (c.showsAgain) {
+            modal.expect("frmSplitSeason", [](QDialog& d) { static_cast<frmSplitSeason&>(d).Command1->click(); });
             modal.expect("frmPairTeam", [&](QDialog& d) {
                 // Shown again without the split question, the week marked.
                 EXPECT_EQ(SplitAsked, -1);
                 EXPECT_EQ(static_cast<frmPairTeam&>(d).Label5->text(), "Split Season");
                 pressEsc(d);
             });
+        }
 
         window->mnuInput[1]->trigger();
 
@@ -356,6 +358,7 @@ TEST_F(WeeklyInput, EachCancelPutsBackWhatItsOwnDialogChangedAndConfirmedChanges
         confirmed = fileBytes("Lanes.tqk");
         static_cast<frmPairTeam&>(d).Command5->click();
     });
+    modal.expect("frmSplitSeason", [](QDialog& d) { static_cast<frmSplitSeason&>(d).Command1->click(); });
     modal.expect("frmPairTeam", [](QDialog& d) {
         EXPECT_EQ(static_cast<frmPairTeam&>(d).Label5->text(), "Split Season");
         pressEsc(d);
@@ -446,6 +449,7 @@ TEST_F(WeeklyInput, SplitQuestionComesOnceInTheFirstWeekOfTheSecondHalfOrOfASpli
             });
         } else {
             // Yes: the split-season dialog comes first, then the pairing.
+            modal.expect("frmSplitSeason", [](QDialog& d) { static_cast<frmSplitSeason&>(d).Command1->click(); });
             modal.expect("frmPairTeam", [](QDialog& d) { pressEsc(d); });
         }
         window->mnuInput[1]->trigger();
@@ -455,7 +459,7 @@ TEST_F(WeeklyInput, SplitQuestionComesOnceInTheFirstWeekOfTheSecondHalfOrOfASpli
         EXPECT_EQ(question.title, "Zero wins and losses");
         EXPECT_EQ(question.prompt, SplitQuestionText());
         EXPECT_EQ(question.buttons, plat::MB_YESNO | plat::MB_ICONQUESTION);
-        EXPECT_EQ(msgs.messages().size(), c.answer == plat::IDYES ? 2u : 1u);
+        EXPECT_EQ(msgs.messages().size(), 1u);
         EXPECT_EQ(requests.shown().size(), c.answer == plat::IDYES ? 0 : 1);
         expectLeagueAsSaved();
     }
