@@ -88,6 +88,10 @@ QString PrinterName;
 QString ScoreSheetFontName = QStringLiteral("Arial");
 int16_t ScoreSheetFontStyle = 0;
 int16_t ProgressCount = 0;
+QString GifPath;
+int16_t GifCount = 0;
+int16_t UploadPageNo = 0;
+bool StartedLocal = false;
 int16_t ReportIsText = 0;
 int16_t OperationCode = 0;
 int16_t YearlyAwards = 0;
@@ -249,6 +253,9 @@ void ResetSharedState()
     ProgressCount = ReportIsText = 0;
     OperationCode = ConfigStartTab = 0;
     ReportName.clear();
+    GifPath.clear();
+    GifCount = UploadPageNo = 0;
+    StartedLocal = false;
     ResetTellState();
     ClearPointTables();
 

@@ -126,6 +126,19 @@ AwardsOfficeSettings ReadAwardsOfficeSettings(const QString& iniPath)
     return a;
 }
 
+StandingsSettings ReadStandingsSettings(const QString& iniPath)
+{
+    StandingsSettings t;
+    const QHash<QString, QString> ini = readGroup(iniPath, QStringLiteral("Standings"));
+    auto take = [&ini](const char* key) { return ini.value(QLatin1String(key)).trimmed(); };
+    t.SiteName = take("SiteName");
+    t.HomeUrl = take("HomeUrl");
+    t.RegisterUrl = take("RegisterUrl");
+    t.UploadUrl = take("UploadUrl");
+    t.LocalLeagueCode = take("LocalLeagueCode");
+    return t;
+}
+
 namespace {
 
 struct InstallSettings {
@@ -134,12 +147,14 @@ struct InstallSettings {
     ClipartSettings clipart;
     PortSettings ports;
     AwardsOfficeSettings awardsOffice;
+    StandingsSettings standings;
 };
 
 InstallSettings readAll(const QString& iniPath)
 {
     return {ReadSupplierInfo(iniPath), ReadInternetAddresses(iniPath), ReadClipartSettings(iniPath),
-            ReadPortSettings(iniPath), ReadAwardsOfficeSettings(iniPath)};
+            ReadPortSettings(iniPath), ReadAwardsOfficeSettings(iniPath),
+            ReadStandingsSettings(iniPath)};
 }
 
 InstallSettings& settings()
@@ -173,6 +188,11 @@ const PortSettings& Ports()
 const AwardsOfficeSettings& AwardsOffice()
 {
     return settings().awardsOffice;
+}
+
+const StandingsSettings& Standings()
+{
+    return settings().standings;
 }
 
 QString PortDevice(const QString& port)

@@ -66,5 +66,21 @@ struct AwardsOfficeSettings {
 AwardsOfficeSettings ReadAwardsOfficeSettings(const QString& iniPath);
 const AwardsOfficeSettings& AwardsOffice();
 
+// The league-standings site the document editor uploads report pages to (group [Standings]):
+// its name as the menus and messages show it, its home page, the page on which a league
+// registers, the upload page (its query is appended directly, so it ends with "?"; it must be
+// https, as the site takes the league's password in it) and the league code of the local
+// installation's login. Shipped empty: an empty address is not set; an empty name shows as
+// "League Standings".
+struct StandingsSettings {
+    QString SiteName;
+    QString HomeUrl;
+    QString RegisterUrl;
+    QString UploadUrl;
+    QString LocalLeagueCode;
+};
+StandingsSettings ReadStandingsSettings(const QString& iniPath);
+const StandingsSettings& Standings();
+
 // Reads the installation's settings from this file from now on (tests); empty: the shipped one.
 void UseInstallationIni(const QString& iniPath);

@@ -100,6 +100,11 @@ extern int16_t ReportIsText;     // -1: the report to show is "Screen.Txt"; 0: "
 extern int16_t OperationCode;  // the menu item being run (File index + 1, Edit x 60, Configure + 90, Utilities x 120)
 extern QString ReportName;     // the report or the caller a dialog is run for ("Save As", "Open File", ...)
 extern int16_t ConfigStartTab; // the tab the configuration dialog opens on (2 scoring, with RetCode 222)
+// The editor's pictures for the league-standings site (editor/StandingsUpload.h).
+extern QString GifPath;        // the picture being made or uploaded
+extern int16_t GifCount;       // pictures made since the last removal, numbered on for the whole run
+extern int16_t UploadPageNo;   // the page being uploaded (1..10), 0 after a removal
+extern bool StartedLocal;      // the program was started with the argument "Local"
 
 // ---- Values handed to and from the shared calculations ----
 extern int16_t AvgOption;     // how new bowlers' averages are seeded: 6, 96, 99 or 100 (GetAvgOption)

@@ -19,7 +19,8 @@ bool StartProgram(const QStringList& arguments, const StartOptions& options)
 {
     // Only the exact argument "Local" moves the data path to the install folder; a folder that
     // cannot be entered leaves the start folder, as every error of the start-up is passed over.
-    if (arguments.size() == 1 && arguments.front() == u"Local")
+    StartedLocal = arguments.size() == 1 && arguments.front() == u"Local";
+    if (StartedLocal)
         QDir::setCurrent(options.installFolder.isEmpty() ? InstallFolder() : options.installFolder);
 
     DataPath = QDir::currentPath();

@@ -1,16 +1,22 @@
 #include "editor/ui/frmTenvoraNxEditor.h"
 
+#include "core/InstallSettings.h"
 #include "core/State.h"
 #include "core/UiServices.h"
+#include "core/ui/MenuSupport.h"
 #include "core/ui/WindowServices.h"
 #include "core/ui/frmTenvoraNx.h"
 #include "editor/PrintSettings.h"
+#include "editor/StandingsUpload.h"
+#include "editor/ui/frmBowlpswrd.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/TextControl.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QCursor>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -30,9 +36,6 @@
 #include <cmath>
 
 namespace {
-
-// The league-standings site's name as the editor's upload menus show it.
-const QString kSiteName = QStringLiteral("League Standings");
 
 const char kOpenFilter[] = "Rich Text Editor (Rich Text Format (*.rtf)|*.rtf|Microsoft Word (*.doc)|*.doc| & "
                            "Hypertext Markup Language (*.htm)|*.htm|Text Documents (*.txt)|*.txt";
@@ -283,29 +286,7 @@ void frmTenvoraNxEditor::buildMenus()
           "Readme F&ile"})
         addLater(mnuAllPrintouts, QStringLiteral("All Printouts"), QString::fromLatin1(caption));
 
-    mnuUpload = MenuBar->addMenu(QStringLiteral("&Upload to ") + kSiteName);
-    mnuUpload->setObjectName(QStringLiteral("mnuUpload"));
-    const QString u = QStringLiteral("Upload");
-    addLater(mnuUpload, u, QStringLiteral("&Create Files For Uploading To ") + kSiteName);
-    mnuUpload->addSeparator();
-    for (int n = 1; n <= 10; ++n) {
-        QAction* page = addLater(mnuUpload, u, QStringLiteral("Upload Page &%1 to ").arg(n) + kSiteName);
-        // Until pictures are made, the first page's item stands disabled and the others hidden.
-        page->setEnabled(false);
-        page->setVisible(n == 1);
-    }
-    mnuUpload->addSeparator();
-    addLater(mnuUpload, u, QStringLiteral("&Reset Menu and Remove Gif Files"));
-
-    mnuWebUtilities = MenuBar->addMenu(QStringLiteral("&") + kSiteName + QStringLiteral(" Utilities"));
-    mnuWebUtilities->setObjectName(QStringLiteral("mnuWebUtilities"));
-    const QString w = QStringLiteral("Utilities");
-    addLater(mnuWebUtilities, w, QStringLiteral("Visit &") + kSiteName + QStringLiteral(" Home Page"));
-    addLater(mnuWebUtilities, w, QStringLiteral("&Register Your League to ") + kSiteName);
-    addLater(mnuWebUtilities, w, QStringLiteral("&Add/Modify Password for ") + kSiteName);
-    QAction* hide = addLater(mnuWebUtilities, w, QStringLiteral("&Hide Popup Instructions"));
-    hide->setCheckable(true);
-    hide->setChecked(LeagueConst.HideUploadHelp != 0);
+    buildUploadMenus();
 
     mnuPageOptions = MenuBar->addMenu(QStringLiteral("&Printer/Page Options"));
     mnuPageOptions->setObjectName(QStringLiteral("mnuPageOptions"));
@@ -356,7 +337,7 @@ void frmTenvoraNxEditor::buildMenus()
     const QString h = QStringLiteral("Help");
     addItem(mnuHelp, h, QStringLiteral("&Tenvora Editor Help"), [] { ShowHelpTopic(11540); });
     addLater(mnuHelp, h, QStringLiteral("&Help Resizing, Moving and Deleting Images"));
-    addItem(mnuHelp, h, QStringLiteral("&Uploading to ") + kSiteName, [] { ShowHelpTopic(11450); });
+    addItem(mnuHelp, h, QStringLiteral("&Uploading to ") + StandingsSiteName(), [] { ShowHelpTopic(11450); });
 }
 
 void frmTenvoraNxEditor::buildToolBar()
@@ -542,6 +523,7 @@ void frmTenvoraNxEditor::mnuFileSaveAsHtm_Click()
 void frmTenvoraNxEditor::mnuFileExit_Click()
 {
     done(QDialog::Accepted);
+    RemoveGif();
 }
 
 void frmTenvoraNxEditor::Toolbar1_ButtonClick(const QString& key)
@@ -770,4 +752,131 @@ void frmTenvoraNxEditor::done(int result)
 {
     finish();
     QDialog::done(result);
+}
+
+// ---- The upload to the league-standings site ----
+
+void frmTenvoraNxEditor::buildUploadMenus()
+{
+    const QString site = StandingsSiteName();
+    mnuUpload = MenuBar->addMenu(QStringLiteral("&Upload to ") + site);
+    mnuUpload->setObjectName(QStringLiteral("mnuUpload"));
+    const QString u = QStringLiteral("Upload");
+    uploadItems[0] = addItem(mnuUpload, u, QStringLiteral("&Create Files For Uploading To ") + site,
+                             [this] { mnuUpload_Click(1); });
+    mnuUpload->addSeparator();
+    for (int n = 1; n <= kMaxUploadPages; ++n) {
+        QAction* page = addItem(mnuUpload, u, QStringLiteral("Upload Page &%1 to ").arg(n) + site,
+                                [this, n] { mnuUpload_Click(n + 2); });
+        page->setCheckable(true);
+        // Until pictures are made, the first page's item stands disabled and the others hidden.
+        page->setEnabled(n > 1);
+        page->setVisible(n == 1);
+        uploadItems[static_cast<size_t>(n)] = page;
+    }
+    mnuUpload->addSeparator();
+    uploadItems[11] = addItem(mnuUpload, u, QStringLiteral("&Reset Menu and Remove Gif Files"),
+                              [this] { mnuUpload_Click(14); });
+
+    mnuWebUtilities = MenuBar->addMenu(QStringLiteral("&") + site + QStringLiteral(" Utilities"));
+    mnuWebUtilities->setObjectName(QStringLiteral("mnuWebUtilities"));
+    const QString w = QStringLiteral("Utilities");
+    addItem(mnuWebUtilities, w, QStringLiteral("Visit &") + site + QStringLiteral(" Home Page"),
+            [this] { mnuWebUtilities_Click(1); });
+    addItem(mnuWebUtilities, w, QStringLiteral("&Register Your League to ") + site,
+            [this] { mnuWebUtilities_Click(2); });
+    addItem(mnuWebUtilities, w, QStringLiteral("&Add/Modify Password for ") + site,
+            [this] { mnuWebUtilities_Click(3); });
+    QAction* hide = addItem(mnuWebUtilities, w, QStringLiteral("&Hide Popup Instructions"),
+                            [this] { mnuWebUtilities_Click(4); });
+    hide->setCheckable(true);
+    hide->setChecked(LeagueConst.HideUploadHelp != 0);
+    // Pictures left from an earlier opening can be uploaded at once.
+    BuildMenu();
+}
+
+QAction* frmTenvoraNxEditor::uploadPageItem(int n) const
+{
+    return n >= 1 && n <= kMaxUploadPages ? uploadItems[static_cast<size_t>(n)] : nullptr;
+}
+
+void frmTenvoraNxEditor::BuildMenu()
+{
+    uploadPageItem(1)->setEnabled(UploadPicturePresent(1));
+    for (int n = 1; n <= kMaxUploadPages; ++n)
+        if (UploadPicturePresent(n))
+            uploadPageItem(n)->setVisible(true);
+}
+
+void frmTenvoraNxEditor::resetUploadItems(bool hideFirst)
+{
+    for (int n = 1; n <= kMaxUploadPages; ++n) {
+        QAction* page = uploadPageItem(n);
+        page->setChecked(false);
+        if (n == 1)
+            page->setEnabled(false);
+        page->setVisible(n == 1 ? !hideFirst : false);
+    }
+}
+
+void frmTenvoraNxEditor::ConvertRtf()
+{
+    editor_.collapseSelection();
+    const bool help = LeagueConst.HideUploadHelp == 0;
+    if (help)
+        plat::MsgBox(UploadInstructions());
+    resetUploadItems(true);
+    ::ConvertRtf(editor_.document());
+    BuildMenu();
+    HideProgress();
+    if (help) {
+        plat::MsgBox(UploadSummary());
+        mnuUpload->popup(QCursor::pos());
+    }
+}
+
+void frmTenvoraNxEditor::RemoveGif()
+{
+    ::RemoveGif();
+}
+
+void frmTenvoraNxEditor::mnuUpload_Click(int index)
+{
+    if (index == 1) {
+        ConvertRtf();
+    } else if (index >= 3 && index <= kMaxUploadPages + 2) {
+        editor_.collapseSelection();
+        uploadPageItem(index - 2)->setChecked(true);
+        UploadPage(index - 2);
+    } else if (index == 14) {
+        RemoveGif();
+        resetUploadItems(false);
+    }
+}
+
+void frmTenvoraNxEditor::mnuWebUtilities_Click(int index)
+{
+    const QString site = StandingsSiteName();
+    switch (index) {
+    case 1: menus::openAddress(Standings().HomeUrl, QStringLiteral("the home page of ") + site); break;
+    case 2: menus::openAddress(Standings().RegisterUrl, QStringLiteral("the registration page of ") + site); break;
+    case 3: ShowStandingsLogin(this); break;
+    case 4: {
+        QAction* hide = item(QStringLiteral("Utilities|&Hide Popup Instructions"));
+        const bool on = LeagueConst.HideUploadHelp == 0;
+        LeagueConst.HideUploadHelp = static_cast<int16_t>(on ? -1 : 0);
+        hide->setChecked(on);
+        break;
+    }
+    default: break;
+    }
+}
+
+void frmTenvoraNxEditor::closeEvent(QCloseEvent* event)
+{
+    // The close box ends in the closing like Esc, and also removes the pictures; Esc keeps them.
+    const bool open = isVisible();
+    QDialog::closeEvent(event);
+    if (open && finished_)
+        RemoveGif();
 }

@@ -96,10 +96,26 @@ public:
     std::map<QString, QAction*> buttons;
     QAction* item(const QString& menuAndCaption) const;
 
+    // ---- The upload to the league-standings site (editor/StandingsUpload.h) ----
+    // Upload menu item 1 makes the pictures, 3 to 12 upload page 1 to 10, 14 removes them.
+    void mnuUpload_Click(int index);
+    // Web utilities: 1 home page, 2 registration page, 3 the login, 4 "&Hide Popup Instructions".
+    void mnuWebUtilities_Click(int index);
+    // The pictures of the pages, with the instructions unless they are hidden.
+    void ConvertRtf();
+    // Shows the upload item of each picture present; the first is enabled when "Page1.Gif" is.
+    void BuildMenu();
+    // Deletes the pictures "Page<n>.Gif" of the league folder.
+    void RemoveGif();
+    // The item "Upload Page &n to ..." (n = 1..10).
+    QAction* uploadPageItem(int n) const;
+
 protected:
     // Every way out (Esc, the close box, E&xit) ends in the closing, once.
     void done(int result) override;
     void resizeEvent(QResizeEvent* event) override;
+    // The close box: the closing, then the pictures go.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // EditorWindowPort
@@ -124,6 +140,10 @@ private:
     void formatChange(const std::function<void()>& change);
     // Runs the closing once, whatever started it.
     void finish();
+    void buildUploadMenus();
+    // Upload items 3 to 12 unchecked and hidden, the first disabled (and hidden when `hideFirst`).
+    void resetUploadItems(bool hideFirst);
+    std::array<QAction*, 12> uploadItems{}; // 0 create, 1..10 the pages, 11 reset
 
     DocumentEditor editor_;
     bool finished_ = false;
