@@ -217,11 +217,10 @@ TEST_F(PrizeFundPrintouts, AveryLabelsOfThirtyOneRowsStartASecondSheet)
     ASSERT_EQ(lines.size(), 10 * 5 + 9 * 4 + 5 + 1);
     EXPECT_TRUE(lines[86].startsWith("\f "));
     EXPECT_EQ(sheet.count('\f'), 1);
-    // The editor starts a page there: its last page is label 31's group (words compared: the PDF
-    // reader spaces 9-point text its own way). The editor's own layout still keeps room for a
-    // full-height line at a page's foot, so the 86 lines of the first sheet take two pages there.
+    // The editor starts a page there and the 86 lines of the first sheet fill one page: two pages,
+    // the last label 31's group (words compared: the PDF reader spaces 9-point text its own way).
     const QList<QStringList> pages = tnxtest::pdfPages(pdf);
-    ASSERT_GE(pages.size(), 2);
+    ASSERT_EQ(pages.size(), 2);
     QStringList last;
     for (const QString& line : pages.last())
         if (!line.trimmed().isEmpty())
