@@ -562,13 +562,17 @@ struct WrittenPara {
     }
 };
 
+static_assert(kLineSpacingPercentProperty > QTextFormat::UserProperty);
+
 WrittenPara writtenPara(const QTextBlockFormat& f)
 {
     WrittenPara w;
     const Qt::Alignment h = f.alignment() & Qt::AlignHorizontal_Mask;
     w.align = h == Qt::AlignHCenter ? "\\qc" : h == Qt::AlignRight ? "\\qr" : h == Qt::AlignJustify ? "\\qj" : "";
-    if (f.lineHeightType() == QTextBlockFormat::ProportionalHeight && f.lineHeight() > 0 &&
-        std::lround(f.lineHeight()) != 100)
+    if (const int percent = f.intProperty(kLineSpacingPercentProperty); percent > 0 && percent != 100)
+        w.percent = percent;
+    else if (f.lineHeightType() == QTextBlockFormat::ProportionalHeight && f.lineHeight() > 0 &&
+             std::lround(f.lineHeight()) != 100)
         w.percent = static_cast<int>(std::lround(f.lineHeight()));
     return w;
 }

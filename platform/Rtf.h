@@ -55,6 +55,11 @@ struct RtfPage {
     friend bool operator==(const RtfPage&, const RtfPage&) = default;
 };
 
+// A paragraph format property: the line spacing in percent of a paragraph laid out at a fixed line
+// height (TextDocument lays a spacing below 100 % out that way). The writer writes this percent,
+// never the height; the reader gives a proportional height, which TextDocument makes fixed again.
+inline constexpr int kLineSpacingPercentProperty = 0x100000 + 0x5A; // QTextFormat::UserProperty + 0x5A
+
 // Replaces the document's contents with the text and formats of `rtf`; returns its page.
 RtfPage readRtf(QByteArrayView rtf, QTextDocument& doc);
 

@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
@@ -150,6 +151,55 @@ struct Common {
 FontState stateOf(const Common<bool>& c)
 {
     return c.mixed ? FontState::Mixed : (c.value.value_or(false) ? FontState::On : FontState::Off);
+}
+
+// ---- Narrowed line spacing ----
+// A spacing below 100 % is laid out as the fixed height it gives the paragraph's fonts: with a
+// proportional height the layout keeps room for a full-height line at the foot of every page, so a
+// page would hold one line fewer than the spacing makes room for and a sheet built to the line (a
+// label sheet) would spill onto another page. The percent stays with the paragraph
+// (kLineSpacingPercentProperty): it is what the spacing reads back and what rich text keeps.
+
+// The percent a paragraph is narrowed to; 0 when it is not narrowed.
+int narrowedPercent(const QTextBlockFormat& f)
+{
+    int percent = f.intProperty(kLineSpacingPercentProperty);
+    if (percent <= 0 && f.lineHeightType() == QTextBlockFormat::ProportionalHeight && f.lineHeight() > 0)
+        percent = static_cast<int>(std::lround(f.lineHeight()));
+    return percent > 0 && percent < 100 ? percent : 0;
+}
+
+// `f` of block `b` narrowed to `percent`: the full height of the block's tallest font on the
+// layout device, measured as the layout measures a line, times the percent.
+QTextBlockFormat narrowed(QTextBlockFormat f, const QTextBlock& b, int percent, QPaintDevice* device)
+{
+    const QFont base = b.document()->defaultFont();
+    double full = 0;
+    const auto measure = [&](const QTextCharFormat& chars) {
+        const QFontMetricsF metrics(chars.font().resolve(base), device);
+        full = std::max(full, std::ceil(metrics.ascent() + metrics.descent() + metrics.leading()));
+    };
+    // An empty line is as high as its own font.
+    if (b.length() <= 1)
+        measure(b.charFormat());
+    for (auto it = b.begin(); !it.atEnd(); ++it)
+        measure(it.fragment().charFormat());
+    f.setProperty(kLineSpacingPercentProperty, percent);
+    // Fixed heights are in 96ths of an inch, which the layout scales to its resolution.
+    f.setLineHeight(full * percent / 100.0 * 96.0 / kTwipsPerInch, QTextBlockFormat::FixedHeight);
+    return f;
+}
+
+// The narrowed paragraphs from position `from` to `to` get the height their fonts give them now.
+void fitNarrowedSpacing(QTextDocument& doc, int from, int to, QPaintDevice* device)
+{
+    for (QTextBlock b = doc.findBlock(from); b.isValid() && b.position() <= to; b = b.next()) {
+        const QTextBlockFormat now = b.blockFormat();
+        if (const int percent = narrowedPercent(now)) {
+            if (const QTextBlockFormat f = narrowed(now, b, percent, device); f != now)
+                QTextCursor(b).setBlockFormat(f);
+        }
+    }
 }
 
 } // namespace
@@ -333,7 +383,11 @@ struct TextDocument::Impl {
 
     void mergeChars(const QTextCharFormat& f)
     {
+        // A narrowed paragraph's height follows its fonts, in the same undo step.
+        cursor.beginEditBlock();
         cursor.mergeCharFormat(f);
+        fitNarrowedSpacing(*doc, cursor.selectionStart(), cursor.selectionEnd(), &device);
+        cursor.endEditBlock();
     }
 
     QString family(const QTextCharFormat& f) const
@@ -407,6 +461,7 @@ bool TextDocument::load(QByteArrayView data, DocFormat format, QString* error,
         d->page = readRtf(data, *next);
         break;
     }
+    fitNarrowedSpacing(*next, 0, next->characterCount(), &d->device);
     if (prepare)
         prepare(*next);
     d->take(std::move(next));
@@ -736,7 +791,10 @@ int TextDocument::lineSpacing() const
     Common<int> c;
     d->eachBlockFormat([&](const QTextBlockFormat& f) {
         const bool own = f.lineHeightType() == QTextBlockFormat::ProportionalHeight && f.lineHeight() > 0;
-        c.add(own ? static_cast<int>(std::lround(f.lineHeight())) : 100);
+        if (const int narrow = f.intProperty(kLineSpacingPercentProperty); narrow > 0)
+            c.add(narrow);
+        else
+            c.add(own ? static_cast<int>(std::lround(f.lineHeight())) : 100);
     });
     return c.mixed ? 0 : c.value.value_or(100);
 }
@@ -745,9 +803,19 @@ void TextDocument::setLineSpacing(int percent)
 {
     if (percent <= 0)
         return;
-    QTextBlockFormat f;
-    f.setLineHeight(percent, QTextBlockFormat::ProportionalHeight);
-    d->cursor.mergeBlockFormat(f);
+    QTextCursor& c = d->cursor;
+    c.beginEditBlock();
+    for (QTextBlock b = d->doc->findBlock(c.selectionStart()); b.isValid() && b.position() <= c.selectionEnd();
+         b = b.next()) {
+        QTextBlockFormat f = b.blockFormat();
+        f.clearProperty(kLineSpacingPercentProperty);
+        f.setLineHeight(percent, QTextBlockFormat::ProportionalHeight);
+        if (percent < 100)
+            f = narrowed(f, b, percent, &d->device);
+        if (f != b.blockFormat())
+            QTextCursor(b).setBlockFormat(f);
+    }
+    c.endEditBlock();
 }
 
 void TextDocument::setHtmlStylesheetOption(int option)
@@ -858,6 +926,8 @@ void TextDocument::paste()
     if (!canPaste())
         return;
     const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    d->cursor.beginEditBlock();
+    const int from = d->cursor.selectionStart();
     if (mime->hasFormat(QString::fromLatin1(kRtfMime))) {
         QTextDocument part;
         readRtf(mime->data(QString::fromLatin1(kRtfMime)), part);
@@ -865,6 +935,9 @@ void TextDocument::paste()
     } else {
         d->cursor.insertText(mime->text());
     }
+    // The pasted paragraphs' spacing (rich text reads a proportional one) and their fonts.
+    fitNarrowedSpacing(*d->doc, from, d->cursor.position(), &d->device);
+    d->cursor.endEditBlock();
 }
 
 void TextDocument::deleteSelection()

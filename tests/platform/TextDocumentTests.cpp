@@ -104,6 +104,49 @@ TEST_F(TextDocumentTest, TheDocumentThePdfAndTheReportLayoutCountTheSamePages)
     EXPECT_EQ(&report.document(), &report.textDocument().document());
 }
 
+TEST_F(TextDocumentTest, AFullLabelSheetAtANarrowedSpacingTakesOnePage)
+{
+    // An Avery 5160 sheet's 86 lines at its 9 points and 84 %, a form feed, the next sheet's group.
+    QByteArray text;
+    for (int n = 1; n <= 91; ++n)
+        text += (n == 87 ? "\f" : "") + QByteArray("Label line ") + QByteArray::number(n) + "\r\n";
+    plat::PageSetup setup;
+    setup.fontSize = 9;
+    setup.lineSpacing = 84;
+
+    plat::TextDocument doc;
+    ASSERT_TRUE(doc.load(text, plat::DocFormat::Text));
+    useReportSetup(doc, setup);
+    const QList<QStringList> pages = pageLines(doc);
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_EQ(pages[0].size(), 86);
+    EXPECT_EQ(pages[1].size(), 5);
+    doc.selectAll();
+    EXPECT_EQ(doc.lineSpacing(), 84);
+    EXPECT_EQ(plat::PagedReport::fromText(text, setup).pageCount(), 2);
+    const QString pdf = path("Labels.pdf");
+    QString error;
+    ASSERT_TRUE(doc.saveFile(pdf, plat::DocFormat::Pdf, &error)) << error.toStdString();
+    EXPECT_EQ(tnxtest::pdfPageCount(pdf), 2);
+
+    // Rich text keeps the percent, and the document read back lies on the same pages.
+    const QByteArray rtf = doc.save(plat::DocFormat::Rtf);
+    EXPECT_TRUE(rtf.contains("\\sl202\\slmult1"));
+    plat::TextDocument back;
+    ASSERT_TRUE(back.load(rtf, plat::DocFormat::Rtf));
+    EXPECT_EQ(pageLines(back), pages);
+    EXPECT_EQ(back.save(plat::DocFormat::Rtf), rtf);
+
+    // The height follows the paragraphs' fonts: a larger size spreads the lines, the percent stays,
+    // and one undo takes both back.
+    back.selectAll();
+    back.setFontSize(18);
+    EXPECT_EQ(back.lineSpacing(), 84);
+    EXPECT_GT(back.pageCount(), 2);
+    back.undo();
+    EXPECT_EQ(pageLines(back), pages);
+}
+
 TEST_F(TextDocumentTest, CaretIsPageLineAndColumnOfTheLaidOutLines)
 {
     plat::TextDocument doc;

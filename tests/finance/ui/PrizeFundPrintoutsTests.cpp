@@ -10,6 +10,7 @@
 #include "platform/Files.h"
 #include "platform/Fonts.h"
 #include "reports/ui/ShowReport.h"
+#include "editor/ui/frmPrintPreview.h"
 #include "editor/ui/frmTenvoraNxEditor.h"
 #include "support/FileBytes.h"
 #include "support/Golden.h"
@@ -26,6 +27,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -203,8 +205,18 @@ TEST_F(PrizeFundPrintouts, AveryLabelsOfThirtyOneRowsStartASecondSheet)
         EXPECT_EQ(ReportName, QStringLiteral("Label5160"));
         // The scratch file is there until the sheet has been shown.
         EXPECT_TRUE(plat::fileExists(folder.path(), QStringLiteral("Label.$$$")));
-        static_cast<frmTenvoraNxEditor&>(d).mnuFileSaveAs_Click();
+        auto& editor = static_cast<frmTenvoraNxEditor&>(d);
+        // The editor's view and its preview count the two pages the PDF holds.
+        EXPECT_EQ(editor.lblPage->text(), QStringLiteral("Page 1 of 2"));
+        frmPrintPreview preview;
+        preview.ShowPreview(*editor.TXTextControl1);
+        editor.mnuFileSaveAs_Click();
         d.accept();
+    });
+    modal.expect("frmPrintPreview", [&](QDialog& d) {
+        auto& preview = static_cast<frmPrintPreview&>(d);
+        EXPECT_EQ(preview.pageCount(), 2);
+        preview.btnClose->click();
     });
     modal.expect("CommonDialog1", [&](QDialog& d) {
         static_cast<QFileDialog&>(d).selectFile(pdf);
@@ -217,11 +229,10 @@ TEST_F(PrizeFundPrintouts, AveryLabelsOfThirtyOneRowsStartASecondSheet)
     ASSERT_EQ(lines.size(), 10 * 5 + 9 * 4 + 5 + 1);
     EXPECT_TRUE(lines[86].startsWith("\f "));
     EXPECT_EQ(sheet.count('\f'), 1);
-    // The editor starts a page there: its last page is label 31's group (words compared: the PDF
-    // reader spaces 9-point text its own way). The editor's own layout still keeps room for a
-    // full-height line at a page's foot, so the 86 lines of the first sheet take two pages there.
+    // The editor starts a page there and the 86 lines of the first sheet fill one page: two pages,
+    // the last label 31's group (words compared: the PDF reader spaces 9-point text its own way).
     const QList<QStringList> pages = tnxtest::pdfPages(pdf);
-    ASSERT_GE(pages.size(), 2);
+    ASSERT_EQ(pages.size(), 2);
     QStringList last;
     for (const QString& line : pages.last())
         if (!line.trimmed().isEmpty())
