@@ -115,7 +115,9 @@ void threeWide(const std::vector<PrintedBowler>& list, plat::ReportLineWriter& o
         [](const PrintedBowler& p) -> QString { return p.Name; },
         [](const PrintedBowler& p) -> QString { return p.Address1; },
         [](const PrintedBowler& p) -> QString { return p.Address2; },
-        [](const PrintedBowler& p) -> QString { return p.City + QStringLiteral("  ") + p.State + QStringLiteral("  ") + p.Zip; },
+        [](const PrintedBowler& p) -> QString {
+            return p.City + QStringLiteral("  ") + p.State + QStringLiteral("  ") + p.Zip;
+        },
     };
     const size_t n = list.size();
     int rowOnPage = 0;
@@ -186,7 +188,16 @@ void bowlerRecords(const std::vector<PrintedBowler>& list, bool withSsn, plat::R
     if (withSsn)
         out.tab(5).text("SS Number");
     out.tab(46).text("Birthday").tab(69).text("Sex").endLine();
-    out.tab(1).text("No.").tab(5).text("Age").tab(26).text("Address").tab(46).text("Sanct. Date").tab(59).text("ABC No");
+    out.tab(1)
+        .text("No.")
+        .tab(5)
+        .text("Age")
+        .tab(26)
+        .text("Address")
+        .tab(46)
+        .text("Sanct. Date")
+        .tab(59)
+        .text("ABC No");
     out.tab(69).text("WIBC No").endLine();
     out.text(QString(79, u'=')).endLine();
     int count = 0;
@@ -269,7 +280,8 @@ std::optional<int> LabelTopLinesAnswer(const QString& answer)
     return lines;
 }
 
-void WriteAddressPrintout(const plat::Grid& grid, const QList<int>& rows, int item, int lines, plat::ReportLineWriter& out)
+void WriteAddressPrintout(
+    const plat::Grid& grid, const QList<int>& rows, int item, int lines, plat::ReportLineWriter& out)
 {
     const std::vector<PrintedBowler> list = readList(grid, rows);
     switch (item) {

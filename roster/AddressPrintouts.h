@@ -47,7 +47,7 @@ std::optional<int> LabelTopLinesAnswer(const QString& answer);
 
 // The printout of `item` over the list positions `rows` of `grid` into `out`; `topLines` (the
 // label sheets only) is the answer to the top-lines question. The bowler records are read once.
-void WriteAddressPrintout(const plat::Grid& grid, const QList<int>& rows, int item, int topLines,
-                          plat::ReportLineWriter& out);
+void WriteAddressPrintout(
+    const plat::Grid& grid, const QList<int>& rows, int item, int topLines, plat::ReportLineWriter& out);
 
 } // namespace roster

@@ -82,9 +82,10 @@ TEST_F(AddressPrintouts, ASingleLabelTakesSixLinesWithOrWithoutASecondAddressLin
     grid.setTextMatrix(2, 8, QStringLiteral("Apt 4"));
     grid.setTextMatrix(2, kCityCol, QString(QChar(0)) + QStringLiteral("junk"));
     grid.setTextMatrix(3, kAddrRecCol, QString()); // a visible blank slot: no label
-    grid.setRowHeight(4, 0);                        // hidden
-    EXPECT_EQ(print(kSingleLabels), QByteArray("John Q Smith\r\n12 Main St\r\nTroy NY 12180\r\n\r\n\r\n\r\n"
-                                               "First2 Last2\r\n2 Main St\r\nApt 4\r\n  NY 12180\r\n\r\n\r\n"));
+    grid.setRowHeight(4, 0); // hidden
+    EXPECT_EQ(print(kSingleLabels),
+        QByteArray("John Q Smith\r\n12 Main St\r\nTroy NY 12180\r\n\r\n\r\n\r\n"
+                   "First2 Last2\r\n2 Main St\r\nApt 4\r\n  NY 12180\r\n\r\n\r\n"));
 }
 
 TEST_F(AddressPrintouts, ThreeWideSheetsEndWithTheLastBowlerAndTurnThePageEveryTenRows)
@@ -106,7 +107,8 @@ TEST_F(AddressPrintouts, ThreeWideSheetsEndWithTheLastBowlerAndTurnThePageEveryT
     bowlers(33);
     const QByteArray two = print(kLabels5160, 0);
     EXPECT_EQ(two.count('\f'), 1);
-    EXPECT_TRUE(two.contains("\r\n\r\n\fFirst31 Last31                 First32 Last32                  First33 Last33\r\n"));
+    EXPECT_TRUE(
+        two.contains("\r\n\r\n\fFirst31 Last31                 First32 Last32                  First33 Last33\r\n"));
     EXPECT_EQ(two.left(two.indexOf('\f')).count("\r\n"), 1 + 10 * 6);
     bowlers(30);
     EXPECT_EQ(print(kLabels5160, 0).count('\f'), 0);
@@ -121,7 +123,7 @@ TEST_F(AddressPrintouts, TwoWideSheetsEndTheirRowsAndTurnThePageEverySeventhRow)
     struct Case {
         int item;
         QByteArray rowEnd; // after rows 1-6 and 8-10
-        QByteArray tail;   // after row 11
+        QByteArray tail; // after row 11
     };
     const Case cases[] = {
         {kLabels5159, "", "\r\n\r\n\r\n"},
@@ -134,7 +136,8 @@ TEST_F(AddressPrintouts, TwoWideSheetsEndTheirRowsAndTurnThePageEverySeventhRow)
         ASSERT_TRUE(text.startsWith("\r\n\r\n    First1 Last1                            First2 Last2\r\n"
                                     "    1 Main St                               2 Main St\r\n"
                                     "                                            \r\n"
-                                    "    Troy NY 12180                           Troy NY 12180\r\n" + c.rowEnd + "    First3 Last3"))
+                                    "    Troy NY 12180                           Troy NY 12180\r\n"
+            + c.rowEnd + "    First3 Last3"))
             << text.constData();
         EXPECT_EQ(text.count('\f'), 1);
         // The 7th row holds the 13th and 14th visible bowlers (row 5 is hidden).
@@ -162,19 +165,20 @@ TEST_F(AddressPrintouts, BowlerRecordsStandInTheirColumns)
                               "  1 John Q Smith         12 Main St Apt 4                         518-555-1234\r\n";
     const QByteArray tail = "    0                    12180               09/01/2026             77-88     \r\n\r\n";
     EXPECT_EQ(print(kRecordsWithoutSsn),
-              "    Name                                                            Phone\r\n"
-              "                                             Birthday               Sex\r\n"
-                  + common + "                         Troy NY             04/05/1990   123-4567        Male\r\n" + tail);
+        "    Name                                                            Phone\r\n"
+        "                                             Birthday               Sex\r\n"
+            + common + "                         Troy NY             04/05/1990   123-4567        Male\r\n" + tail);
     EXPECT_EQ(print(kRecordsWithSsn),
-              "    Name                                                            Phone\r\n"
-              "    SS Number                                Birthday               Sex\r\n"
-                  + common + "    123-45-6789          Troy NY             04/05/1990   123-4567        Male\r\n" + tail);
+        "    Name                                                            Phone\r\n"
+        "    SS Number                                Birthday               Sex\r\n"
+            + common + "    123-45-6789          Troy NY             04/05/1990   123-4567        Male\r\n" + tail);
 
     // A junior's sex text starts left of the end of the association number: a line of its own.
     johnSmith(4, 12);
     const QByteArray junior = print(kRecordsWithoutSsn);
-    EXPECT_TRUE(junior.contains("04/05/1990   123-4567   \r\n                                                                 Junior Female\r\n"
-                                "    12                   12180"))
+    EXPECT_TRUE(junior.contains(
+        "04/05/1990   123-4567   \r\n                                                                 Junior Female\r\n"
+        "    12                   12180"))
         << junior.constData();
 }
 
@@ -189,10 +193,10 @@ TEST_F(AddressPrintouts, ThePhoneListTakesNamedRowsWithAStoredName)
     grid.setTextMatrix(1, kEMailCol, QStringLiteral("john.smith@an-example-of-a-long.address"));
     grid.setTextMatrix(2, kAddrNameCol, QStringLiteral(" ")); // no display name
     EXPECT_EQ(print(kNamesAndPhones),
-              "       Name                  Home Phone   Cell Phone   Work Phone Ext     Email Address\r\n"
-                  + QByteArray(95, '=')
-                  + "\r\n1  John Q Smith            518-555-1234 518-555-0001 518-555-0002 12   john.smith@an-example-of-\r\n"
-                    "3  First3 Last3                                                        \r\n");
+        "       Name                  Home Phone   Cell Phone   Work Phone Ext     Email Address\r\n"
+            + QByteArray(95, '=')
+            + "\r\n1  John Q Smith            518-555-1234 518-555-0001 518-555-0002 12   john.smith@an-example-of-\r\n"
+              "3  First3 Last3                                                        \r\n");
 }
 
 TEST_F(AddressPrintouts, TheRowListFollowsTheGridOrderAndTheKindsTheirTable)
@@ -203,9 +207,8 @@ TEST_F(AddressPrintouts, TheRowListFollowsTheGridOrderAndTheKindsTheirTable)
     grid.Sort(kAddrNameCol, kAddrNameCol, plat::GridSort::TextDescending);
     EXPECT_EQ(grid.TextMatrix(1, kAddrRecCol), "4");
     EXPECT_TRUE(print(kSingleLabels).startsWith("First4 Last4\r\n"));
-    const std::pair<int, const char*> kinds[] = {{34, "SingleLabel"}, {12, "Label5160"}, {32, "Label5159"}, {33, "Label5162"},
-                                                 {33, "Label5162"},   {34, "PrintRecords"}, {34, "PrintRecords"},
-                                                 {34, "PrintRecords"}};
+    const std::pair<int, const char*> kinds[] = {{34, "SingleLabel"}, {12, "Label5160"}, {32, "Label5159"},
+        {33, "Label5162"}, {33, "Label5162"}, {34, "PrintRecords"}, {34, "PrintRecords"}, {34, "PrintRecords"}};
     for (int item = 1; item <= 8; ++item) {
         EXPECT_EQ(AddressPrintoutOf(item).PrintoutNo, kinds[item - 1].first) << item;
         EXPECT_EQ(AddressPrintoutOf(item).ReportName, kinds[item - 1].second) << item;
@@ -219,8 +222,17 @@ TEST_F(AddressPrintouts, TheRowListFollowsTheGridOrderAndTheKindsTheirTable)
 TEST(LabelTopLines, AnswersAreWholeNumbersFromZeroToTen)
 {
     const std::pair<const char*, std::optional<int>> answers[] = {
-        {"0", 0}, {"10", 10}, {" 3 ", 3}, {"+4", 4}, {"2.5", std::nullopt}, {"3.", std::nullopt}, {"11", std::nullopt},
-        {"-1", std::nullopt}, {"abc", std::nullopt}, {"  ", std::nullopt}, {"99999999999", std::nullopt},
+        {"0", 0},
+        {"10", 10},
+        {" 3 ", 3},
+        {"+4", 4},
+        {"2.5", std::nullopt},
+        {"3.", std::nullopt},
+        {"11", std::nullopt},
+        {"-1", std::nullopt},
+        {"abc", std::nullopt},
+        {"  ", std::nullopt},
+        {"99999999999", std::nullopt},
     };
     for (const auto& [answer, lines] : answers)
         EXPECT_EQ(LabelTopLinesAnswer(QString::fromLatin1(answer)), lines) << answer;
