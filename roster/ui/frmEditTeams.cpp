@@ -5,6 +5,7 @@
 #include "core/Constants.h"
 #include "core/Dates.h"
 #include "core/FileMessages.h"
+#include "core/Requests.h"
 #include "core/State.h"
 #include "core/UiServices.h"
 #include "core/WeekFile.h"
@@ -16,6 +17,8 @@
 #include "platform/OldRuntime.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/Modal.h"
+#include "reports/ReportBuffer.h"
+#include "roster/AddressPrintouts.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -34,6 +37,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -100,6 +104,21 @@ frmEditTeams::frmEditTeams(QWidget* parent)
     connect(exitItem, &QAction::triggered, this, [this] { mnuFiles_Click(); });
     mnuMainPrint = menuBar->addMenu(QStringLiteral("&Print"));
     mnuMainPrint->setObjectName(QStringLiteral("mnuMainPrint"));
+    const char* prints[] = {"",
+                            "Print Single Labels",
+                            "Three Wide Avery 5160",
+                            "Two Wide Avery 5159",
+                            "Two Wide Avery 5161/66",
+                            "Two Wide Avery 5162",
+                            "Print Records with SS#",
+                            "Print Records without SS#",
+                            "&Names and Phone Numbers"};
+    for (int i = 1; i <= 8; ++i) {
+        QAction* print = mnuMainPrint->addAction(QString::fromUtf8(prints[i]));
+        print->setObjectName(QStringLiteral("mnuPrint(%1)").arg(i));
+        connect(print, &QAction::triggered, this, [this, i] { mnuPrint_Click(i); });
+        mnuPrint[static_cast<size_t>(i)] = print;
+    }
     mnuOptionsMain = menuBar->addMenu(QStringLiteral("&Options"));
     mnuOptionsMain->setObjectName(QStringLiteral("mnuOptionsMain"));
     const char* options[] = {"", "&Use USA formats for City State and Phone Numbers", "Use &Euro formats (dd-mm-yyyy) for dates",
@@ -513,7 +532,12 @@ void frmEditTeams::Toolbar1_ButtonClick(int button)
         ShowFileSaved();
         HideProgress();
         break;
-    case 4: mnuMainPrint->popup(QCursor::pos()); break;
+    case 4: {
+        // Under the button, where a user who reached it by keyboard looks.
+        const QWidget* button = Toolbar1->widgetForAction(Buttons[4]);
+        mnuMainPrint->popup(button ? button->mapToGlobal(QPoint(0, button->height())) : QCursor::pos());
+        break;
+    }
     case 5: {
         FindRoutine();
         ScrollDown();
@@ -601,6 +625,63 @@ void frmEditTeams::mnuOptions_Click(int index)
     LeagueConst.EuroDates = mnuOptions[2]->isChecked() ? 1 : 0;
     LeagueConst.AutoProperCase = mnuOptions[3]->isChecked() ? 1 : 0;
     SaveConstants();
+}
+
+void frmEditTeams::mnuPrint_Click(int item)
+{
+    hideAddressEditors();
+    // Every printout shows the formal names; the league's setting comes back however it ends.
+    const int16_t nicknames = LeagueConst.UseNicknames;
+    const auto restoreNicknames = qScopeGuard([nicknames] { LeagueConst.UseNicknames = nicknames; });
+    LeagueConst.UseNicknames = 0;
+    SSTab1->setCurrentIndex(2);
+    ReportIsText = 0;
+    PrintLabels(item);
+    CloseReportFiles();
+    if (RetCode == 27) {
+        RetCode = 0;
+        return;
+    }
+    ReportIsText = -1;
+    ShowReport();
+}
+
+void frmEditTeams::PrintLabels(int item)
+{
+    RetCode = 0;
+    const QList<int> rows = AddressPrintRows(Grid3);
+    int topLines = 0;
+    if (int16_t* stored = LabelTopLinesSetting(item)) {
+        for (;;) {
+            const QString answer = plat::InputBox(
+                QStringLiteral("To adjust for the many printers, we can set the number of blank lines to print at the top of the "
+                               "label, from 0 to 10"),
+                QStringLiteral("Number of from top of label (0 - 10)"), QString::number(*stored));
+            if (answer.isEmpty()) {
+                RetCode = 27;
+                return;
+            }
+            if (const std::optional<int> lines = LabelTopLinesAnswer(answer)) {
+                topLines = *lines;
+                // Kept for the next sheet; written with the configuration the next time it is saved.
+                *stored = static_cast<int16_t>(topLines);
+                break;
+            }
+            BeepUser();
+            plat::MsgBox(QStringLiteral("Must be between 0  and 10  no decimals"), plat::MB_OK);
+        }
+    }
+    if (item == kNamesAndPhones)
+        plat::MsgBox(QStringLiteral("You may click on any column and sort it ascending or decending before printing"), plat::MB_OK);
+    OpenScreenTxt();
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restoreCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+    ReportIsText = -1;
+    WriteAddressPrintout(Grid3, rows, item, topLines, ScreenTxt());
+    const AddressPrintoutKind kind = AddressPrintoutOf(item);
+    ReportName = kind.ReportName;
+    PrintoutNo = kind.PrintoutNo;
+    CloseReportFiles();
 }
 
 bool frmEditTeams::askUnsaved()

@@ -53,6 +53,11 @@ public:
     void mnuFiles_Click(); // "E&xit": no write-back, no question
     void mainTips_Click(int index);
     void mnuOptions_Click(int index);
+    // Print items 1-8: the printout of the shown address rows in the report viewer, formal names.
+    void mnuPrint_Click(int item);
+    // Writes the printout of `item` into "Screen.Txt" and sets ReportName and PrintoutNo; RetCode
+    // 27 when the top-lines question of a label sheet was cancelled.
+    void PrintLabels(int item);
 
     // Writes the grids back into the week tables and the master records; the window stays.
     void ExitEditTeams();
@@ -156,6 +161,7 @@ public:
     QMenu* mnuOptionsMain = nullptr;
     QMenu* mainTips = nullptr;
     std::array<QAction*, 5> mnuOptions {}; // 1..4 used
+    std::array<QAction*, 9> mnuPrint {};   // 1..8 used
     QToolBar* Toolbar1 = nullptr;
     std::array<QAction*, 10> Buttons {}; // 1..9
     QFrame* Frame1 = nullptr;

@@ -3,13 +3,19 @@
 // week file and "TeamRec.Tqk" both hold the edits. The same road on the bowler tab: a game and the
 // "Team Captain" toggle reach the week file and "BowlrRec.Tqk".
 #include "support/LeagueBuilder.h"
+#include "support/FileBytes.h"
 #include "support/MessageScript.h"
+#include "support/PdfTools.h"
 #include "support/QtPrint.h"
 #include "support/TempLeagueFolder.h"
+#include "support/ui/ModalScript.h"
 
+#include "core/MasterRecords.h"
 #include "core/State.h"
 #include "core/WeekFile.h"
 #include "core/ui/frmTenvoraNx.h"
+#include "editor/ui/frmTenvoraNxEditor.h"
+#include "platform/Files.h"
 #include "platform/RecordFile.h"
 #include "platform/ui/GridView.h"
 #include "roster/ui/frmEditTeams.h"
@@ -22,6 +28,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QMenu>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -210,5 +218,113 @@ TEST(TeamEditorRoad, TeamAndBowlerPageEditsReachTheWeekFile)
                 EXPECT_FLOAT_EQ(BowlerWeek[pos][team][3], 211);
             }
     EXPECT_TRUE(found);
+    UnloadMainForm();
+}
+
+// The three-wide label sheet from the main window: Utilities > "&Name and Address Database",
+// Print > "Three Wide Avery 5160", no top lines. The document editor shows "Screen.Txt" as written
+// here by hand, and its PDF holds the first ten label rows on one page and the eleventh on the next.
+TEST(TeamEditorRoad, ThreeWideLabelsFromThePrintMenuReachTheDocumentEditorAndItsPdf)
+{
+    tnxtest::TempLeagueFolder folder;
+    tnxtest::MessageScript messages;
+    tnxtest::ModalScript modal;
+    tnxtest::LeagueBuilder()
+        .teams(11)
+        .positions(3)
+        .subs(0)
+        .weeks(1)
+        .configure([](ConstantRec& c) {
+            c.AskEditor = 0;
+            c.EditorChoice = QStringLiteral("RICHEDIT").leftJustified(60);
+        })
+        .build();
+    {
+        MasterRecordsInMemory records;
+        for (int recNo = 1; recNo <= 33; ++recNo) {
+            RecNo = static_cast<int16_t>(recNo);
+            ASSERT_TRUE(GetBowlerRec());
+            BowlerRecBuf.Address1 = QStringLiteral("%1 Elm St").arg(recNo);
+            BowlerRecBuf.City = QStringLiteral("Troy");
+            BowlerRecBuf.State = QStringLiteral("NY");
+            BowlerRecBuf.Zip = QStringLiteral("12180");
+            ASSERT_TRUE(PutBowlerRec());
+        }
+        ASSERT_TRUE(records.commit());
+    }
+    frmTenvoraNx* window = &LoadMainForm();
+    window->show();
+    window->mnuUtil[5]->trigger();
+    frmEditTeams* editor = EditTeamsIfLoaded();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([editor] { return QGuiApplication::focusWindow() == editor->windowHandle(); }));
+    ASSERT_EQ(editor->SSTab1->currentIndex(), 2);
+    ASSERT_TRUE(editor->mnuMainPrint->isEnabled());
+    ASSERT_EQ(editor->mnuPrint[2]->text(), "Three Wide Avery 5160");
+
+    // The sheet by hand: one empty line for the answer 0, then three labels a row at columns 1,
+    // 32 and 64, two empty lines after each row, and a page break before the eleventh row.
+    QStringList names, streets;
+    for (int row = 1; row < editor->Grid3.Rows(); ++row) {
+        names << editor->Grid3.TextMatrix(row, 1);
+        streets << editor->Grid3.TextMatrix(row, 0) + QStringLiteral(" Elm St");
+    }
+    ASSERT_EQ(names.size(), 33);
+    const auto labelRow = [](const QString& a, const QString& b, const QString& c) {
+        return (a + u' ').leftJustified(31) + (b + u' ').leftJustified(32) + c + QStringLiteral("\r\n");
+    };
+    const QString city = QStringLiteral("Troy  NY  12180");
+    QString expected = QStringLiteral("\r\n");
+    for (int r = 0; r < 11; ++r) {
+        const int i = 3 * r;
+        if (r == 10)
+            expected += u'\f';
+        expected += labelRow(names[i], names[i + 1], names[i + 2]) + labelRow(streets[i], streets[i + 1], streets[i + 2])
+                    + labelRow({}, {}, {}) + labelRow(city, city, city) + QStringLiteral("\r\n\r\n");
+    }
+
+    const QString pdf = folder.filePath(QStringLiteral("labels.pdf"));
+    QString title, shown;
+    modal.expect("frmTenvoraNxEditor", [&](QDialog& d) {
+        auto& viewer = static_cast<frmTenvoraNxEditor&>(d);
+        EXPECT_EQ(ReportName, "Label5160");
+        EXPECT_EQ(PrintoutNo, 12);
+        title = viewer.windowTitle();
+        shown = viewer.editor().document().text();
+        viewer.mnuFileSaveAs_Click();
+        d.accept();
+    });
+    modal.expect("CommonDialog1", [&](QDialog& d) {
+        static_cast<QFileDialog&>(d).selectFile(pdf);
+        d.accept();
+    });
+    messages.type(QStringLiteral("0"));
+    editor->mnuPrint[2]->trigger();
+    EXPECT_EQ(modal.pending(), 0);
+    EXPECT_EQ(messages.prompts(), QStringList());
+    EXPECT_EQ(QString::fromLatin1(fileBytes(plat::findFile(folder.path(), QStringLiteral("Screen.Txt")))), expected);
+    EXPECT_EQ(title, "SCREEN.TXT");
+    // The editor's paragraphs: the file's last line end closes its last line.
+    EXPECT_EQ(shown, QString(expected).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).chopped(1));
+
+    // Words compared: the PDF reader spaces 9-point text its own way.
+    const QList<QStringList> pages = tnxtest::pdfPages(pdf);
+    ASSERT_EQ(pages.size(), 2);
+    const auto words = [](const QStringList& lines) {
+        QStringList kept;
+        for (const QString& line : lines)
+            if (!line.trimmed().isEmpty())
+                kept << line.simplified();
+        return kept;
+    };
+    const QStringList first = words(pages[0]);
+    const QStringList second = words(pages[1]);
+    ASSERT_EQ(first.size(), 30);
+    EXPECT_EQ(first.first(), QStringList({names[0], names[1], names[2]}).join(u' ').simplified());
+    EXPECT_EQ(first.last(), QStringList(3, city).join(u' ').simplified()) << "the tenth row's last line";
+    ASSERT_EQ(second.size(), 3);
+    EXPECT_EQ(second.first(), QStringList({names[30], names[31], names[32]}).join(u' ').simplified());
+    EXPECT_EQ(second[1], QStringList({streets[30], streets[31], streets[32]}).join(u' ').simplified());
+    EXPECT_EQ(EditTeamsIfLoaded(), editor);
     UnloadMainForm();
 }

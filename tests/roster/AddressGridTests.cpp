@@ -308,3 +308,22 @@ TEST_F(AddressGrid, ExportAppendsTheShownNamedRowsEachTime)
 }
 
 } // namespace
+
+namespace {
+
+// The export's lines are Windows-1252 text, as every other text file of the league.
+TEST_F(AddressGrid, ExportLinesAreWindows1252)
+{
+    grid.setSize(2, 27);
+    grid.setFixedRows(1);
+    grid.setTextMatrix(1, 0, "3");
+    grid.setTextMatrix(1, 1, QStringLiteral("Jos\u00e9 M\u00fcller \u20ac"));
+    const QString path = folder.filePath("NameAddress.txt");
+    QString error;
+    ASSERT_TRUE(AppendNameAddress(grid, path, &error)) << error.toStdString();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().startsWith("\"3\",\"Jos\xe9 M\xfcller \x80\",\"\","));
+}
+
+} // namespace

@@ -10,16 +10,21 @@
 #include "core/State.h"
 #include "core/WeekFile.h"
 #include "core/ui/frmTenvoraNx.h"
+#include "core/MasterRecords.h"
+#include "platform/Files.h"
 #include "platform/RecordFile.h"
 #include "platform/ui/GridView.h"
 #include "support/LeagueBuilder.h"
+#include "support/FileBytes.h"
 #include "support/MessageScript.h"
 #include "support/QtPrint.h"
+#include "support/RequestScript.h"
 #include "support/TempLeagueFolder.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QApplication>
@@ -673,6 +678,168 @@ TEST_F(AddressTab, EnterAtTheEndOfTheLastRowWritesBackAndTheExportAppends)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll().count("\"Ann Archer\""), 2);
     EXPECT_FALSE(form.mnuOptions[1]->isChecked());
+}
+
+// The Print menu and the export: what each printout and each export line takes, in the grid's order.
+class AddressPrints : public AddressTab {
+protected:
+    QByteArray screenTxt() const { return fileBytes(plat::findFile(folder.path(), QStringLiteral("Screen.Txt"))); }
+    QByteArray config() const { return fileBytes(plat::findFile(folder.path(), QStringLiteral("Constant.Tqk"))); }
+    static QByteArray int16(int value) { return QByteArray(1, char(value & 0xff)) + QByteArray(1, char((value >> 8) & 0xff)); }
+};
+
+TEST_F(AddressPrints, TheTopLinesQuestionAsksAgainUntilAnAnswerFitsAndCancelPrintsNothing)
+{
+    LeagueConst.LabelTopLines5160 = 5;
+    LeagueConst.EuroDates = 2; // set elsewhere to another value than 1: stored as ticked, 1
+    frmEditTeams& form = openAddresses();
+    tnxtest::RequestScript requests;
+    QByteArray sheet;
+    int16_t reportIsText = 0;
+    requests.answer("ShowReport", [&] {
+        sheet = screenTxt();
+        reportIsText = ReportIsText;
+    });
+    // The toolbar's "&Print..." pops the same menu up.
+    form.Buttons[4]->trigger();
+    EXPECT_TRUE(form.mnuMainPrint->isVisible());
+    form.mnuMainPrint->hide();
+
+    msgs.type("2.5").type("11").type("");
+    form.mnuPrint[2]->trigger();
+    EXPECT_EQ(msgs.beeps(), 2);
+    EXPECT_EQ(msgs.prompts(), QStringList(2, QStringLiteral("Must be between 0  and 10  no decimals")));
+    ASSERT_EQ(msgs.inputs().size(), 3u);
+    EXPECT_EQ(msgs.inputs()[0].prompt,
+              "To adjust for the many printers, we can set the number of blank lines to print at the top of the label, from 0 to 10");
+    EXPECT_EQ(msgs.inputs()[0].title, "Number of from top of label (0 - 10)");
+    EXPECT_EQ(msgs.inputs()[0].defaultText, "5");
+    EXPECT_EQ(requests.shown(), QStringList());
+    EXPECT_EQ(LeagueConst.LabelTopLines5160, 5);
+    EXPECT_EQ(RetCode, 0);
+
+    msgs.type("3");
+    form.mnuPrint[2]->trigger();
+    EXPECT_EQ(requests.shown(), QStringList {"ShowReport"});
+    EXPECT_EQ(ReportName, "Label5160");
+    EXPECT_EQ(PrintoutNo, 12);
+    EXPECT_EQ(reportIsText, -1);
+    EXPECT_TRUE(sheet.startsWith("\r\n\r\n\r\n\r\nAnn Archer ")) << sheet.constData();
+    EXPECT_EQ(LeagueConst.LabelTopLines5160, 3);
+    // The number is kept in memory and goes with the next write of the configuration, as any
+    // Options click makes one, the three settings stored as 1 or 0.
+    form.mnuOptions[3]->trigger();
+    const QByteArray bytes = config();
+    EXPECT_EQ(bytes.mid(508, 2), int16(3));
+    EXPECT_EQ(bytes.mid(1056, 2), int16(1)); // USA format
+    EXPECT_EQ(bytes.mid(266, 2), int16(1));  // European dates
+    EXPECT_EQ(bytes.mid(1022, 2), int16(0)); // automatic capitals, just turned off
+}
+
+TEST_F(AddressPrints, PrintoutsShowFormalNamesAndTheNicknameOptionComesBackEvenAfterAFailure)
+{
+    RecNo = 1;
+    GetBowlerRec();
+    BowlerRecBuf.NickName = QStringLiteral("Annie");
+    ASSERT_TRUE(PutBowlerRec());
+    LeagueConst.UseNicknames = 1;
+    frmEditTeams& form = openAddresses();
+    tnxtest::RequestScript requests;
+    QByteArray sheet;
+    int16_t during = -1;
+    requests.answer("ShowReport", [&] {
+        during = LeagueConst.UseNicknames;
+        sheet = screenTxt();
+    });
+    form.mnuPrint[1]->trigger();
+    EXPECT_EQ(during, 0);
+    EXPECT_TRUE(sheet.startsWith("Ann Archer\r\n")) << sheet.constData();
+    EXPECT_EQ(LeagueConst.UseNicknames, 1);
+    EXPECT_EQ(ReportName, "SingleLabel");
+    EXPECT_EQ(PrintoutNo, 34);
+
+    // "Screen.Txt" cannot be written: told by name, nothing shown, the option back all the same.
+    ASSERT_TRUE(QFile::remove(plat::findFile(folder.path(), QStringLiteral("Screen.Txt"))));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Screen.Txt")));
+    form.mnuPrint[7]->trigger();
+    EXPECT_EQ(requests.shown().size(), 1);
+    EXPECT_TRUE(msgs.lastPrompt().startsWith("Screen.Txt")) << msgs.lastPrompt().toStdString();
+    EXPECT_EQ(LeagueConst.UseNicknames, 1);
+    EXPECT_EQ(RetCode, 0);
+}
+
+TEST_F(AddressPrints, AfterASortOnTheCityEveryPrintoutAndTheExportFollowThatOrder)
+{
+    frmEditTeams& form = openAddresses();
+    at3(form, 1, 9);
+    form.Toolbar1_ButtonClick(8); // "&D_Sorts"
+    ASSERT_EQ(cell3(form, 1, 9), "Troy");
+    ASSERT_EQ(cell3(form, 2, 9), "Springfield");
+    ASSERT_EQ(cell3(form, 3, 9), "Spring Lake");
+    const QString names[] = {cell3(form, 1, 1), cell3(form, 2, 1), cell3(form, 3, 1)};
+    tnxtest::RequestScript requests;
+    QList<QByteArray> outputs;
+    requests.answer("ShowReport", [&] { outputs << screenTxt(); });
+    for (int item = 1; item <= 8; ++item) {
+        if (item >= 2 && item <= 5)
+            msgs.type("0");
+        form.mnuPrint[static_cast<size_t>(item)]->trigger();
+    }
+    EXPECT_EQ(msgs.prompts().filter("You may click on any column and sort it ascending or decending before printing").size(), 1);
+    form.mnuOptions[4]->trigger();
+    outputs << fileBytes(folder.filePath("NameAddress.txt"));
+    ASSERT_EQ(outputs.size(), 9);
+    for (qsizetype i = 0; i < outputs.size(); ++i) {
+        const qsizetype first = outputs[i].indexOf(names[0].toLatin1());
+        const qsizetype second = outputs[i].indexOf(names[1].toLatin1());
+        const qsizetype third = outputs[i].indexOf(names[2].toLatin1());
+        EXPECT_TRUE(first >= 0 && first < second && second < third) << i << "\n" << outputs[i].constData();
+    }
+}
+
+TEST_F(AddressPrints, TheExportLeavesOutHiddenAndBlankRowsAndAFailedOneStillStoresTheSettings)
+{
+    BowlerWeek[3][2] = WeekRow {}; // an empty slot
+    RecNo = 5;                     // a record whose name is blank
+    GetBowlerRec();
+    BowlerRecBuf.FirstName = BowlerRecBuf.LastName = BowlerRecBuf.MidInit = BowlerRecBuf.Suffix = QString();
+    ASSERT_TRUE(PutBowlerRec());
+    frmEditTeams& form = openAddresses();
+    form.Grid3.setTextMatrix(1, 5, QStringLiteral("\"Bud\""));
+    form.Check1->click(); // "Open up blank rows": the blank slot shows, but is never exported
+    int blankRows = 0;
+    for (int row = 1; row < form.Grid3.Rows(); ++row)
+        if (cell3(form, row, 1).trimmed().isEmpty()) {
+            ++blankRows;
+            EXPECT_GT(form.Grid3.RowHeight(row), 10);
+        }
+    ASSERT_EQ(blankRows, 2);
+    DataPath = QStringLiteral("/srv/bowling");
+    LeagueFolder = QStringLiteral("Bowl");
+    ASSERT_TRUE(QFile::remove(plat::findFile(folder.path(), QStringLiteral("Constant.Tqk"))));
+    form.mnuOptions[4]->trigger();
+    form.mnuOptions[4]->trigger();
+    EXPECT_EQ(msgs.prompts(), QStringList(2, QStringLiteral("NameAddress.txt was saved in a comma delimited format. \r\n\r\n"
+                                                            "/srv/bowling/Bowl\r\n\r\nThe order is the same as the heading ")));
+    EXPECT_FALSE(config().isEmpty()) << "the export writes the configuration too";
+    const QList<QByteArray> lines = fileBytes(folder.filePath("NameAddress.txt")).split('\n');
+    const int named = form.Grid3.Rows() - 1 - blankRows;
+    ASSERT_EQ(lines.size(), 2 * named + 1);
+    EXPECT_TRUE(lines[0].startsWith("\"1\",\"Ann Archer\",\"Ann\",\"\",\"Archer\",\"\"\"Bud\"\"\",")) << lines[0].constData();
+    EXPECT_EQ(lines[0], lines[named]);
+    for (const QByteArray& line : lines)
+        EXPECT_FALSE(line.startsWith("\"\",")) << line.constData();
+
+    // A file that cannot be written is told by name; the click's settings are written all the same.
+    ASSERT_TRUE(QFile::remove(folder.filePath("NameAddress.txt")));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("NameAddress.txt")));
+    ASSERT_TRUE(QFile::remove(plat::findFile(folder.path(), QStringLiteral("Constant.Tqk"))));
+    msgs.forgetShown();
+    form.mnuOptions[4]->trigger();
+    ASSERT_EQ(msgs.prompts().size(), 1);
+    EXPECT_TRUE(msgs.lastPrompt().contains("NameAddress.txt")) << msgs.lastPrompt().toStdString();
+    EXPECT_FALSE(msgs.lastPrompt().startsWith("NameAddress.txt was saved"));
+    EXPECT_FALSE(config().isEmpty());
 }
 
 } // namespace
