@@ -83,6 +83,7 @@ QString VersionText;
 int16_t PrintoutNo = 0;
 int16_t ForceOwnEditor = 0;
 int16_t MeasureUnit = 0;
+int16_t PrintSelectedOnly = 0;
 QString DefaultPrinter;
 QString PrinterName;
 QString ScoreSheetFontName = QStringLiteral("Arial");
@@ -237,6 +238,7 @@ void ResetSharedState()
     VersionText.clear();
     PrintoutNo = ForceOwnEditor = 0;
     MeasureUnit = 0;
+    PrintSelectedOnly = 0;
 
     AvgOption = 0;
     DateText.clear();

@@ -89,6 +89,7 @@ extern QString VersionText;
 extern int16_t PrintoutNo;       // the print settings record of the report to show (1..40)
 extern int16_t ForceOwnEditor;   // -1: the report opens in the program's own editor whatever the choice
 extern int16_t MeasureUnit;      // the page-setup dialog's unit: 1 inches, 2 centimetres (the editor and both viewers set 1)
+extern int16_t PrintSelectedOnly; // -1: the editor's "Printer Options" chose to print only the selection
 extern QString DefaultPrinter;   // device name of the printer that was current at start
 extern QString PrinterName;      // device name of the current printer (the Print menu makes DefaultPrinter current)
 // The printer font of the pre-printed score sheets A as the font dialog left it; its size and

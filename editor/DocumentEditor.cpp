@@ -1,6 +1,7 @@
 #include "editor/DocumentEditor.h"
 
 #include "core/State.h"
+#include "editor/EditorPrinting.h"
 #include "editor/PrintSettings.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
@@ -83,6 +84,7 @@ bool DocumentEditor::SetupEditor()
     SetEditorDefaults();
     LoadPrintSettingsAtStart(*this);
     collapseSelection();
+    InsertAllPageBreaks(*doc_, PrintIni);
     // The report as it opens, in its printout's settings, is where undoing stops.
     doc_->document().clearUndoRedoStacks();
     setTextVisible(true);
@@ -449,5 +451,22 @@ void DocumentEditor::setLandscapeMark(bool on)
 void DocumentEditor::markZoomItem(int item)
 {
     zoomItem_ = item;
+    changed();
+}
+
+bool DocumentEditor::KeepSelectionOnly()
+{
+    if (!doc_->hasSelection())
+        return false;
+    const QByteArray selection = doc_->selectionData();
+    if (!doc_->load(selection, plat::DocFormat::Own))
+        return false;
+    replaced();
+    return true;
+}
+
+void DocumentEditor::setColorMark(bool on)
+{
+    color_ = on;
     changed();
 }

@@ -131,6 +131,13 @@ public:
     bool skipSettingsSave() const override { return skip_; }
     void setEditorDefaults() override { SetEditorDefaults(); }
 
+    // ---- Printing (editor/EditorPrinting.h) ----
+    // The selection, in the document's own format, becomes the whole document (a selection is
+    // printed so). False, and the document as it was, when nothing is selected.
+    bool KeepSelectionOnly();
+    // The colour toggle's check mark.
+    void setColorMark(bool on);
+
 private:
     void changed();
     void replaced();

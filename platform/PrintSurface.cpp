@@ -72,6 +72,13 @@ QString noPrinterReason()
     return QStringLiteral("There is no printer.");
 }
 
+bool PrinterBackend::drawDocumentPage(const PagedReport&, int, QString* error)
+{
+    if (error)
+        *error = QStringLiteral("This printer cannot print documents.");
+    return false;
+}
+
 double lineHeightOf(const PrinterFont& font)
 {
     return QFontMetricsF(qFontOf(font)).lineSpacing();
@@ -312,6 +319,16 @@ bool RecordingPrinter::endJob(QString*)
 
 void RecordingPrinter::abortJob() {}
 
+bool RecordingPrinter::drawDocumentPage(const PagedReport& report, int page, QString*)
+{
+    const std::vector<RecordedPage> pages = report.record();
+    if (page < 0 || page >= static_cast<int>(pages.size()))
+        return true;
+    for (const DrawnText& t : pages[static_cast<size_t>(page)].texts)
+        jobs.back().pages.back().texts.push_back({t.at, t.text, PrinterFont()});
+    return true;
+}
+
 // ---- Paint devices ----
 
 struct DevicePrinter::Job {
@@ -422,6 +439,19 @@ bool DevicePrinter::endJob(QString* error)
     if (error)
         *error = reason.isEmpty() ? QStringLiteral("The report could not be printed.") : reason;
     return false;
+}
+
+bool DevicePrinter::drawDocumentPage(const PagedReport& report, int page, QString* error)
+{
+    if (!job_) {
+        if (error)
+            *error = QStringLiteral("The printer could not be started.");
+        return false;
+    }
+    const PageSetup& paper = report.setup();
+    report.drawPage(job_->painter, page, QRectF(0, 0, paper.paperWidth, paper.paperHeight));
+    job_->painter.setPen(Qt::black);
+    return true;
 }
 
 void DevicePrinter::abortJob()

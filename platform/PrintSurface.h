@@ -69,6 +69,9 @@ public:
     virtual bool endJob(QString* error) = 0;
     // Throws the open job away (nothing of it is printed where the backend can help it).
     virtual void abortJob() = 0;
+    // Page `page` (from 0) of a laid-out document, drawn whole onto the open page at the paper's
+    // corner (the document holds its margins). A backend that cannot draw documents refuses.
+    virtual bool drawDocumentPage(const PagedReport& report, int page, QString* error);
 };
 
 // The height of one printed line of this font, in twips.
@@ -188,6 +191,8 @@ public:
     bool fillBox(const QRectF& box, int penWidth, QString* error) override;
     bool endJob(QString* error) override;
     void abortJob() override;
+    // The page's lines as texts at their base lines.
+    bool drawDocumentPage(const PagedReport& report, int page, QString* error) override;
 
     std::vector<PrintedJob> jobs;
 };
@@ -205,6 +210,7 @@ public:
     bool fillBox(const QRectF& box, int penWidth, QString* error) override;
     bool endJob(QString* error) override;
     void abortJob() override;
+    bool drawDocumentPage(const PagedReport& report, int page, QString* error) override;
 
 protected:
     // The device of a new job, its paper set; null with the reason when there is none.

@@ -6,10 +6,17 @@
 #include "core/ui/MenuSupport.h"
 #include "core/ui/WindowServices.h"
 #include "core/ui/frmTenvoraNx.h"
+#include "editor/EditorPrinting.h"
 #include "editor/PrintSettings.h"
 #include "editor/StandingsUpload.h"
 #include "editor/ui/frmBowlpswrd.h"
+#include "editor/ui/frmMultipleCopies.h"
+#include "editor/ui/frmPageDlg.h"
+#include "editor/ui/frmPrintPreview.h"
 #include "platform/Messages.h"
+#include "platform/PrintSurface.h"
+#include "platform/ui/Printers.h"
+#include "setup/ui/frmConfigNx.h"
 #include "platform/Twips.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/TextControl.h"
@@ -17,6 +24,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -33,6 +41,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -173,6 +182,7 @@ frmTenvoraNxEditor::frmTenvoraNxEditor(QWidget* parent)
         TXRuler1->update();
     });
     connect(TXTextControl1->horizontalScrollBar(), &QScrollBar::valueChanged, TXRuler1, qOverload<>(&QWidget::update));
+    connectPrinting();
     resize(1000, 700);
 }
 
@@ -210,10 +220,10 @@ void frmTenvoraNxEditor::buildMenus()
     addItem(mnuFile, f, QStringLiteral("Sa&ve As..."), [this] { mnuFileSaveAs_Click(); });
     addItem(mnuFile, f, QStringLiteral("Save As Htm..."), [this] { mnuFileSaveAsHtm_Click(); });
     mnuFile->addSeparator();
-    addLater(mnuFile, f, QStringLiteral("Page Se&tup..."));
-    addLater(mnuFile, f, QStringLiteral("P&rint Preview"));
-    addLater(mnuFile, f, QStringLiteral("&Print..."));
-    addLater(mnuFile, f, QStringLiteral("&Print Setup"));
+    addItem(mnuFile, f, QStringLiteral("Page Se&tup..."), [this] { mnuFilePageSetup_Click(); });
+    addItem(mnuFile, f, QStringLiteral("P&rint Preview"), [this] { mnuFilePrintPreview_Click(); });
+    addItem(mnuFile, f, QStringLiteral("&Print..."), [this] { FilePrint(); });
+    addItem(mnuFile, f, QStringLiteral("&Print Setup"), [this] { PrintSetup(); });
     mnuFile->addSeparator();
     addItem(mnuFile, f, QStringLiteral("E&xit"), [this] { mnuFileExit_Click(); });
 
@@ -279,28 +289,39 @@ void frmTenvoraNxEditor::buildMenus()
 
     mnuAllPrintouts = MenuBar->addMenu(QStringLiteral("&All Printouts"));
     mnuAllPrintouts->setObjectName(QStringLiteral("mnuAllPrintouts"));
-    for (const char* caption :
-         {"&Standing Sheet", "Print &True Recap Sheet", "Classic &Recap Sheet", "&Alternate Standing Sheet",
-          "Sc&ore Sheets", "&Final Averages", "&Most Improved Bowler", "&Individual Recap Sheets", "&Handicap Sheets",
-          "A&verage Sheets", "S&chedule", "&Lane Efficiency Report", "&Team Captains", "Bowlers and &Nicknames",
-          "Readme F&ile"})
-        addLater(mnuAllPrintouts, QStringLiteral("All Printouts"), QString::fromLatin1(caption));
+    // The numbers of the main window's Print menu.
+    const std::pair<int, const char*> printouts[] = {
+        {1, "&Standing Sheet"},      {2, "Print &True Recap Sheet"},    {3, "Classic &Recap Sheet"},
+        {4, "&Alternate Standing Sheet"}, {5, "Sc&ore Sheets"},        {7, "&Final Averages"},
+        {8, "&Most Improved Bowler"}, {9, "&Individual Recap Sheets"}, {12, "&Handicap Sheets"},
+        {13, "A&verage Sheets"},      {14, "S&chedule"},               {15, "&Lane Efficiency Report"},
+        {17, "&Team Captains"},       {18, "Bowlers and &Nicknames"},  {19, "Readme F&ile"}};
+    for (const auto& [number, caption] : printouts)
+        addItem(mnuAllPrintouts, QStringLiteral("All Printouts"), QString::fromLatin1(caption),
+                [this, number = number] { mnuAllPrintouts_Click(number); });
 
     buildUploadMenus();
 
     mnuPageOptions = MenuBar->addMenu(QStringLiteral("&Printer/Page Options"));
     mnuPageOptions->setObjectName(QStringLiteral("mnuPageOptions"));
     const QString o = QStringLiteral("Printer/Page Options");
-    addLater(mnuPageOptions, o, QStringLiteral("Print Standings or Alt Standings in Color"))->setCheckable(true);
-    addLater(mnuPageOptions, o, QStringLiteral("&Insert Page Break At Cursor            CTRL+ENTER"));
-    addLater(mnuPageOptions, o, QStringLiteral("&Remove Forced Page Breaks"));
-    addLater(mnuPageOptions, o, QStringLiteral("Pause &Between Pages"))->setCheckable(true);
-    addLater(mnuPageOptions, o, QStringLiteral("&Page Setup"));
-    addLater(mnuPageOptions, o, QStringLiteral("&Use Legal Size Paper"))->setCheckable(true);
-    addLater(mnuPageOptions, o, QStringLiteral("&LandScape"))->setCheckable(true);
+    addItem(mnuPageOptions, o, QStringLiteral("Print Standings or Alt Standings in Color"), [this] {
+        mnuColorStandings_Click();
+    })->setCheckable(true);
+    addItem(mnuPageOptions, o, QStringLiteral("&Insert Page Break At Cursor            CTRL+ENTER"),
+            [this] { mnuInsertPageBreak_Click(); });
+    addItem(mnuPageOptions, o, QStringLiteral("&Remove Forced Page Breaks"), [this] { RemovePageBreaks(); });
+    addItem(mnuPageOptions, o, QStringLiteral("Pause &Between Pages"), [this] { mnuPauseBetweenPages_Click(); })
+        ->setCheckable(true);
+    addItem(mnuPageOptions, o, QStringLiteral("&Page Setup"), [this] { mnuPageSetup_Click(); });
+    addItem(mnuPageOptions, o, QStringLiteral("&Use Legal Size Paper"), [this] { mnuLegal_Click(); })
+        ->setCheckable(true);
+    addItem(mnuPageOptions, o, QStringLiteral("&LandScape"), [this] { mnuLandScape_Click(); })->setCheckable(true);
     mnuPageOptions->addSeparator();
-    addLater(mnuPageOptions, o, QStringLiteral("Set Page Settings to Defaults for This Page"));
-    addLater(mnuPageOptions, o, QStringLiteral("Set Page Settings to Defaults for All pages"));
+    addItem(mnuPageOptions, o, QStringLiteral("Set Page Settings to Defaults for This Page"),
+            [this] { mnuDefaultsThisPage_Click(); });
+    addItem(mnuPageOptions, o, QStringLiteral("Set Page Settings to Defaults for All pages"),
+            [this] { mnuDefaultsAllPages_Click(); });
 
     mnuFormat = MenuBar->addMenu(QStringLiteral("F&ormat"));
     mnuFormat->setObjectName(QStringLiteral("mnuFormat"));
@@ -528,6 +549,10 @@ void frmTenvoraNxEditor::mnuFileExit_Click()
 
 void frmTenvoraNxEditor::Toolbar1_ButtonClick(const QString& key)
 {
+    if (key == u"Print" || key == u"PrintPreview") {
+        key == u"Print" ? FilePrint() : mnuFilePrintPreview_Click();
+        return;
+    }
     plat::TextDocument& doc = editor_.document();
     if (key == u"Exit") {
         mnuFileExit_Click();
@@ -879,4 +904,185 @@ void frmTenvoraNxEditor::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
     if (open && finished_)
         RemoveGif();
+}
+
+// ---- Printing, page breaks and page options ----
+
+void frmTenvoraNxEditor::connectPrinting()
+{
+    // Ctrl+Enter: the control puts the break in itself; its line is remembered while the key goes
+    // down, before the break takes effect.
+    connect(TXTextControl1, &plat::TextControl::keyDown, this, [this](QKeyEvent* key, bool* handled) {
+        if (!*handled && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            key->modifiers() == Qt::ControlModifier)
+            RecordBreakAtCaret(editor_);
+    });
+}
+
+void frmTenvoraNxEditor::showPrinted()
+{
+    if (finished_)
+        return;
+    TXTextControl1->documentReplaced();
+    showState();
+    EnableToolbarButtons();
+}
+
+void frmTenvoraNxEditor::FilePrint()
+{
+    const PageGeometry before = editor_.page();
+    RetCode = 0;
+    {
+        frmMultipleCopies options(editor_, this);
+        plat::RunModal(options);
+    }
+    if (RetCode == 27) {
+        RetCode = 0;
+        showPrinted();
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    PrintEditorDocument(editor_, before.width, before.height, plat::currentPrinterBackend());
+    QApplication::restoreOverrideCursor();
+    showPrinted();
+}
+
+void frmTenvoraNxEditor::PrintSetup()
+{
+    const plat::PagedReport report = plat::PagedReport::of(editor_.sharedDocument());
+    QString error;
+    // The copies chosen here print this once; they are not kept.
+    if (plat::printWithDialog(report, editor_.caption(), this, &error, std::max<int>(1, PrintIni.Copies)) ==
+        plat::PrintOutcome::Failed)
+        plat::MsgBox(error.isEmpty() ? QStringLiteral("The document could not be printed.") : error);
+}
+
+void frmTenvoraNxEditor::RemovePageBreaks()
+{
+    ClearPageBreaks(PrintIni);
+    PutPrintIni();
+    editor_.FileOpenProc(editor_.reportFile());
+    showPrinted();
+}
+
+void frmTenvoraNxEditor::mnuFilePageSetup_Click()
+{
+    frmPageDlg dialog(editor_, this);
+    plat::RunModal(dialog);
+    showPrinted();
+}
+
+void frmTenvoraNxEditor::mnuPageSetup_Click()
+{
+    frmPageDlg dialog(editor_, this);
+    plat::RunModal(dialog);
+    editor_.EditSelectAll();
+    PageGeometry page;
+    page.width = PrintIni.PageWidth;
+    page.height = PrintIni.PageHeight;
+    page.left = PrintIni.MarginLeft;
+    page.top = PrintIni.MarginTop;
+    page.right = PrintIni.MarginRight;
+    page.bottom = PrintIni.MarginBottom;
+    editor_.setPage(page);
+    editor_.collapseSelection();
+    SaveRtPrintIni(editor_);
+    showPrinted();
+}
+
+void frmTenvoraNxEditor::mnuFilePrintPreview_Click()
+{
+    frmPrintPreview preview(this);
+    preview.ShowPreview(*TXTextControl1);
+    showPrinted();
+}
+
+void frmTenvoraNxEditor::mnuColorStandings_Click()
+{
+    LeagueConst.ColorStandings = LeagueConst.ColorStandings != 0 ? 0 : 1;
+    editor_.setColorMark(LeagueConst.ColorStandings > 0);
+    if (PrintoutNo == 1) {
+        closeThenRun([] {
+            const int16_t old = LeagueConst.BypassComments;
+            LeagueConst.BypassComments = 1;
+            LoadMainForm().mnuPrint_Click(1);
+            LeagueConst.BypassComments = old;
+        });
+    } else if (PrintoutNo == 2) {
+        closeThenRun([] {
+            const int16_t old = LeagueConst.AltStandingsOn;
+            LeagueConst.AltStandingsOn = 1;
+            LoadMainForm().mnuPrint_Click(4);
+            LeagueConst.AltStandingsOn = old;
+        });
+    }
+}
+
+void frmTenvoraNxEditor::mnuInsertPageBreak_Click()
+{
+    TXTextControl1->setFocus();
+    InsertBreakAtCaret(editor_);
+    showPrinted();
+}
+
+void frmTenvoraNxEditor::mnuPauseBetweenPages_Click()
+{
+    editor_.setPauseMark(!editor_.pauseMark());
+    PrintIni.PausePages = editor_.pauseMark() ? 1 : 0;
+}
+
+void frmTenvoraNxEditor::mnuLegal_Click()
+{
+    const bool legal = !editor_.legalMark();
+    editor_.setLegalMark(legal);
+    PageGeometry page = editor_.page();
+    page.width = 12240;
+    page.height = legal ? kLegalHeight : 15840;
+    editor_.setPage(page);
+    showPrinted();
+}
+
+void frmTenvoraNxEditor::mnuLandScape_Click()
+{
+    const bool landscape = !editor_.landscapeMark();
+    editor_.setLandscapeMark(landscape);
+    const PaperTwips paper = OptionsPaper(false, landscape);
+    PageGeometry page = editor_.page();
+    page.width = paper.width;
+    page.height = paper.height;
+    editor_.setPage(page);
+    PrintIni.Landscape = landscape ? 1 : 0;
+    RemovePageBreaks();
+}
+
+void frmTenvoraNxEditor::mnuDefaultsThisPage_Click()
+{
+    ResetThisPrintoutsSettings(editor_);
+    // The editor opens again on the same report, after this one has closed.
+    closeThenRun([] { ShowDocumentEditor(); });
+}
+
+void frmTenvoraNxEditor::mnuDefaultsAllPages_Click()
+{
+    ResetAllPrintoutsSettings(editor_);
+    showPrinted();
+}
+
+void frmTenvoraNxEditor::mnuAllPrintouts_Click(int index)
+{
+    closeThenRun([index] {
+        LoadMainForm().mnuPrint_Click(index);
+        UnloadConfigNx();
+    });
+}
+
+void frmTenvoraNxEditor::closeThenRun(std::function<void()> after)
+{
+    // Never inside the closing editor: the item runs from the main window's event loop once the
+    // call that showed this editor has returned.
+    QObject* host = MainFormIfLoaded();
+    if (!host)
+        host = QCoreApplication::instance();
+    QMetaObject::invokeMethod(host, std::move(after), Qt::QueuedConnection);
+    done(QDialog::Accepted);
 }

@@ -58,6 +58,29 @@ public:
     // Fits the text control between the visible bars.
     void SizeTxtControl();
 
+    // ---- Printing, page breaks and page options ----
+    // File "&Print..." and the tool bar's Print: "Printer Options", then the pages on the printer.
+    void FilePrint();
+    // File "&Print Setup": the system print dialog (copies, page range, its own PDF choice).
+    void PrintSetup();
+    // Forgets the printout's forced breaks and loads the report again.
+    void RemovePageBreaks();
+    // File "Page Se&tup..." and Printer/Page Options "&Page Setup".
+    void mnuFilePageSetup_Click();
+    void mnuPageSetup_Click();
+    // File "P&rint Preview" and the tool bar's PrintPreview.
+    void mnuFilePrintPreview_Click();
+    void mnuColorStandings_Click();
+    void mnuInsertPageBreak_Click();
+    void mnuPauseBetweenPages_Click();
+    void mnuLegal_Click();
+    void mnuLandScape_Click();
+    void mnuDefaultsThisPage_Click();
+    void mnuDefaultsAllPages_Click();
+    // "&All Printouts": the editor closes and, once the item that showed it has ended, the main
+    // window's Print menu item of this number runs.
+    void mnuAllPrintouts_Click(int index);
+
     // The controls, named as the editor names them.
     QMenuBar* MenuBar = nullptr;
     QToolBar* Toolbar1 = nullptr;
@@ -134,6 +157,12 @@ private:
     QAction* addItem(QMenu* menu, const QString& key, const QString& caption, const std::function<void()>& act);
     QAction* addLater(QMenu* menu, const QString& key, const QString& caption);
     void showState();
+    // The printing items, the Ctrl+Enter record of a break.
+    void connectPrinting();
+    // After a print or page command: the document shown as it stands.
+    void showPrinted();
+    // Closes the editor; `after` runs on the main window once the item that showed it has ended.
+    void closeThenRun(std::function<void()> after);
     void showButtonBar();
     void showStatus();
     // A change from the button bar: to the whole document when nothing is selected.

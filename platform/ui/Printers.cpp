@@ -106,9 +106,11 @@ bool printOnQueue(const PagedReport& report, const QString& queue, const QString
     return printOnPrinter(report, printer, error);
 }
 
-PrintOutcome printWithDialog(const PagedReport& report, const QString& title, QWidget* parent, QString* error)
+PrintOutcome printWithDialog(const PagedReport& report, const QString& title, QWidget* parent, QString* error,
+                             int copies)
 {
     QPrinter printer(QPrinter::HighResolution);
+    printer.setCopyCount(std::max(1, copies));
     const QPrinterInfo current = QPrinterInfo::printerInfo(currentPrinterName());
     if (!current.isNull())
         printer.setPrinterName(current.printerName());

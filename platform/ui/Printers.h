@@ -40,9 +40,10 @@ bool printOnPrinter(const PagedReport& report, QPrinter& printer, QString* error
 
 enum class PrintOutcome { Printed, Cancelled, Failed };
 // The system print dialog for the report: the current printer chosen, every queue, "Print to File
-// (PDF)", copies and the page range. Prints on OK; a printer picked there becomes current.
+// (PDF)", copies (`copies` at the start) and the page range. Prints on OK; a printer picked there
+// becomes current.
 PrintOutcome printWithDialog(const PagedReport& report, const QString& title, QWidget* parent,
-                             QString* error = nullptr);
+                             QString* error = nullptr, int copies = 1);
 
 // The system print dialog that only chooses, for printouts that draw themselves and print each copy
 // as a job of its own: the current printer preselected, every queue, the copy count. On OK the
