@@ -7,6 +7,7 @@
 // maximised. Esc, the close box, File "E&xit" and the tool bar's Exit all end in the closing,
 // which keeps the printout's print settings and writes the document into "Screen.Rtf".
 #include "editor/DocumentEditor.h"
+#include "editor/EditorCommands.h"
 
 #include <QDialog>
 #include <QString>
@@ -57,6 +58,26 @@ public:
     void EnableToolbarButtons();
     // Fits the text control between the visible bars.
     void SizeTxtControl();
+
+    // ---- The everyday commands: editing, view, format, tables, the right button ----
+    // Marks the zoom item that matches the zoom; any other zoom marks none.
+    void ZoomCheck();
+    // "&Text Color..." (1) and "&Background Color..." (2) on the selection.
+    void FormatColorProc(int kind);
+    void EditCutProc();
+    void EditCopyProc();
+    void EditPasteProc();
+    void mnuEditFind_Click();
+    void mnuEditReplace_Click();
+    void mnuFormatCharacter_Click();
+    void mnuTableInsertTable_Click();
+    void mnuTableProperties_Click();
+    // The tool bar's three line-spacing buttons ("More Lines", "Less Lines", "Default Line Space").
+    void LineSpacingButton(const QString& key);
+    // The right button in the text: the menu it pops up now (none before any menu was opened).
+    QMenu* PopupMenuNow() const;
+    void TXTextControl1_RightClick(const QPoint& globalPos);
+    LastMenu lastMenu() const { return lastMenu_; }
 
     // The controls, named as the editor names them.
     QMenuBar* MenuBar = nullptr;
@@ -125,7 +146,13 @@ private:
     // Runs the closing once, whatever started it.
     void finish();
 
+    // The commands' wiring that is not an item's own: the menus' opening, the right button.
+    void wireCommands();
+    // After an edit through the document: the control shows it and the buttons follow.
+    void edited();
+
     DocumentEditor editor_;
+    LastMenu lastMenu_ = LastMenu::None;
     bool finished_ = false;
     bool showing_ = false;
 };

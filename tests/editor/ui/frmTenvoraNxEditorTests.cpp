@@ -114,10 +114,10 @@ TEST_F(EditorWindow, TheToolBarsStatesFollowTheTextAndItsEditsAct)
     EXPECT_EQ(editor.lblPage->text(), "Page 1 of 1");
 
     // A button and an item of a later issue say so, and change nothing.
-    editor.buttons.at(QStringLiteral("More Lines"))->trigger();
+    editor.buttons.at(QStringLiteral("Images"))->trigger();
     editor.item(QStringLiteral("Printer/Page Options|&LandScape"))->trigger();
     editor.item(QStringLiteral("File|&Print..."))->trigger();
-    EXPECT_EQ(msgs.prompts(), (QStringList {"\"Add more space between each line\" is not available yet.",
+    EXPECT_EQ(msgs.prompts(), (QStringList {"\"Inserts image at the current cursor location\" is not available yet.",
                                             "\"LandScape\" is not available yet.", "\"Print...\" is not available yet."}));
     EXPECT_TRUE(editor.isVisible());
     EXPECT_EQ(editor.editor().lineSpacing(), record().LineSpacing);
