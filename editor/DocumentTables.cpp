@@ -93,14 +93,16 @@ bool DeleteColumn(plat::TextDocument& doc)
     if (!CurrentCell(doc, row, column))
         return false;
     QTextTable* table = CurrentTable(doc);
-    doc.cursor().beginEditBlock();
     if (table->columns() == 1) {
         table->removeRows(0, table->rows());
-    } else {
-        table->removeColumns(column, 1);
-        equalColumns(*table);
+        return true;
     }
+    doc.cursor().beginEditBlock();
+    table->removeColumns(column, 1);
+    equalColumns(*table);
     doc.cursor().endEditBlock();
+    // The caret stays in the table, in the column that took the deleted one's place.
+    doc.cursor() = table->cellAt(row, std::min(column, table->columns() - 1)).firstCursorPosition();
     return true;
 }
 
@@ -124,7 +126,11 @@ bool DeleteRows(plat::TextDocument& doc)
     }
     if (first < 0 || count <= 0)
         return false;
+    const bool whole = first == 0 && count >= table->rows();
     table->removeRows(first, count);
+    // The caret stays in the table, in the row that took the first deleted one's place.
+    if (!whole)
+        cursor = table->cellAt(std::min(first, table->rows() - 1), 0).firstCursorPosition();
     return true;
 }
 
