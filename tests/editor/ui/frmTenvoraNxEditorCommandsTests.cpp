@@ -9,6 +9,7 @@
 #include "editor/PrintSettings.h"
 #include "editor/ui/EditorTextDialogs.h"
 #include "editor/ui/frmTableDlg.h"
+#include "platform/ui/Help.h"
 #include "platform/ui/TextControl.h"
 #include "support/FileBytes.h"
 #include "support/MessageScript.h"
@@ -27,6 +28,7 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextTable>
 #include <QToolBar>
@@ -423,7 +425,7 @@ TEST_F(EditorCommands, ASizeFromTheButtonBarWithNothingSelectedTakesTheWholeText
     EXPECT_EQ(doc.fontSize(), 16);
 }
 
-TEST_F(EditorCommands, TheCalculatorOpensModallyAndLeavesRetCodeZero)
+TEST_F(EditorCommands, TheCalculatorOpensModallyAndLeavesRetCodeZeroAndHelpHasItsPage)
 {
     frmTenvoraNxEditor editor;
     open(editor);
@@ -433,4 +435,10 @@ TEST_F(EditorCommands, TheCalculatorOpensModallyAndLeavesRetCodeZero)
     EXPECT_EQ(modal.shown(), QStringList {"frmCalc"});
     EXPECT_EQ(RetCode, 0);
     EXPECT_TRUE(editor.TXTextControl1->isVisible());
+
+    item(editor, "Help|&Tenvora Editor Help")->trigger();
+    ASSERT_NE(plat::helpBrowser(), nullptr);
+    EXPECT_EQ(plat::helpBrowser()->source().fileName(), "11540.html");
+    EXPECT_TRUE(plat::helpBrowser()->toPlainText().contains("Tables"));
+    plat::closeHelp();
 }
