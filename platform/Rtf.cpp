@@ -488,9 +488,12 @@ private:
                 startTable();
             } else if (pendingCell_ == Pending::NextCell) {
                 flush();
-                if (++col_ >= table_->columns())
-                    table_->appendColumns(1);
-                toCell();
+                // Past the most columns a row may have, the text goes on in the last cell.
+                if (col_ + 1 < kMaxColumns) {
+                    if (++col_ >= table_->columns())
+                        table_->appendColumns(1);
+                    toCell();
+                }
             } else if (pendingCell_ == Pending::NextRow) {
                 flush();
                 table_->appendRows(1);

@@ -237,7 +237,8 @@ void frmTenvoraNxEditor::buildMenus()
     addItem(mnuEdit, e, QStringLiteral("Cu&t"), [this] { EditCutProc(); })->setShortcut(QKeySequence::Cut);
     addItem(mnuEdit, e, QStringLiteral("&Copy"), [this] { EditCopyProc(); })->setShortcut(QKeySequence::Copy);
     addItem(mnuEdit, e, QStringLiteral("&Paste"), [this] { EditPasteProc(); })->setShortcut(QKeySequence::Paste);
-    addItem(mnuEdit, e, QStringLiteral("&Delete"), edit(&plat::TextDocument::deleteSelection));
+    addItem(mnuEdit, e, QStringLiteral("&Delete"), edit(&plat::TextDocument::deleteSelection))
+        ->setShortcut(QKeySequence::Delete); // the text control keeps Del for itself while it has the focus
     mnuEdit->addSeparator();
     addItem(mnuEdit, e, QStringLiteral("&Find..."), [this] { mnuEditFind_Click(); })
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));

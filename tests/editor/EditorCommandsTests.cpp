@@ -231,3 +231,21 @@ TEST(DocumentTables, AWordProcessorsTableReadsAsATable)
     EXPECT_TRUE(doc.text().startsWith("Scores\n"));
     EXPECT_TRUE(doc.text().endsWith("\nTotal\n")) << doc.text().toStdString();
 }
+
+TEST(DocumentTables, ARowOfTooManyCellsKeepsItsTextWithinTheColumnLimit)
+{
+    QByteArray rtf = "{\\rtf1\\ansi\\trowd\\cellx1000\\pard\\intbl ";
+    for (int i = 0; i < 200; ++i)
+        rtf += "c" + QByteArray::number(i) + "\\cell ";
+    rtf += "\\row\\pard After\\par}";
+    plat::TextDocument doc;
+    ASSERT_TRUE(doc.load(rtf, plat::DocFormat::Rtf));
+    QTextTable* table = onlyTable(doc);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rows(), 1);
+    EXPECT_EQ(table->columns(), 64);
+    const QString text = doc.text();
+    EXPECT_TRUE(text.contains("c0\n")) << text.left(40).toStdString();
+    EXPECT_TRUE(text.contains("c63c64c65")) << text.right(80).toStdString();
+    EXPECT_TRUE(text.contains("c199\nAfter"));
+}
