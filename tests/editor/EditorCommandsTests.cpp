@@ -249,3 +249,20 @@ TEST(DocumentTables, ARowOfTooManyCellsKeepsItsTextWithinTheColumnLimit)
     EXPECT_TRUE(text.contains("c63c64c65")) << text.right(80).toStdString();
     EXPECT_TRUE(text.contains("c199\nAfter"));
 }
+
+TEST(DocumentTables, TheCaretInATableCellIsOnThePageTheTableStandsOn)
+{
+    plat::TextDocument doc;
+    QByteArray lines;
+    for (int i = 1; i <= 100; ++i)
+        lines += "Line " + QByteArray::number(i) + "\r\n";
+    ASSERT_TRUE(doc.load(lines + "Last", plat::DocFormat::Text));
+    doc.setSelection(doc.document().characterCount() - 1, 0);
+    const int page = doc.caret().page;
+    ASSERT_GE(page, 2);
+    tables::InsertTable(doc, 2, 2);
+    QTextTable* table = onlyTable(doc);
+    ASSERT_NE(table, nullptr);
+    doc.setSelection(table->cellAt(1, 1).firstPosition(), 0);
+    EXPECT_EQ(doc.caret().page, page);
+}
