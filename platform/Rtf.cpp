@@ -10,6 +10,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
 
 #include <algorithm>
 #include <array>
@@ -31,6 +32,13 @@ constexpr std::size_t kMaxDepth = 256;
 // Control words longer than this are not words we know.
 constexpr int kMaxWordLength = 32;
 constexpr int kMaxParamDigits = 10;
+// Tables: the gap between a cell's border and its text (\trgaph) as word processors write it,
+// and the most columns a row may have (a hostile file must not make thousands).
+constexpr int kDefaultCellGap = 108;
+constexpr int kMaxCellGap = 1440;
+constexpr int kMaxColumns = 64;
+// Frame and table lengths are at 96 dots an inch; the layout scales them to its device.
+constexpr double kTwipsPerLength = 1440.0 / 96.0;
 
 // QTextDocument marks frames with these; text must never hold them.
 constexpr char16_t kFrameStart = 0xFDD0;
@@ -86,6 +94,7 @@ struct ParaState {
     Qt::Alignment align = Qt::AlignLeft;
     int sl = 0;          // \sl: twips, or 240ths of a line with \slmult1
     bool slmult = false; // \slmult1
+    bool intbl = false;  // \intbl: the paragraph stands in a table cell
 
     // Line spacing in percent, 0 when none is given; kept within what a page can show.
     int percent() const
@@ -179,6 +188,8 @@ public:
             }
         }
         flush();
+        if (table_)
+            leaveTable();
         if (!endFormatSet_) {
             cur_.setBlockCharFormat(charFormat(st_.fmt));
             applyPara(st_.para);
@@ -202,6 +213,8 @@ private:
         if (stack_.size() == 1) {
             // The document's group ends: its last paragraph keeps the format it ends with.
             flush();
+            if (table_)
+                leaveTable();
             cur_.setBlockCharFormat(charFormat(st_.fmt));
             applyPara(st_.para);
             endFormatSet_ = true;
@@ -295,9 +308,7 @@ private:
                 st_.dest = Dest::Skip;
             else if (const QChar symbol = symbolWord(name); !symbol.isNull())
                 character(symbol);
-            else if (name == "cell")
-                character(u'\t');
-            else if ((name == "row" || name == "sect") && st_.dest == Dest::Body)
+            else if (name == "sect" && st_.dest == Dest::Body)
                 endParagraph();
             return;
         }
@@ -345,6 +356,22 @@ private:
             f.background = std::max(p, 0);
         } else if (w == "pard") {
             st_.para = ParaState();
+        } else if (w == "intbl") {
+            st_.para.intbl = on;
+        } else if (w == "trowd") {
+            cellx_.clear();
+            gap_ = kDefaultCellGap;
+        } else if (w == "cellx") {
+            if (st_.dest == Dest::Body)
+                cellx_.push_back(p);
+        } else if (w == "trgaph") {
+            gap_ = std::clamp(p, 0, kMaxCellGap);
+        } else if (w == "cell") {
+            if (st_.dest == Dest::Body)
+                endCell();
+        } else if (w == "row") {
+            if (st_.dest == Dest::Body)
+                endRow();
         } else if (w == "ql" || w == "qc" || w == "qr" || w == "qj") {
             st_.para.align = w == "qc"   ? Qt::AlignHCenter
                              : w == "qr" ? Qt::AlignRight
@@ -420,6 +447,7 @@ private:
 
     void bodyCharacter(QChar ch)
     {
+        tableContext();
         switch (ch.unicode()) {
         case u'\f':
             pageBreak();
@@ -444,6 +472,114 @@ private:
         pending_ += ch;
     }
 
+    // ---- Tables: a row is defined by \trowd and its \cellx; its paragraphs are marked \intbl,
+    // each cell ends at \cell and the row at \row. The table is made when its first content
+    // comes, a cell or row when the next one's content comes, so that the last \cell and \row
+    // leave nothing empty behind.
+    enum class Pending { None, NextCell, NextRow };
+
+    // Puts the cursor where the content that comes next belongs: into the table (made or grown
+    // as needed) for a table paragraph, after the table for any other.
+    void tableContext()
+    {
+        if (st_.para.intbl) {
+            if (!table_) {
+                flush();
+                startTable();
+            } else if (pendingCell_ == Pending::NextCell) {
+                flush();
+                // Past the most columns a row may have, the text goes on in the last cell.
+                if (col_ + 1 < kMaxColumns) {
+                    if (++col_ >= table_->columns())
+                        table_->appendColumns(1);
+                    toCell();
+                }
+            } else if (pendingCell_ == Pending::NextRow) {
+                flush();
+                table_->appendRows(1);
+                ++row_;
+                col_ = 0;
+                widenTo(static_cast<int>(cellx_.size()));
+                toCell();
+            }
+            pendingCell_ = Pending::None;
+        } else if (table_) {
+            flush();
+            leaveTable();
+        }
+    }
+
+    void startTable()
+    {
+        const int columns = std::clamp(static_cast<int>(cellx_.size()), 1, kMaxColumns);
+        QTextTableFormat format;
+        format.setBorder(0);
+        format.setCellSpacing(0);
+        format.setCellPadding(gap_ / kTwipsPerLength);
+        format.setColumnWidthConstraints(widths(columns));
+        // The text before the table keeps its own paragraph: the table splits it off.
+        table_ = cur_.insertTable(1, columns, format);
+        row_ = 0;
+        col_ = 0;
+        pendingCell_ = Pending::None;
+        toCell();
+    }
+
+    // The widths of the row definition's cells, in the layout's lengths (1/96 inch).
+    QList<QTextLength> widths(int columns) const
+    {
+        QList<QTextLength> out;
+        int left = cellx_.empty() ? 0 : std::min(cellx_.front(), 0);
+        for (int i = 0; i < columns; ++i) {
+            const int right = i < static_cast<int>(cellx_.size()) ? cellx_[static_cast<std::size_t>(i)] : left + 1440;
+            out << QTextLength(QTextLength::FixedLength, std::max(right - left, 1) / kTwipsPerLength);
+            left = right;
+        }
+        return out;
+    }
+
+    void widenTo(int columns)
+    {
+        columns = std::min(columns, kMaxColumns);
+        if (columns > table_->columns())
+            table_->appendColumns(columns - table_->columns());
+    }
+
+    void toCell()
+    {
+        cur_ = table_->cellAt(row_, col_).firstCursorPosition();
+        blockHasText_ = false;
+    }
+
+    void endCell()
+    {
+        if (!st_.para.intbl && !table_)
+            return; // a \cell outside any table: nothing to end
+        st_.para.intbl = true;
+        tableContext();
+        flush();
+        cur_.setBlockCharFormat(charFormat(st_.fmt));
+        applyPara(st_.para);
+        pendingCell_ = Pending::NextCell;
+    }
+
+    void endRow()
+    {
+        if (!table_)
+            return;
+        flush();
+        pendingCell_ = Pending::NextRow;
+    }
+
+    void leaveTable()
+    {
+        cur_.setPosition(table_->lastPosition() + 1);
+        table_ = nullptr;
+        pendingCell_ = Pending::None;
+        blockHasText_ = false;
+        endFormatSet_ = false;
+    }
+
     void commitFont()
     {
         fonts_.insert(fontEntry_, fontName_.trimmed());
@@ -461,6 +597,7 @@ private:
 
     void endParagraph(const QTextBlockFormat& next = QTextBlockFormat())
     {
+        tableContext();
         flush();
         cur_.setBlockCharFormat(charFormat(st_.fmt));
         applyPara(st_.para);
@@ -471,6 +608,7 @@ private:
 
     void pageBreak()
     {
+        tableContext();
         QTextBlockFormat breaking;
         breaking.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         flush();
@@ -530,6 +668,13 @@ private:
     int green_ = 0;
     int blue_ = 0;
     bool colorSet_ = false;
+
+    std::vector<int> cellx_;
+    int gap_ = kDefaultCellGap;
+    QTextTable* table_ = nullptr;
+    int row_ = 0;
+    int col_ = 0;
+    Pending pendingCell_ = Pending::None;
 
     QString pending_;
     CharState pendingFmt_;
@@ -611,34 +756,102 @@ public:
             out_ += "\\landscape";
         out_ += "\r\n";
 
+        // The paragraphs of the body and its tables in order. A table follows the paragraph
+        // before it without a "\par" (its rows end it) and the paragraph after it starts anew.
         bool first = true;
-        for (QTextBlock b = doc_.begin(); b.isValid(); b = b.next()) {
-            if (!first)
+        bool afterTable = false;
+        for (auto it = doc_.rootFrame()->begin(); !it.atEnd(); ++it) {
+            if (const auto* table = qobject_cast<const QTextTable*>(it.currentFrame())) {
+                writeTable(*table);
+                afterTable = true;
+                first = false;
+                continue;
+            }
+            const QTextBlock b = it.currentBlock();
+            if (!b.isValid())
+                continue;
+            if (!first && !afterTable)
                 out_ += "\\par";
+            if (afterTable)
+                inTable_ = true; // the next paragraph's format is written whole
             first = false;
-            if (b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
-                out_ += "\\page";
-            // Paragraph formats last until "\pard": written where they change.
-            if (const WrittenPara para = writtenPara(b.blockFormat()); !(para == para_)) {
-                para_ = para;
-                out_ += "\\pard";
-                out_ += para.align;
-                if (para.percent > 0)
-                    out_ += "\\sl" + QByteArray::number((para.percent * 240 + 50) / 100) + "\\slmult1";
-            }
-            if (!out_.endsWith('\n'))
-                out_ += "\r\n";
-            for (auto it = b.begin(); !it.atEnd(); ++it) {
-                format(written(it.fragment().charFormat()));
-                text(it.fragment().text());
-            }
-            format(written(b.charFormat()));
+            afterTable = false;
+            block(b, false);
         }
         out_ += "}\r\n";
         return out_;
     }
 
 private:
+    // One paragraph: its page break, its paragraph format where it changes (always whole in a
+    // table, where each paragraph is marked \intbl), its text.
+    void block(const QTextBlock& b, bool inCell)
+    {
+        if (b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+            out_ += "\\page";
+        // Paragraph formats last until "\pard": written where they change.
+        if (const WrittenPara para = writtenPara(b.blockFormat()); !(para == para_) || inCell || inTable_) {
+            para_ = para;
+            inTable_ = inCell;
+            out_ += "\\pard";
+            if (inCell)
+                out_ += "\\intbl";
+            out_ += para.align;
+            if (para.percent > 0)
+                out_ += "\\sl" + QByteArray::number((para.percent * 240 + 50) / 100) + "\\slmult1";
+        }
+        if (!out_.endsWith('\n'))
+            out_ += "\r\n";
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            format(written(it.fragment().charFormat()));
+            text(it.fragment().text());
+        }
+        format(written(b.charFormat()));
+    }
+
+    // A table: per row its definition (the gap and each cell's right edge in twips from the
+    // text's left margin), its cells' paragraphs each ended by \cell, and \row.
+    void writeTable(const QTextTable& table)
+    {
+        const QTextTableFormat f = table.format();
+        const int gap = static_cast<int>(std::lround(f.cellPadding() * kTwipsPerLength));
+        const int band = page_.paperWidth - page_.marginLeft - page_.marginRight;
+        QList<int> edges;
+        const QList<QTextLength> widths = f.columnWidthConstraints();
+        int right = 0;
+        for (int c = 0; c < table.columns(); ++c) {
+            const QTextLength w = c < widths.size() ? widths[c] : QTextLength();
+            double twips = band / static_cast<double>(table.columns());
+            if (w.type() == QTextLength::FixedLength)
+                twips = w.rawValue() * kTwipsPerLength;
+            else if (w.type() == QTextLength::PercentageLength)
+                twips = band * w.rawValue() / 100.0;
+            right += std::max(1, static_cast<int>(std::lround(twips)));
+            edges << right;
+        }
+        for (int r = 0; r < table.rows(); ++r) {
+            out_ += "\\trowd\\trgaph" + QByteArray::number(gap);
+            for (const int edge : edges)
+                out_ += "\\cellx" + QByteArray::number(edge);
+            out_ += "\r\n";
+            for (int c = 0; c < table.columns(); ++c) {
+                const QTextTableCell cell = table.cellAt(r, c);
+                bool firstBlock = true;
+                for (auto it = cell.begin(); !it.atEnd(); ++it) {
+                    const QTextBlock b = it.currentBlock();
+                    if (!b.isValid())
+                        continue;
+                    if (!firstBlock)
+                        out_ += "\\par";
+                    firstBlock = false;
+                    block(b, true);
+                }
+                out_ += "\\cell";
+            }
+            out_ += "\\row\r\n";
+        }
+    }
+
     Written written(const QTextCharFormat& f)
     {
         Written w;
@@ -730,6 +943,7 @@ private:
     QByteArray out_;
     Written current_;
     WrittenPara para_;
+    bool inTable_ = false; // the last paragraph written stood in a table
     bool started_ = false;
 };
 

@@ -26,6 +26,14 @@
 // N 240ths of a line) last until \pard. Background colour: \highlight, \cb or \chcbpat, an
 // entry of the colour table; the writer writes \highlight.
 //
+// Tables: a row is defined by \trowd with one \cellx (the cell's right edge, twips) per cell and
+// \trgaph (the gap between a cell's edge and its text); its paragraphs are marked \intbl, each
+// cell ends at \cell and the row at \row. The reader makes the table when its first content
+// comes (so a word processor's row properties repeated after the cells add nothing), grows it by
+// a row or column as later rows need, and leaves it at the first paragraph without \intbl. The
+// writer writes each row whole with its definition; a table follows the paragraph before it
+// without "\par". Borders are not kept: tables have none of their own.
+//
 // Paragraphs are blocks. A page break (\page or a form feed) starts a new block that breaks the
 // page before it; at the start of an empty block it only marks that block. The character format
 // in force at a "\par" becomes the ending block's own character format (an empty line keeps the

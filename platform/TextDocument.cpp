@@ -291,7 +291,8 @@ struct TextDocument::Impl {
 
     int pageOf(const QTextBlock& b, const QTextLine& line) const
     {
-        const double mid = b.layout()->position().y() + line.y() + line.height() / 2;
+        // The block's place in the document: a table cell's layout is placed within its table.
+        const double mid = doc->documentLayout()->blockBoundingRect(b).y() + line.y() + line.height() / 2;
         return static_cast<int>(mid / doc->pageSize().height());
     }
 

@@ -6,13 +6,16 @@
 #include "core/ui/MenuSupport.h"
 #include "core/ui/WindowServices.h"
 #include "core/ui/frmTenvoraNx.h"
+#include "editor/DocumentTables.h"
 #include "editor/EditorPrinting.h"
 #include "editor/PrintSettings.h"
 #include "editor/StandingsUpload.h"
+#include "editor/ui/EditorTextDialogs.h"
 #include "editor/ui/frmBowlpswrd.h"
 #include "editor/ui/frmMultipleCopies.h"
 #include "editor/ui/frmPageDlg.h"
 #include "editor/ui/frmPrintPreview.h"
+#include "editor/ui/frmTableDlg.h"
 #include "platform/Messages.h"
 #include "platform/PrintSurface.h"
 #include "platform/ui/Printers.h"
@@ -36,6 +39,7 @@
 #include <QPainter>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -183,6 +187,7 @@ frmTenvoraNxEditor::frmTenvoraNxEditor(QWidget* parent)
     });
     connect(TXTextControl1->horizontalScrollBar(), &QScrollBar::valueChanged, TXRuler1, qOverload<>(&QWidget::update));
     connectPrinting();
+    wireCommands();
     resize(1000, 700);
 }
 
@@ -242,16 +247,16 @@ void frmTenvoraNxEditor::buildMenus()
     addItem(mnuEdit, e, QStringLiteral("&Redo"), edit(&plat::TextDocument::redo))
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
     mnuEdit->addSeparator();
-    addItem(mnuEdit, e, QStringLiteral("Cu&t"), edit(&plat::TextDocument::cut))->setShortcut(QKeySequence::Cut);
-    addItem(mnuEdit, e, QStringLiteral("&Copy"), [this, &doc] {
-        doc.copy();
-        EnableToolbarButtons();
-    })->setShortcut(QKeySequence::Copy);
-    addItem(mnuEdit, e, QStringLiteral("&Paste"), edit(&plat::TextDocument::paste))->setShortcut(QKeySequence::Paste);
-    addItem(mnuEdit, e, QStringLiteral("&Delete"), edit(&plat::TextDocument::deleteSelection));
+    addItem(mnuEdit, e, QStringLiteral("Cu&t"), [this] { EditCutProc(); })->setShortcut(QKeySequence::Cut);
+    addItem(mnuEdit, e, QStringLiteral("&Copy"), [this] { EditCopyProc(); })->setShortcut(QKeySequence::Copy);
+    addItem(mnuEdit, e, QStringLiteral("&Paste"), [this] { EditPasteProc(); })->setShortcut(QKeySequence::Paste);
+    addItem(mnuEdit, e, QStringLiteral("&Delete"), edit(&plat::TextDocument::deleteSelection))
+        ->setShortcut(QKeySequence::Delete); // the text control keeps Del for itself while it has the focus
     mnuEdit->addSeparator();
-    addLater(mnuEdit, e, QStringLiteral("&Find..."))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-    addLater(mnuEdit, e, QStringLiteral("&Replace..."))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    addItem(mnuEdit, e, QStringLiteral("&Find..."), [this] { mnuEditFind_Click(); })
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    addItem(mnuEdit, e, QStringLiteral("&Replace..."), [this] { mnuEditReplace_Click(); })
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     mnuEdit->addSeparator();
     addItem(mnuEdit, e, QStringLiteral("Select &All"), [this] {
         editor_.EditSelectAll();
@@ -283,7 +288,7 @@ void frmTenvoraNxEditor::buildMenus()
         const int percent = kZoomItems[i];
         addItem(zoom, v, QString::number(percent) + u'%', [this, percent] {
             editor_.setZoom(static_cast<int16_t>(percent));
-            editor_.markZoomItem(ZoomItemOf(percent));
+            ZoomCheck();
         })->setCheckable(true);
     }
 
@@ -326,32 +331,51 @@ void frmTenvoraNxEditor::buildMenus()
     mnuFormat = MenuBar->addMenu(QStringLiteral("F&ormat"));
     mnuFormat->setObjectName(QStringLiteral("mnuFormat"));
     const QString fm = QStringLiteral("Format");
-    addLater(mnuFormat, fm, QStringLiteral("&Character..."));
-    addLater(mnuFormat, fm, QStringLiteral("&Text Color..."));
-    addLater(mnuFormat, fm, QStringLiteral("&Background Color..."));
+    addItem(mnuFormat, fm, QStringLiteral("&Character..."), [this] { mnuFormatCharacter_Click(); });
+    addItem(mnuFormat, fm, QStringLiteral("&Text Color..."), [this] { FormatColorProc(1); });
+    addItem(mnuFormat, fm, QStringLiteral("&Background Color..."), [this] { FormatColorProc(2); });
 
     mnuTable = MenuBar->addMenu(QStringLiteral("Ta&ble"));
     mnuTable->setObjectName(QStringLiteral("mnuTable"));
     QMenu* insert = mnuTable->addMenu(QStringLiteral("&Insert"));
     const QString ti = QStringLiteral("Table Insert");
-    addLater(insert, ti, QStringLiteral("&Table..."));
-    addLater(insert, ti, QStringLiteral("Column to the &Left"));
-    addLater(insert, ti, QStringLiteral("Column to the &Right"));
-    addLater(insert, ti, QStringLiteral("Row &Above"));
-    addLater(insert, ti, QStringLiteral("Row &Below"));
+    // Each table command acts on the table that holds the caret; outside one it does nothing.
+    const auto table = [this](bool (*op)(plat::TextDocument&)) {
+        return [this, op] {
+            op(editor_.document());
+            edited();
+        };
+    };
+    addItem(insert, ti, QStringLiteral("&Table..."), [this] { mnuTableInsertTable_Click(); });
+    addItem(insert, ti, QStringLiteral("Column to the &Left"), table([](plat::TextDocument& d) {
+                return tables::InsertColumn(d, false);
+            }));
+    addItem(insert, ti, QStringLiteral("Column to the &Right"), table([](plat::TextDocument& d) {
+                return tables::InsertColumn(d, true);
+            }));
+    addItem(insert, ti, QStringLiteral("Row &Above"), table([](plat::TextDocument& d) {
+                return tables::InsertRow(d, false);
+            }));
+    addItem(insert, ti, QStringLiteral("Row &Below"), table([](plat::TextDocument& d) {
+                return tables::InsertRow(d, true);
+            }));
     QMenu* remove = mnuTable->addMenu(QStringLiteral("&Delete"));
     const QString td = QStringLiteral("Table Delete");
-    addLater(remove, td, QStringLiteral("&Table"));
-    addLater(remove, td, QStringLiteral("&Column"));
-    addLater(remove, td, QStringLiteral("&Rows"));
+    addItem(remove, td, QStringLiteral("&Table"), table(&tables::DeleteTable));
+    addItem(remove, td, QStringLiteral("&Column"), table(&tables::DeleteColumn));
+    addItem(remove, td, QStringLiteral("&Rows"), table(&tables::DeleteRows));
     QMenu* select = mnuTable->addMenu(QStringLiteral("&Select"));
     const QString ts = QStringLiteral("Table Select");
-    addLater(select, ts, QStringLiteral("&Table"));
-    addLater(select, ts, QStringLiteral("&Row"));
-    addLater(select, ts, QStringLiteral("&Cell"));
+    addItem(select, ts, QStringLiteral("&Table"), table(&tables::SelectTable));
+    addItem(select, ts, QStringLiteral("&Row"), table(&tables::SelectRow));
+    addItem(select, ts, QStringLiteral("&Cell"), table(&tables::SelectCell));
     mnuTable->addSeparator();
-    addLater(mnuTable, QStringLiteral("Table"), QStringLiteral("&Grid lines"))->setCheckable(true);
-    addLater(mnuTable, QStringLiteral("Table"), QStringLiteral("&Properties..."));
+    QAction* grid = addItem(mnuTable, QStringLiteral("Table"), QStringLiteral("&Grid lines"), [this] {
+        TXTextControl1->setTableGridLines(!TXTextControl1->tableGridLines());
+        item(QStringLiteral("Table|&Grid lines"))->setChecked(TXTextControl1->tableGridLines());
+    });
+    grid->setCheckable(true);
+    addItem(mnuTable, QStringLiteral("Table"), QStringLiteral("&Properties..."), [this] { mnuTableProperties_Click(); });
 
     mnuHelp = MenuBar->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
@@ -565,15 +589,19 @@ void frmTenvoraNxEditor::Toolbar1_ButtonClick(const QString& key)
     } else if (key == u"Save") {
         editor_.FileSaveProc();
     } else if (key == u"Cut") {
-        doc.cut();
+        EditCutProc();
     } else if (key == u"Copy") {
-        doc.copy();
+        EditCopyProc();
     } else if (key == u"Paste") {
-        doc.paste();
+        EditPasteProc();
     } else if (key == u"Undo") {
         doc.undo();
     } else if (key == u"Redo") {
         doc.redo();
+    } else if (key == u"Find") {
+        mnuEditFind_Click();
+    } else if (key == u"More Lines" || key == u"Less Lines" || key == u"Default Line Space") {
+        LineSpacingButton(key);
     } else if (key == u"Calculator") {
         ShowCalculator();
         RetCode = 0;
@@ -583,6 +611,7 @@ void frmTenvoraNxEditor::Toolbar1_ButtonClick(const QString& key)
     }
     if (!finished_) {
         editor_.setTextVisible(true);
+        doc.setSpacingSetting(true);
         TXTextControl1->documentReplaced();
         EnableToolbarButtons();
     }
@@ -1085,4 +1114,153 @@ void frmTenvoraNxEditor::closeThenRun(std::function<void()> after)
         host = QCoreApplication::instance();
     QMetaObject::invokeMethod(host, std::move(after), Qt::QueuedConnection);
     done(QDialog::Accepted);
+}
+
+// ---- The everyday commands ----
+
+void frmTenvoraNxEditor::wireCommands()
+{
+    // The last top-level menu opened decides the right button's menu; Help counts for nothing.
+    for (QMenu* menu : {mnuFile, mnuEdit, mnuView, mnuAllPrintouts, mnuWebUtilities, mnuPageOptions, mnuFormat,
+                        mnuTable})
+        connect(menu, &QMenu::aboutToShow, this, [this] { lastMenu_ = LastMenu::Other; });
+    connect(mnuUpload, &QMenu::aboutToShow, this, [this] { lastMenu_ = LastMenu::Upload; });
+    connect(TXTextControl1, &plat::TextControl::rightClicked, this,
+            [this](const plat::TextPoint&, const QPoint& globalPos) { TXTextControl1_RightClick(globalPos); });
+}
+
+void frmTenvoraNxEditor::edited()
+{
+    TXTextControl1->documentReplaced();
+    TXTextControl1->ensureCaretVisible();
+    EnableToolbarButtons();
+    showButtonBar();
+}
+
+void frmTenvoraNxEditor::ZoomCheck()
+{
+    editor_.markZoomItem(ZoomItemOf(editor_.zoom()));
+}
+
+void frmTenvoraNxEditor::EditCutProc()
+{
+    editor_.document().cut();
+    edited();
+}
+
+void frmTenvoraNxEditor::EditCopyProc()
+{
+    editor_.document().copy();
+    EnableToolbarButtons();
+}
+
+void frmTenvoraNxEditor::EditPasteProc()
+{
+    editor_.document().paste();
+    edited();
+}
+
+void frmTenvoraNxEditor::mnuEditFind_Click()
+{
+    FindReplaceDialog dialog(editor_.document(), false, [this] { edited(); }, this);
+    plat::RunModal(dialog);
+    edited();
+}
+
+void frmTenvoraNxEditor::mnuEditReplace_Click()
+{
+    FindReplaceDialog dialog(editor_.document(), true, [this] { edited(); }, this);
+    plat::RunModal(dialog);
+    edited();
+}
+
+void frmTenvoraNxEditor::mnuFormatCharacter_Click()
+{
+    plat::TextDocument& doc = editor_.document();
+    if (doc.hasSelection()) {
+        ShowCharacterDialog(doc, this);
+    } else {
+        // Without a selection the dialog works on the whole document; the caret then stands at
+        // the start with nothing selected.
+        doc.selectAll();
+        ShowCharacterDialog(doc, this);
+        doc.setSelection(0, 0);
+    }
+    edited();
+}
+
+void frmTenvoraNxEditor::FormatColorProc(int kind)
+{
+    plat::TextDocument& doc = editor_.document();
+    editor_.EditSelectAll();
+    const int current = kind == 1 ? doc.textColor() : doc.backColor();
+    const std::optional<int> chosen = ShowColorDialog(ColorDialogStart(current), this);
+    if (const std::optional<int> colour = ColorToApply(current, chosen.has_value(), chosen.value_or(0))) {
+        if (kind == 1)
+            doc.setTextColor(*colour);
+        else
+            doc.setBackColor(*colour);
+    }
+    doc.collapseSelection();
+    edited();
+}
+
+void frmTenvoraNxEditor::mnuTableInsertTable_Click()
+{
+    frmTableDlg dialog(this);
+    dialog.setTextControl(&editor_.document());
+    plat::RunModal(dialog);
+    edited();
+}
+
+void frmTenvoraNxEditor::mnuTableProperties_Click()
+{
+    plat::TextDocument& doc = editor_.document();
+    const std::optional<int> gap = tables::CellGap(doc);
+    if (!gap) {
+        plat::MsgBox(QStringLiteral("No form is selected, select one and try again."), plat::MB_OK);
+        return;
+    }
+    TableAttributesDialog dialog(*gap, this);
+    if (plat::RunModal(dialog) == QDialog::Accepted && dialog.gap() != *gap)
+        tables::SetCellGap(doc, dialog.gap());
+    edited();
+}
+
+void frmTenvoraNxEditor::LineSpacingButton(const QString& key)
+{
+    // The text is hidden and the spacing setting off while the spacing of the selection changes;
+    // the buttons' common ending shows the text and sets it on again.
+    editor_.setTextVisible(false);
+    editor_.document().setSpacingSetting(false);
+    const int current = editor_.lineSpacing();
+    int spacing = kDefaultLineSpace;
+    if (key == u"More Lines") {
+        spacing = MoreLinesSpacing(current);
+    } else if (key == u"Less Lines") {
+        bool beep = false;
+        spacing = LessLinesSpacing(current, beep);
+        if (beep)
+            plat::Beep();
+    }
+    editor_.setLineSpacing(static_cast<int16_t>(spacing));
+}
+
+QMenu* frmTenvoraNxEditor::PopupMenuNow() const
+{
+    switch (PopupMenuOf(lastMenu_)) {
+    case PopupMenu::None:
+        return nullptr;
+    case PopupMenu::Upload:
+        return mnuUpload;
+    case PopupMenu::Edit:
+        break;
+    }
+    return mnuEdit;
+}
+
+void frmTenvoraNxEditor::TXTextControl1_RightClick(const QPoint& globalPos)
+{
+    if (QMenu* menu = PopupMenuNow())
+        menu->popup(globalPos);
 }

@@ -7,6 +7,7 @@
 // maximised. Esc, the close box, File "E&xit" and the tool bar's Exit all end in the closing,
 // which keeps the printout's print settings and writes the document into "Screen.Rtf".
 #include "editor/DocumentEditor.h"
+#include "editor/EditorCommands.h"
 
 #include <QDialog>
 #include <QString>
@@ -80,6 +81,25 @@ public:
     // "&All Printouts": the editor closes and, once the item that showed it has ended, the main
     // window's Print menu item of this number runs.
     void mnuAllPrintouts_Click(int index);
+    // ---- The everyday commands: editing, view, format, tables, the right button ----
+    // Marks the zoom item that matches the zoom; any other zoom marks none.
+    void ZoomCheck();
+    // "&Text Color..." (1) and "&Background Color..." (2) on the selection.
+    void FormatColorProc(int kind);
+    void EditCutProc();
+    void EditCopyProc();
+    void EditPasteProc();
+    void mnuEditFind_Click();
+    void mnuEditReplace_Click();
+    void mnuFormatCharacter_Click();
+    void mnuTableInsertTable_Click();
+    void mnuTableProperties_Click();
+    // The tool bar's three line-spacing buttons ("More Lines", "Less Lines", "Default Line Space").
+    void LineSpacingButton(const QString& key);
+    // The right button in the text: the menu it pops up now (none before any menu was opened).
+    QMenu* PopupMenuNow() const;
+    void TXTextControl1_RightClick(const QPoint& globalPos);
+    LastMenu lastMenu() const { return lastMenu_; }
 
     // The controls, named as the editor names them.
     QMenuBar* MenuBar = nullptr;
@@ -174,7 +194,13 @@ private:
     void resetUploadItems(bool hideFirst);
     std::array<QAction*, 12> uploadItems{}; // 0 create, 1..10 the pages, 11 reset
 
+    // The commands' wiring that is not an item's own: the menus' opening, the right button.
+    void wireCommands();
+    // After an edit through the document: the control shows it and the buttons follow.
+    void edited();
+
     DocumentEditor editor_;
+    LastMenu lastMenu_ = LastMenu::None;
     bool finished_ = false;
     bool showing_ = false;
 };

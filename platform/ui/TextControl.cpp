@@ -10,10 +10,12 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTextTable>
 #include <QTimer>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace plat {
 
@@ -653,12 +655,64 @@ void TextControl::paintEvent(QPaintEvent* event)
         layout->draw(&painter, context);
         if (controlChars_)
             drawControlChars(painter, context.clip);
+        if (gridLines_)
+            drawGridLines(painter, context.clip);
         painter.restore();
     }
 
     const QRect caret = caretRect();
     if (caret.intersects(area))
         painter.fillRect(caret, overwrite_ ? QColor(Qt::darkBlue) : QColor(Qt::black));
+}
+
+void TextControl::setTableGridLines(bool on)
+{
+    gridLines_ = on;
+    viewport()->update();
+}
+
+void TextControl::drawGridLines(QPainter& painter, const QRectF& clip) const
+{
+    const QTextDocument& doc = doc_->document();
+    QAbstractTextDocumentLayout* layout = doc.documentLayout();
+    QPen pen(Qt::gray, 1, Qt::DotLine);
+    pen.setCosmetic(true);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    // Table lengths are at 96 dots an inch; the layout is in twips.
+    constexpr double kTwipsPerLength = 1440.0 / 96.0;
+    for (QTextFrame* frame : doc.rootFrame()->childFrames()) {
+        const auto* table = qobject_cast<const QTextTable*>(frame);
+        if (!table || !layout->frameBoundingRect(frame).intersects(clip))
+            continue;
+        const double pad = table->format().cellPadding() * kTwipsPerLength;
+        // A cell's text band from its blocks; a row as high as its highest cell.
+        std::vector<QRectF> cells(static_cast<std::size_t>(table->rows() * table->columns()));
+        std::vector<std::pair<double, double>> rows(static_cast<std::size_t>(table->rows()), {1e12, -1e12});
+        for (int r = 0; r < table->rows(); ++r) {
+            for (int c = 0; c < table->columns(); ++c) {
+                const QTextTableCell cell = table->cellAt(r, c);
+                QRectF band;
+                for (auto it = cell.begin(); !it.atEnd(); ++it)
+                    if (it.currentBlock().isValid())
+                        band |= layout->blockBoundingRect(it.currentBlock());
+                cells[static_cast<std::size_t>(r * table->columns() + c)] = band;
+                auto& row = rows[static_cast<std::size_t>(r)];
+                row.first = std::min(row.first, band.top());
+                row.second = std::max(row.second, band.bottom());
+            }
+        }
+        for (int r = 0; r < table->rows(); ++r) {
+            const auto& row = rows[static_cast<std::size_t>(r)];
+            for (int c = 0; c < table->columns(); ++c) {
+                const QRectF band = cells[static_cast<std::size_t>(r * table->columns() + c)];
+                const QRectF outline(QPointF(band.left() - pad, row.first - pad),
+                                     QPointF(band.right() + pad, row.second + pad));
+                if (outline.intersects(clip))
+                    painter.drawRect(outline);
+            }
+        }
+    }
 }
 
 void TextControl::drawControlChars(QPainter& painter, const QRectF& clip) const

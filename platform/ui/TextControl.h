@@ -58,6 +58,10 @@ public:
     bool showControlChars() const { return controlChars_; }
     void setShowControlChars(bool on);
     bool overwrite() const { return overwrite_; }
+    // Grid lines: a dotted outline of every table cell, drawn in the view only (the document and
+    // its printing keep their own borders).
+    bool tableGridLines() const { return gridLines_; }
+    void setTableGridLines(bool on);
     void setOverwrite(bool on);
     // Read-only: the caret and the selection move, the text does not change.
     bool isReadOnly() const { return readOnly_; }
@@ -135,6 +139,7 @@ private:
     void moveByPage(int direction, bool extend);
     void edited();
     void drawControlChars(QPainter& painter, const QRectF& clip) const;
+    void drawGridLines(QPainter& painter, const QRectF& clip) const;
 
     std::shared_ptr<TextDocument> doc_;
     // The laid-out document the signals come from; a load replaces it (and ends its connections).
@@ -145,6 +150,7 @@ private:
     int zoom_ = 100;
     int printZoom_ = 100;
     bool controlChars_ = false;
+    bool gridLines_ = false;
     bool overwrite_ = false;
     bool readOnly_ = false;
     int formatDepth_ = 0;

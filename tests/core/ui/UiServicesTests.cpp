@@ -360,7 +360,7 @@ TEST(HelpPages, EveryTopicOfTheseDialogsHasAPageLinkedFromTheContents)
     QFile index(QDir(help).filePath("index.html"));
     ASSERT_TRUE(index.open(QIODevice::ReadOnly));
     const QString contents = QString::fromUtf8(index.readAll());
-    for (int id : {500, 4810, 10960, 10930, 10780, 10810, 10820, 10800, 520, 530}) {
+    for (int id : {500, 4810, 10960, 10930, 10780, 10810, 10820, 10800, 520, 530, 11540}) {
         const QString name = QString::number(id) + ".html";
         QFile page(QDir(help).filePath(name));
         ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << id;

@@ -114,8 +114,8 @@ TEST_F(EditorWindow, TheToolBarsStatesFollowTheTextAndItsEditsAct)
     EXPECT_EQ(editor.lblPage->text(), "Page 1 of 1");
 
     // A button of a later issue says so, and changes nothing.
-    editor.buttons.at(QStringLiteral("More Lines"))->trigger();
-    EXPECT_EQ(msgs.prompts(), (QStringList {"\"Add more space between each line\" is not available yet."}));
+    editor.buttons.at(QStringLiteral("Images"))->trigger();
+    EXPECT_EQ(msgs.prompts(), (QStringList {"\"Inserts image at the current cursor location\" is not available yet."}));
     EXPECT_TRUE(editor.isVisible());
     EXPECT_EQ(editor.editor().lineSpacing(), record().LineSpacing);
 
