@@ -39,6 +39,7 @@ struct PageSetup {
     bool bold = false;     // set on every character when true; a rich report keeps its own otherwise
     bool italic = false;
     bool underline = false;
+    int copies = 1;        // of a job drawn on the print surface: the printer makes them
 
     bool landscape() const { return paperWidth > paperHeight; }
 };

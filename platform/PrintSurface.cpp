@@ -208,6 +208,11 @@ int PrintSurface::paperSize() const
     return setup_.paperHeight == kLegalHeight ? kPaperLegal : 0;
 }
 
+void PrintSurface::setCopies(int copies)
+{
+    setup_.copies = std::max(1, copies);
+}
+
 double PrintSurface::pageHeight() const
 {
     return setup_.paperHeight - setup_.marginTop - setup_.marginBottom;

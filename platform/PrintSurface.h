@@ -114,6 +114,10 @@ public:
     bool setPaperSize(int code);
     // The code of the paper chosen now; 0 for a paper that has none of the codes.
     int paperSize() const;
+    // The number of copies the printer makes of each job started from now (at least 1); a job
+    // already open keeps its own. A form is drawn once and the printer copies it.
+    void setCopies(int copies);
+    int copies() const { return setup_.copies; }
     // The height of the drawable area (the paper within its margins), in twips.
     double pageHeight() const;
     // Starts the job now, so that a caller learns before drawing whether the printer takes it;

@@ -174,7 +174,7 @@ QPagedPaintDevice* SystemPrinter::openDevice(const QString& title, const PageSet
     printer_->setDocName(title);
     printer_->setFullPage(true);
     printer_->setPageLayout(pageLayoutOf(page));
-    printer_->setCopyCount(1);
+    printer_->setCopyCount(std::max(1, page.copies));
     return printer_.get();
 }
 

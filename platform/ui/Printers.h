@@ -45,15 +45,15 @@ enum class PrintOutcome { Printed, Cancelled, Failed };
 PrintOutcome printWithDialog(const PagedReport& report, const QString& title, QWidget* parent,
                              QString* error = nullptr, int copies = 1);
 
-// The system print dialog that only chooses, for printouts that draw themselves and print each copy
-// as a job of its own: the current printer preselected, every queue, the copy count. On OK the
-// printer chosen becomes current and its copy count is handed back (at least 1); the printer keeps
-// a count of 1, so the caller prints that many one-copy jobs. 0 when the user cancels. The
+// The system print dialog that only chooses, for printouts that draw themselves: the current
+// printer preselected, every queue, the copy count. On OK the printer chosen becomes current and
+// its copy count is handed back (at least 1); the printer keeps a count of 1, so the caller either
+// prints that many one-copy jobs or gives the count to its job (PrintSurface::setCopies). 0 when the user cancels. The
 // dialog's objectName is "PrinterSetup".
 int choosePrinter(QWidget* parent);
 
 // Print jobs of the print surface on the current printer, one job each, named by its title, on
-// the paper of the surface's page setup. Fails with "There is no printer." when none is installed.
+// the paper and with the copy count of the surface's page setup. Fails with "There is no printer." when none is installed.
 class SystemPrinter : public DevicePrinter {
 public:
     SystemPrinter();

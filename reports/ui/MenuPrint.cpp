@@ -1,5 +1,6 @@
 // The Print menu of the main window and its three submenus.
 #include "awards/AwardsDialogs.h"
+#include "awards/ui/frmABCForm.h"
 #include "awards/ui/frmAwardsForm.h"
 #include "awards/ui/frmSpecialAward.h"
 #include "core/Requests.h"
@@ -318,6 +319,8 @@ void frmTenvoraNx::Awards_Click(int index)
         PrintSpecialAwards();
     } else if (index == 2) {
         ShowWibcAwardsForm();
+    } else if (index == 1) {
+        ShowAbcAwardsForm();
     } else {
         PrintoutNotAvailable(captionOf(Awards, index));
     }

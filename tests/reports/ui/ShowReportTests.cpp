@@ -301,21 +301,6 @@ TEST_F(ShowReportTest, ReadmeFileMissingBeepsAndShowsNothing)
     EXPECT_EQ(msgs.beeps(), 1);
 }
 
-TEST_F(ShowReportTest, PrintItemsNotBuiltYetSaySoAndShowNothing)
-{
-    frmTenvoraNx& window = LoadMainForm();
-    const std::pair<const MenuArray*, int> items[] = {
-        {&window.Awards, 1}};
-    for (const auto& [menu, index] : items) {
-        tnxtest::MessageScript msgs;
-        QString caption = (*menu)[index]->text();
-        caption.remove(u'&');
-        (*menu)[index]->trigger();
-        EXPECT_EQ(msgs.prompts(), QStringList{QStringLiteral("\"%1\" is not available yet.").arg(caption)});
-        EXPECT_EQ(RetCode, 0);
-    }
-}
-
 TEST_F(ShowReportTest, ScheduleItemPrintsTheScheduleOfTheUnseenScheduleDialog)
 {
     tnxtest::LeagueBuilder().teams(4).weeks(2).schedule(32).configure([](ConstantRec& c) { c.PrintIniState = 2; }).build();
