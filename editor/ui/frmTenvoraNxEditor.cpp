@@ -1,9 +1,12 @@
 #include "editor/ui/frmTenvoraNxEditor.h"
 
+#include "core/InstallSettings.h"
+#include "core/Startup.h"
 #include "core/State.h"
 #include "core/UiServices.h"
 #include "core/ui/WindowServices.h"
 #include "core/ui/frmTenvoraNx.h"
+#include "editor/EditorImages.h"
 #include "editor/PrintSettings.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
@@ -355,7 +358,7 @@ void frmTenvoraNxEditor::buildMenus()
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     const QString h = QStringLiteral("Help");
     addItem(mnuHelp, h, QStringLiteral("&Tenvora Editor Help"), [] { ShowHelpTopic(11540); });
-    addLater(mnuHelp, h, QStringLiteral("&Help Resizing, Moving and Deleting Images"));
+    addItem(mnuHelp, h, QStringLiteral("&Help Resizing, Moving and Deleting Images"), [] { ShowImageHelp(); });
     addItem(mnuHelp, h, QStringLiteral("&Uploading to ") + kSiteName, [] { ShowHelpTopic(11450); });
 }
 
@@ -570,6 +573,10 @@ void frmTenvoraNxEditor::Toolbar1_ButtonClick(const QString& key)
     } else if (key == u"Calculator") {
         ShowCalculator();
         RetCode = 0;
+    } else if (key == u"Images") {
+        if (InsertPicture())
+            ShowImageHelp();
+        RetCode = 0;
     } else {
         const QAction* button = buttons.at(key);
         notYet(button->toolTip().isEmpty() ? key : button->toolTip());
@@ -698,6 +705,33 @@ void frmTenvoraNxEditor::formatChange(const std::function<void()>& change)
     TXTextControl1->setFocus();
     showButtonBar();
     TXRuler1->update();
+}
+
+// ---- Pictures ----
+
+bool frmTenvoraNxEditor::InsertPicture()
+{
+    QFileDialog dialog(this, QStringLiteral("Insert Image"));
+    dialog.setObjectName(QStringLiteral("CommonDialog1"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::ReadOnly);
+    dialog.setNameFilters(ImageFileFilters());
+    dialog.selectNameFilter(dialog.nameFilters().value(0));
+    dialog.setDirectory(ClipArtStartFolder(Clipart().Folder, QDir::currentPath()));
+    const bool chosen = plat::RunModal(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    bool inserted = false;
+    if (chosen) {
+        const QPointF at(kImageInsetTwips, TXTextControl1->visibleTop() + kImageInsetTwips);
+        inserted = InsertImage(editor_.document(), dialog.selectedFiles().first(), at);
+    } else {
+        RetCode = 27; // cancelled: nothing is said
+    }
+    GoToLeagueFolder();
+    TXTextControl1->documentReplaced();
+    if (inserted)
+        TXTextControl1->viewport()->update();
+    return chosen;
 }
 
 // ---- EditorWindowPort ----
