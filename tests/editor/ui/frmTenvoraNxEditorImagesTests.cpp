@@ -4,6 +4,7 @@
 #include "editor/ui/frmTenvoraNxEditor.h"
 
 #include "core/State.h"
+#include "editor/DocumentEditor.h"
 #include "editor/EditorImages.h"
 #include "editor/PrintSettings.h"
 #include "platform/TextDocument.h"
@@ -20,6 +21,7 @@
 #include <QImage>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -131,6 +133,20 @@ TEST_F(EditorImages, APictureLandsAThousandTwipsInBelowTheTopInSightAndTheHelpFo
     ASSERT_TRUE(saved.loadFile(folder.filePath("Screen.Rtf"), plat::DocFormat::Rtf));
     ASSERT_EQ(saved.anchoredPictures().size(), 1u);
     EXPECT_EQ(saved.anchoredPictures()[0].rect, pictures[0].rect);
+    const plat::Picture kept = saved.anchoredPictures()[0].picture;
+    const int paragraph = saved.document().findBlock(saved.anchoredPictures()[0].position).blockNumber();
+
+    // The formatting pass (the editor's start and closing with no window) keeps it with its
+    // paragraph, its offset and its size.
+    ReportIsText = 0;
+    DocumentEditor pass;
+    ASSERT_TRUE(pass.SetupEditor());
+    ASSERT_TRUE(pass.Close());
+    plat::TextDocument formatted;
+    ASSERT_TRUE(formatted.loadFile(folder.filePath("Screen.Rtf"), plat::DocFormat::Rtf));
+    ASSERT_EQ(formatted.anchoredPictures().size(), 1u);
+    EXPECT_EQ(formatted.anchoredPictures()[0].picture, kept);
+    EXPECT_EQ(formatted.document().findBlock(formatted.anchoredPictures()[0].position).blockNumber(), paragraph);
 }
 
 TEST_F(EditorImages, CancelSaysNothingAndAFileThatIsNoPictureIsReportedWithRetCode27)
