@@ -1,5 +1,7 @@
 #include "platform/Pictures.h"
 
+#include "platform/PictureHandler.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QFile>
@@ -17,17 +19,9 @@
 
 namespace plat {
 
-namespace {
+using namespace detail;
 
-enum Property {
-    kData = QTextFormat::UserProperty + 0x5100,
-    kJpeg,
-    kImage,
-    kX,
-    kY,
-    kWidth,
-    kHeight,
-};
+namespace {
 
 constexpr double kTwipsPerInch = 1440.0;
 
@@ -35,35 +29,6 @@ double dotsPerInch(int dotsPerMeter)
 {
     return dotsPerMeter > 0 ? dotsPerMeter * 0.0254 : 96.0;
 }
-
-// Draws inline pictures in their line; anchored ones take no width (the document draws them over
-// the text) and the height of their font, so a line holding only one keeps its height.
-class PictureHandler final : public QObject, public QTextObjectInterface {
-    Q_OBJECT
-    Q_INTERFACES(QTextObjectInterface)
-public:
-    explicit PictureHandler(QObject* parent) : QObject(parent) {}
-
-    QSizeF intrinsicSize(QTextDocument* doc, int, const QTextFormat& format) override
-    {
-        const QTextCharFormat chars = format.toCharFormat();
-        if (isAnchoredPicture(chars)) {
-            QPaintDevice* device = doc->documentLayout()->paintDevice();
-            const QFontMetricsF metrics = device ? QFontMetricsF(chars.font(), device) : QFontMetricsF(chars.font());
-            return {0, metrics.ascent()};
-        }
-        return {format.doubleProperty(kWidth), format.doubleProperty(kHeight)};
-    }
-
-    void drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int, const QTextFormat& format) override
-    {
-        if (format.intProperty(QTextFormat::ObjectType) != kInlinePictureObject)
-            return;
-        const QImage image = format.property(kImage).value<QImage>();
-        if (!image.isNull())
-            painter->drawImage(rect, image);
-    }
-};
 
 } // namespace
 
@@ -185,6 +150,7 @@ bool anchoredPictureAt(const QTextDocument& doc, int position)
 
 void registerPictureHandlers(QTextDocument& doc, QObject* owner)
 {
+    using detail::PictureHandler;
     auto* handler = owner->findChild<PictureHandler*>(QString(), Qt::FindDirectChildrenOnly);
     if (!handler)
         handler = new PictureHandler(owner);
@@ -194,4 +160,3 @@ void registerPictureHandlers(QTextDocument& doc, QObject* owner)
 
 } // namespace plat
 
-#include "Pictures.moc"
