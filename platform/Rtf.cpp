@@ -1,5 +1,6 @@
 #include "platform/Rtf.h"
 
+#include "platform/Pictures.h"
 #include "platform/Win1252.h"
 
 #include <QColor>
@@ -16,6 +17,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -105,7 +107,8 @@ struct ParaState {
     }
 };
 
-enum class Dest : uint8_t { Body, FontTable, ColorTable, Skip };
+// Picture: the hex digits of a \pict group; Shape: a shape (\shp) around an anchored picture.
+enum class Dest : uint8_t { Body, FontTable, ColorTable, Skip, Picture, Shape };
 
 // The groups a foreign file holds that are no text of the document: skipped whole.
 bool skippedDestination(std::string_view w)
@@ -210,6 +213,10 @@ private:
             return; // a '}' with no group open
         if (st_.dest == Dest::FontTable && !fontName_.isEmpty())
             commitFont();
+        if (st_.dest == Dest::Picture && stack_.back().dest != Dest::Picture)
+            endPicture();
+        else if (st_.dest == Dest::Shape && stack_.back().dest != Dest::Shape)
+            endShape();
         if (stack_.size() == 1) {
             // The document's group ends: its last paragraph keeps the format it ends with.
             flush();
@@ -407,6 +414,8 @@ private:
         } else if (w == "u") {
             character(QChar(static_cast<char16_t>(static_cast<uint16_t>(p))));
             skip_ = st_.uc;
+        } else if (picture(w, hasParam, p)) {
+            // A picture or the shape around it.
         } else if (w == "rtf" || w == "ansi" || w == "ansicpg" || w == "deftab" || w == "fswiss" ||
                    w == "froman" || w == "fmodern" || w == "fnil" || w == "fcharset") {
             // Known, and nothing to keep.
@@ -441,8 +450,108 @@ private:
             }
             break;
         case Dest::Skip:
+        case Dest::Shape:
+            break;
+        case Dest::Picture:
+            if (const int v = ch.unicode() < 128 ? hexValue(static_cast<char>(ch.unicode())) : -1; v >= 0)
+                pictHex_ += static_cast<char>(ch.unicode());
             break;
         }
+    }
+
+    // The words of pictures and of the shapes that anchor them; false for any other word.
+    bool picture(std::string_view w, bool hasParam, int p)
+    {
+        const Dest parent = stack_.empty() ? Dest::Body : stack_.back().dest;
+        if (w == "shp") {
+            if (st_.dest == Dest::Body) {
+                st_.dest = Dest::Shape;
+                shape_ = Shape();
+            }
+        } else if (w == "shpinst") {
+            if (parent == Dest::Shape) // "{\*\shpinst": the star's skip does not hold here
+                st_.dest = Dest::Shape;
+        } else if (w == "shppict") {
+            // "{\*\shppict{\pict ...}}": the picture a word processor means; "\nonshppict" is its
+            // stand-in for older readers and is skipped.
+            if (parent == Dest::Body || parent == Dest::Shape)
+                st_.dest = parent;
+        } else if (w == "shprslt") {
+            st_.dest = Dest::Skip;
+        } else if (w == "shpleft" || w == "shptop" || w == "shpright" || w == "shpbottom") {
+            if (st_.dest == Dest::Shape)
+                (w == "shpleft" ? shape_.left : w == "shptop" ? shape_.top : w == "shpright" ? shape_.right
+                                                                                               : shape_.bottom) = p;
+        } else if (w == "shpbxmargin" || w == "shpbxcolumn") {
+            shape_.fromMargin = true;
+        } else if (w == "shpbxpage") {
+            shape_.fromMargin = false;
+        } else if (w == "pict") {
+            if (st_.dest == Dest::Body || st_.dest == Dest::Shape) {
+                pictInShape_ = st_.dest == Dest::Shape;
+                st_.dest = Dest::Picture;
+                pict_ = Pict();
+                pictHex_.clear();
+            }
+        } else if (w == "pngblip" || w == "jpegblip") {
+            pict_.known = true;
+        } else if (w == "picw" || w == "pich" || w == "picwgoal" || w == "pichgoal" || w == "picscalex" ||
+                   w == "picscaley") {
+            if (hasParam && st_.dest == Dest::Picture)
+                (w == "picwgoal"    ? pict_.widthGoal
+                 : w == "pichgoal"  ? pict_.heightGoal
+                 : w == "picscalex" ? pict_.scaleX
+                 : w == "picscaley" ? pict_.scaleY
+                                    : pict_.pixels) = p;
+        } else if (w == "sp" || w == "sn" || w == "sv" || w == "shpbypara" || w == "shpbypage" ||
+                   w == "shpbymargin" || w == "shpbxignore" || w == "shpbyignore" || w == "shpwr" ||
+                   w == "shpwrk" || w == "shpfblwtxt" || w == "shpz" || w == "shplid" || w == "shpfhdr") {
+            // Known; the picture is always in front of the text, its top from its paragraph.
+        } else {
+            return false;
+        }
+        (void)hasParam;
+        return true;
+    }
+
+    // A \pict group ends: the picture in the line, or the shape's picture.
+    void endPicture()
+    {
+        std::optional<Picture> p = pictureFromBytes(QByteArray::fromHex(pictHex_));
+        pictHex_.clear();
+        if (!p)
+            return; // a metafile or a bitmap we cannot draw: nothing is shown for it
+        if (pict_.widthGoal > 0)
+            p->width = std::max(1, pict_.widthGoal * std::max(pict_.scaleX, 1) / 100);
+        if (pict_.heightGoal > 0)
+            p->height = std::max(1, pict_.heightGoal * std::max(pict_.scaleY, 1) / 100);
+        if (pictInShape_) {
+            shape_.picture = std::move(p);
+            return;
+        }
+        flush();
+        cur_.insertText(QString(QChar::ObjectReplacementCharacter), pictureFormat(*p, false, charFormat(st_.fmt)));
+        blockHasText_ = true;
+        endFormatSet_ = false;
+    }
+
+    // A shape ends: its picture anchored in the paragraph read.
+    void endShape()
+    {
+        if (!shape_.picture)
+            return;
+        Picture p = std::move(*shape_.picture);
+        p.x = shape_.left + (shape_.fromMargin ? page_.marginLeft : 0);
+        p.y = shape_.top;
+        if (shape_.right > shape_.left)
+            p.width = shape_.right - shape_.left;
+        if (shape_.bottom > shape_.top)
+            p.height = shape_.bottom - shape_.top;
+        flush();
+        cur_.insertText(QString(QChar::ObjectReplacementCharacter), pictureFormat(p, true, charFormat(st_.fmt)));
+        blockHasText_ = true;
+        endFormatSet_ = false;
+        shape_ = Shape();
     }
 
     void bodyCharacter(QChar ch)
@@ -675,6 +784,26 @@ private:
     int row_ = 0;
     int col_ = 0;
     Pending pendingCell_ = Pending::None;
+    struct Pict {
+        bool known = false;
+        int pixels = 0;
+        int widthGoal = 0;
+        int heightGoal = 0;
+        int scaleX = 100;
+        int scaleY = 100;
+    };
+    struct Shape {
+        int left = 0;
+        int top = 0;
+        int right = 0;
+        int bottom = 0;
+        bool fromMargin = false;
+        std::optional<Picture> picture;
+    };
+    Pict pict_;
+    QByteArray pictHex_;
+    bool pictInShape_ = false;
+    Shape shape_;
 
     QString pending_;
     CharState pendingFmt_;
@@ -804,6 +933,11 @@ private:
             out_ += "\r\n";
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             format(written(it.fragment().charFormat()));
+            if (const std::optional<Picture> p = pictureOf(it.fragment().charFormat())) {
+                for (int i = 0; i < it.fragment().length(); ++i)
+                    picture(*p, isAnchoredPicture(it.fragment().charFormat()));
+                continue;
+            }
             text(it.fragment().text());
         }
         format(written(b.charFormat()));
@@ -906,6 +1040,30 @@ private:
         if (w.background > 0)
             out_ += "\\highlight" + QByteArray::number(w.background);
         out_ += ' ';
+    }
+
+    // A picture in its line as \pict; an anchored one as a shape in front of the text, x from the
+    // page's left edge and y from its paragraph, holding the \pict.
+    void picture(const Picture& p, bool anchored)
+    {
+        QByteArray pict = QByteArray("{\\pict") + (p.jpeg ? "\\jpegblip" : "\\pngblip") + "\\picw" +
+                          QByteArray::number(p.image.width()) + "\\pich" + QByteArray::number(p.image.height()) +
+                          "\\picwgoal" + QByteArray::number(p.width) + "\\pichgoal" + QByteArray::number(p.height) +
+                          "\r\n";
+        const QByteArray hex = p.data.toHex();
+        for (qsizetype i = 0; i < hex.size(); i += 128)
+            pict += hex.mid(i, 128) + "\r\n";
+        pict += '}';
+        if (!anchored) {
+            out_ += pict;
+            return;
+        }
+        const auto n = [](int v) { return QByteArray::number(v); };
+        out_ += "{\\shp{\\*\\shpinst\\shpleft" + n(p.x) + "\\shptop" + n(p.y) + "\\shpright" + n(p.x + p.width) +
+                "\\shpbottom" + n(p.y + p.height) +
+                "\\shpfhdr0\\shpbxpage\\shpbxignore\\shpbypara\\shpbyignore\\shpwr3\\shpwrk0\\shpfblwtxt0\\shpz0"
+                "{\\sp{\\sn shapeType}{\\sv 75}}{\\sp{\\sn fBehindDocument}{\\sv 0}}{\\sp{\\sn pib}{\\sv " +
+                pict + "}}}}";
     }
 
     void text(QStringView s)

@@ -22,6 +22,12 @@
 // footers, list tables, \object, \pict, a field's instruction) are skipped whole; a field's
 // result is read.
 //
+// Pictures (platform/Pictures.h): a \pict group (or a word processor's \*\shppict) is an inline
+// picture; a shape (\shp) holding a \pict is a picture anchored in the paragraph it stands in,
+// \shpleft from the page's left edge (the margin's with \shpbxmargin), \shptop from the
+// paragraph, its size from \shpright and \shpbottom. PNG and JPEG are read; a picture that cannot
+// be decoded is left out. The writer writes both kinds the same way.
+//
 // Paragraph formats: alignment (\ql \qc \qr \qj) and line spacing in percent (\slN\slmult1,
 // N 240ths of a line) last until \pard. Background colour: \highlight, \cb or \chcbpat, an
 // entry of the colour table; the writer writes \highlight.

@@ -59,7 +59,14 @@ public:
         if (state.state() & QPaintEngine::DirtyTransform)
             transform_ = state.transform();
     }
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawPixmap(const QRectF& r, const QPixmap& pixmap, const QRectF&) override
+    {
+        page.pictures.push_back({transform_.mapRect(r), pixmap.size()});
+    }
+    void drawImage(const QRectF& r, const QImage& image, const QRectF&, Qt::ImageConversionFlags) override
+    {
+        page.pictures.push_back({transform_.mapRect(r), image.size()});
+    }
     void drawTextItem(const QPointF& p, const QTextItem& item) override
     {
         page.texts.push_back({transform_.map(p), item.text()});
@@ -128,6 +135,8 @@ QByteArray plainText(const QTextDocument& doc, bool formFeeds)
             out += u'\f';
         QString line = b.text();
         line.replace(QChar(QChar::LineSeparator), QStringLiteral("\r\n"));
+        // Pictures have no place in plain text.
+        line.remove(QChar(QChar::ObjectReplacementCharacter));
         out += line;
         out += QStringLiteral("\r\n");
     }
@@ -243,6 +252,8 @@ struct TextDocument::Impl {
     std::unique_ptr<QTextDocument> doc = std::make_unique<QTextDocument>();
     QTextCursor cursor{doc.get()};
     RtfPage page;
+    QObject handlers; // owns the layout's picture handlers
+    QTextCursor picture; // the selected picture's character, selected; null: none
 
     Impl()
     {
@@ -266,6 +277,7 @@ struct TextDocument::Impl {
     {
         doc = std::move(next);
         cursor = QTextCursor(doc.get());
+        picture = QTextCursor();
         layOut();
         doc->setUndoRedoEnabled(true);
     }
@@ -284,6 +296,45 @@ struct TextDocument::Impl {
         frame.setRightMargin(page.marginRight / kTwipsPerLength);
         doc->rootFrame()->setFrameFormat(frame);
         doc->setPageSize(QSizeF(page.paperWidth, page.paperHeight));
+        registerPictureHandlers(*doc, &handlers);
+    }
+
+    // The top of the block's first line, in layout twips.
+    double firstLineTop(const QTextBlock& b) const
+    {
+        const QTextLayout* layout = b.layout();
+        const double top = doc->documentLayout()->blockBoundingRect(b).top();
+        return layout && layout->lineCount() > 0 ? layout->position().y() + layout->lineAt(0).y() : top;
+    }
+
+    // The anchored picture whose character is at `position`, placed.
+    std::optional<PlacedPicture> placed(const QTextBlock& b, int position, const QTextCharFormat& f) const
+    {
+        std::optional<Picture> picture = pictureOf(f);
+        if (!picture || !isAnchoredPicture(f))
+            return std::nullopt;
+        const double h = page.paperHeight;
+        const double top = firstLineTop(b) + picture->y;
+        PlacedPicture p;
+        p.position = position;
+        p.page = std::max(0, static_cast<int>(std::floor(top / h)));
+        p.rect = QRectF(picture->x, top - p.page * h, picture->width, picture->height);
+        p.picture = std::move(*picture);
+        return p;
+    }
+
+    // The block an anchored picture whose top edge is at layout y `top` belongs to: the last whose
+    // first line starts at or above it, else the first.
+    QTextBlock anchorBlock(double top) const
+    {
+        finish();
+        QTextBlock found = doc->begin();
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+            if (firstLineTop(b) > top + 0.5)
+                break;
+            found = b;
+        }
+        return found;
     }
 
     // Lays out what is not laid out yet, so that pages and lines are final.
@@ -868,12 +919,13 @@ void TextDocument::collapseSelection()
 
 void TextDocument::insertText(const QString& text)
 {
+    clearPictureFormat(d->cursor);
     d->cursor.insertText(text);
 }
 
 bool TextDocument::canCut() const
 {
-    return hasSelection();
+    return hasSelection() || selectedPicture() >= 0;
 }
 
 bool TextDocument::canCopy() const
@@ -891,7 +943,7 @@ bool TextDocument::canPaste() const
 
 bool TextDocument::canDelete() const
 {
-    return hasSelection() || d->cursor.position() < d->doc->characterCount() - 1;
+    return hasSelection() || selectedPicture() >= 0 || d->cursor.position() < d->doc->characterCount() - 1;
 }
 
 bool TextDocument::canUndo() const
@@ -906,6 +958,10 @@ bool TextDocument::canRedo() const
 
 void TextDocument::cut()
 {
+    if (const int picture = selectedPicture(); picture >= 0) {
+        removePicture(picture, true);
+        return;
+    }
     if (!canCut())
         return;
     copy();
@@ -943,10 +999,19 @@ void TextDocument::paste()
 
 void TextDocument::deleteSelection()
 {
-    if (hasSelection())
+    if (const int picture = selectedPicture(); picture >= 0)
+        removePicture(picture);
+    else if (hasSelection())
         d->cursor.removeSelectedText();
-    else if (canDelete())
-        d->cursor.deleteChar();
+    else if (canDelete()) {
+        // The caret stays; the text after the pictures' characters is deleted, not a picture.
+        QTextCursor c(d->doc.get());
+        c.setPosition(d->cursor.position());
+        while (plat::anchoredPictureAt(*d->doc, c.position()))
+            c.setPosition(c.position() + 1);
+        if (c.position() < d->doc->characterCount() - 1)
+            c.deleteChar();
+    }
 }
 
 void TextDocument::undo()
@@ -969,6 +1034,160 @@ const QTextCursor& TextDocument::cursor() const
     return d->cursor;
 }
 
+// ---- Pictures ----
+
+int TextDocument::insertAnchoredPicture(const Picture& picture, QPointF topLeft)
+{
+    const QTextBlock block = d->anchorBlock(topLeft.y());
+    Picture p = picture;
+    p.x = static_cast<int>(std::lround(topLeft.x()));
+    p.y = static_cast<int>(std::lround(topLeft.y() - d->firstLineTop(block)));
+    QTextCursor c(d->doc.get());
+    c.setPosition(block.position());
+    const QTextCharFormat base = block.length() > 1 ? block.begin().fragment().charFormat() : block.charFormat();
+    QTextCharFormat text = base;
+    text.clearProperty(QTextFormat::ObjectType);
+    c.insertText(QString(QChar::ObjectReplacementCharacter), pictureFormat(p, true, text));
+    return block.position();
+}
+
+void TextDocument::insertInlinePicture(const Picture& picture)
+{
+    QTextCharFormat text = d->cursor.charFormat();
+    text.clearProperty(QTextFormat::ObjectType);
+    d->cursor.insertText(QString(QChar::ObjectReplacementCharacter), pictureFormat(picture, false, text));
+}
+
+std::vector<PlacedPicture> TextDocument::anchoredPictures() const
+{
+    d->finish();
+    std::vector<PlacedPicture> out;
+    for (QTextBlock b = d->doc->begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment frag = it.fragment();
+            if (!isAnchoredPicture(frag.charFormat()))
+                continue;
+            // Equal pictures side by side make one fragment: one picture a character.
+            for (int i = 0; i < frag.length(); ++i)
+                if (auto p = d->placed(b, frag.position() + i, frag.charFormat()))
+                    out.push_back(std::move(*p));
+        }
+    }
+    return out;
+}
+
+std::optional<PlacedPicture> TextDocument::anchoredPicture(int position) const
+{
+    if (position < 0 || position >= d->doc->characterCount() - 1)
+        return std::nullopt;
+    d->finish();
+    QTextCursor c(d->doc.get());
+    c.setPosition(position + 1);
+    return d->placed(c.block(), position, c.charFormat());
+}
+
+int TextDocument::anchoredPictureAt(int page, QPointF onPage) const
+{
+    const std::vector<PlacedPicture> all = anchoredPictures();
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+        if (it->page == page && it->rect.contains(onPage))
+            return it->position;
+    return -1;
+}
+
+int TextDocument::placeAnchoredPicture(int position, int page, const QRectF& rect)
+{
+    std::optional<PlacedPicture> old = anchoredPicture(position);
+    if (!old)
+        return -1;
+    const double top = page * static_cast<double>(d->page.paperHeight) + rect.top();
+    const QTextBlock block = d->anchorBlock(top);
+    Picture p = old->picture;
+    p.x = static_cast<int>(std::lround(rect.left()));
+    p.y = static_cast<int>(std::lround(top - d->firstLineTop(block)));
+    p.width = std::max(1, static_cast<int>(std::lround(rect.width())));
+    p.height = std::max(1, static_cast<int>(std::lround(rect.height())));
+    QTextCursor c(d->doc.get());
+    c.setPosition(position);
+    c.setPosition(position + 1, QTextCursor::KeepAnchor);
+    const QTextCharFormat format = pictureFormat(p, true, c.charFormat());
+    if (block == d->doc->findBlock(position)) {
+        c.setCharFormat(format);
+        return position;
+    }
+    // Anchored anew: the character moves to the start of its new paragraph, in one step.
+    QTextCursor at(d->doc.get());
+    at.setPosition(block.position());
+    c.beginEditBlock();
+    at.insertText(QString(QChar::ObjectReplacementCharacter), format);
+    const int placedAt = at.position() - 1;
+    c.removeSelectedText();
+    c.endEditBlock();
+    return placedAt < position ? placedAt : placedAt - 1;
+}
+
+void TextDocument::removePicture(int position, bool cut)
+{
+    if (position < 0 || position >= d->doc->characterCount() - 1)
+        return;
+    QTextCursor c(d->doc.get());
+    c.setPosition(position);
+    c.setPosition(position + 1, QTextCursor::KeepAnchor);
+    if (!pictureOf(c.charFormat()))
+        return;
+    if (cut && qGuiApp) {
+        QTextDocument part;
+        part.setDefaultFont(d->doc->defaultFont());
+        QTextCursor(&part).insertFragment(c.selection());
+        auto* mime = new QMimeData;
+        mime->setData(QString::fromLatin1(kRtfMime), writeRtf(part, d->page));
+        if (const std::optional<Picture> p = pictureOf(c.charFormat()))
+            mime->setImageData(p->image);
+        QGuiApplication::clipboard()->setMimeData(mime);
+    }
+    c.removeSelectedText();
+    d->cursor.setPosition(position);
+}
+
+int TextDocument::selectedPicture() const
+{
+    const QTextCursor& c = d->picture;
+    if (c.isNull() || c.document() != d->doc.get() || c.selectionEnd() - c.selectionStart() != 1)
+        return -1;
+    return anchoredPicture(c.selectionStart()) ? c.selectionStart() : -1;
+}
+
+void TextDocument::selectPicture(int position)
+{
+    if (!anchoredPicture(position)) {
+        d->picture = QTextCursor();
+        return;
+    }
+    d->picture = QTextCursor(d->doc.get());
+    d->picture.setPosition(position);
+    d->picture.setPosition(position + 1, QTextCursor::KeepAnchor);
+}
+
+void TextDocument::drawPictures(QPainter& painter, int page) const
+{
+    const double w = d->page.paperWidth;
+    const double h = d->page.paperHeight;
+    const std::vector<PlacedPicture> all = anchoredPictures();
+    bool any = false;
+    for (const PlacedPicture& p : all) {
+        if (p.page != page || p.picture.image.isNull())
+            continue;
+        if (!any) {
+            painter.save();
+            painter.setClipRect(QRectF(0, page * h, w, h), Qt::IntersectClip);
+            any = true;
+        }
+        painter.drawImage(p.rect.translated(0, page * h), p.picture.image);
+    }
+    if (any)
+        painter.restore();
+}
+
 // ---- Output ----
 
 void TextDocument::drawPage(QPainter& painter, int page, const QRectF& target, bool paper, int printZoom) const
@@ -988,6 +1207,7 @@ void TextDocument::drawPage(QPainter& painter, int page, const QRectF& target, b
     context.clip = QRectF(0, page * h, w, h);
     context.palette.setColor(QPalette::Text, Qt::black);
     d->doc->documentLayout()->draw(&painter, context);
+    drawPictures(painter, page);
     painter.restore();
 }
 

@@ -7,6 +7,7 @@
 //
 // Headless: it draws onto any QPainter (screen, printer, PDF, a recording); the clipboard is the
 // application's. plat::PagedReport (PageLayout.h) is a read-only use of it.
+#include "platform/Pictures.h"
 #include "platform/Rtf.h"
 
 #include <QByteArray>
@@ -18,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -60,9 +62,15 @@ struct DrawnText {
     QPointF at;
     QString text;
 };
+// One picture as drawn: its rectangle on the page in twips and its size in pixels.
+struct DrawnPicture {
+    QRectF at;
+    QSize pixels;
+};
 // What a recording holds of one page.
 struct RecordedPage {
     std::vector<DrawnText> texts;
+    std::vector<DrawnPicture> pictures;
     // The page's text lines from top to bottom, the pieces of one base line joined from left to
     // right, trailing blanks cut.
     QStringList lines() const;
@@ -157,10 +165,10 @@ public:
     bool canDelete() const;
     bool canUndo() const;
     bool canRedo() const;
-    void cut();
+    void cut();             // the selected picture, else the selection
     void copy() const;
     void paste();
-    void deleteSelection(); // or the character after the caret
+    void deleteSelection(); // the selected picture, else the selection or the character after the caret
     void undo();
     void redo();
     // The caret and the selection themselves, for the text control that moves them with the keys
@@ -168,6 +176,34 @@ public:
     // keeps the object and moves it to the start of the new document.
     QTextCursor& cursor();
     const QTextCursor& cursor() const;
+
+    // ---- Pictures (platform/Pictures.h); every change is one undo step ----
+    // Anchors `picture` (its x and y are ignored) with its top left corner at `topLeft`: x twips
+    // from the page's left edge, y twips from the top of the laid-out document (page n starts at
+    // n x paper height). Returns its character's position.
+    int insertAnchoredPicture(const Picture& picture, QPointF topLeft);
+    // Puts `picture` in the line at the caret, in place of the selection.
+    void insertInlinePicture(const Picture& picture);
+    // The anchored pictures in the order they are drawn (the later over the earlier).
+    std::vector<PlacedPicture> anchoredPictures() const;
+    std::optional<PlacedPicture> anchoredPicture(int position) const;
+    // The topmost anchored picture at `onPage` (twips) on page `page` (from 0); -1: none.
+    int anchoredPictureAt(int page, QPointF onPage) const;
+    // Gives the anchored picture at `position` the rectangle `rect` (twips on page `page`),
+    // anchored anew to the paragraph whose first line is the last to start at or above its top
+    // edge. Returns the picture's new position; -1 when there is no anchored picture there.
+    int placeAnchoredPicture(int position, int page, const QRectF& rect);
+    // Removes the picture at `position`; with `cut` it goes onto the clipboard first (paste puts
+    // it back with its place and size, in the caret's paragraph). The caret goes to its place.
+    void removePicture(int position, bool cut = false);
+    // The selected anchored picture (a click on it selects it): its position, -1 for none. It
+    // follows its character through edits and ends when the character goes or a load replaces
+    // the document. With one selected, cut() and deleteSelection() take the picture.
+    int selectedPicture() const;
+    void selectPicture(int position); // -1: none
+    // Draws the anchored pictures of page `page` (from 0) cut at its edges; the painter is in the
+    // layout's coordinates (page n from n x paper height).
+    void drawPictures(QPainter& painter, int page) const;
 
     // ---- Output ----
     // Draws page `page` (from 0) into `target` (device coordinates of the painter) at `printZoom`

@@ -1,6 +1,7 @@
 #include "editor/ui/frmTenvoraNxEditor.h"
 
 #include "core/InstallSettings.h"
+#include "core/Startup.h"
 #include "core/State.h"
 #include "core/UiServices.h"
 #include "core/ui/MenuSupport.h"
@@ -8,6 +9,7 @@
 #include "core/ui/frmTenvoraNx.h"
 #include "editor/DocumentTables.h"
 #include "editor/EditorPrinting.h"
+#include "editor/EditorImages.h"
 #include "editor/PrintSettings.h"
 #include "editor/StandingsUpload.h"
 #include "editor/ui/EditorTextDialogs.h"
@@ -68,12 +70,6 @@ QStringList nameFilters(const QString& filter)
                     : description + QStringLiteral(" (") + pattern + QStringLiteral(")"));
     }
     return out;
-}
-
-void notYet(const QString& caption)
-{
-    plat::MsgBox(QStringLiteral("\"%1\" is not available yet.").arg(QString(caption).remove(u'&').trimmed()),
-                 plat::MB_ICONINFORMATION);
 }
 
 constexpr int kZoomItems[] = {10, 20, 25, 50, 75, 80, 85, 90, 95, 100, 105, 110, 150, 200};
@@ -207,11 +203,6 @@ QAction* frmTenvoraNxEditor::addItem(QMenu* menu, const QString& key, const QStr
     items[key + QStringLiteral("|") + caption] = action;
     connect(action, &QAction::triggered, this, [act] { act(); });
     return action;
-}
-
-QAction* frmTenvoraNxEditor::addLater(QMenu* menu, const QString& key, const QString& caption)
-{
-    return addItem(menu, key, caption, [caption] { notYet(caption); });
 }
 
 void frmTenvoraNxEditor::buildMenus()
@@ -381,7 +372,7 @@ void frmTenvoraNxEditor::buildMenus()
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     const QString h = QStringLiteral("Help");
     addItem(mnuHelp, h, QStringLiteral("&Tenvora Editor Help"), [] { ShowHelpTopic(11540); });
-    addLater(mnuHelp, h, QStringLiteral("&Help Resizing, Moving and Deleting Images"));
+    addItem(mnuHelp, h, QStringLiteral("&Help Resizing, Moving and Deleting Images"), [] { ShowImageHelp(); });
     addItem(mnuHelp, h, QStringLiteral("&Uploading to ") + StandingsSiteName(), [] { ShowHelpTopic(11450); });
 }
 
@@ -605,9 +596,10 @@ void frmTenvoraNxEditor::Toolbar1_ButtonClick(const QString& key)
     } else if (key == u"Calculator") {
         ShowCalculator();
         RetCode = 0;
-    } else {
-        const QAction* button = buttons.at(key);
-        notYet(button->toolTip().isEmpty() ? key : button->toolTip());
+    } else if (key == u"Images") {
+        if (InsertPicture())
+            ShowImageHelp();
+        RetCode = 0;
     }
     if (!finished_) {
         editor_.setTextVisible(true);
@@ -734,6 +726,33 @@ void frmTenvoraNxEditor::formatChange(const std::function<void()>& change)
     TXTextControl1->setFocus();
     showButtonBar();
     TXRuler1->update();
+}
+
+// ---- Pictures ----
+
+bool frmTenvoraNxEditor::InsertPicture()
+{
+    QFileDialog dialog(this, QStringLiteral("Insert Image"));
+    dialog.setObjectName(QStringLiteral("CommonDialog1"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::ReadOnly);
+    dialog.setNameFilters(ImageFileFilters());
+    dialog.selectNameFilter(dialog.nameFilters().value(0));
+    dialog.setDirectory(ClipArtStartFolder(Clipart().Folder, QDir::currentPath()));
+    const bool chosen = plat::RunModal(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    bool inserted = false;
+    if (chosen) {
+        const QPointF at(kImageInsetTwips, TXTextControl1->visibleTop() + kImageInsetTwips);
+        inserted = InsertImage(editor_.document(), dialog.selectedFiles().first(), at);
+    } else {
+        RetCode = 27; // cancelled: nothing is said
+    }
+    GoToLeagueFolder();
+    TXTextControl1->documentReplaced();
+    if (inserted)
+        TXTextControl1->viewport()->update();
+    return chosen;
 }
 
 // ---- EditorWindowPort ----

@@ -54,6 +54,10 @@ public:
     void mnuFileExit_Click();
     // ---- The tool bar, by the button's key ("New", "Open", "Save", "Exit", ...) ----
     void Toolbar1_ButtonClick(const QString& key);
+    // The tool bar's "Images": "Insert Image" from the clip-art folder, the picture anchored
+    // 1000 twips in and 1000 twips below the top of what is in sight. False when it was
+    // cancelled (RetCode 27, nothing said); a file that cannot be read is reported.
+    bool InsertPicture();
     // The tool bar buttons' enabled states.
     void EnableToolbarButtons();
     // Fits the text control between the visible bars.
@@ -175,7 +179,6 @@ private:
     void buildToolBar();
     void buildButtonBar();
     QAction* addItem(QMenu* menu, const QString& key, const QString& caption, const std::function<void()>& act);
-    QAction* addLater(QMenu* menu, const QString& key, const QString& caption);
     void showState();
     // The printing items, the Ctrl+Enter record of a break.
     void connectPrinting();

@@ -318,6 +318,7 @@ void TextControl::notifyStatus()
 
 void TextControl::edited()
 {
+
     if (formatDepth_ == 0)
         viewport()->update();
     // Changes from outside come in bursts: the status is worked out once after them.
@@ -421,6 +422,7 @@ void TextControl::act(QKeyEvent* event)
         return;
     }
     if (moveKey(event)) {
+        doc_->selectPicture(-1);
         done();
         return;
     }
@@ -445,6 +447,17 @@ void TextControl::act(QKeyEvent* event)
         event->ignore();
         return;
     }
+    if (doc_->selectedPicture() >= 0 && (cutKey || (key == Qt::Key_Delete && mods == Qt::NoModifier))) {
+        if (cutKey)
+            doc_->cut();
+        else
+            doc_->deleteSelection();
+        done();
+        return;
+    }
+    // Any other key but a modifier held for the next one ends the picture's selection.
+    if (key != Qt::Key_Control && key != Qt::Key_Shift && key != Qt::Key_Alt && key != Qt::Key_Meta)
+        doc_->selectPicture(-1);
     if (event->matches(QKeySequence::Undo) && !redoKey) {
         doc_->undo();
     } else if (redoKey) {
@@ -458,7 +471,16 @@ void TextControl::act(QKeyEvent* event)
     } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         newParagraph();
     } else if (key == Qt::Key_Backspace) {
-        c.deletePreviousChar();
+        if (c.hasSelection() || !anchoredPictureAt(doc_->document(), c.position() - 1)) {
+            c.deletePreviousChar();
+        } else {
+            // Past the pictures' characters to the text before them; the caret keeps its place.
+            QTextCursor before(&doc_->document());
+            before.setPosition(c.position());
+            while (anchoredPictureAt(doc_->document(), before.position() - 1))
+                before.setPosition(before.position() - 1);
+            before.deletePreviousChar();
+        }
     } else if (key == Qt::Key_Delete && mods == Qt::NoModifier) {
         doc_->deleteSelection();
     } else if (key == Qt::Key_Tab || key == Qt::Key_Backtab || event->text() == QStringLiteral("\t")) {
@@ -518,6 +540,7 @@ void TextControl::moveByPage(int direction, bool extend)
 void TextControl::typeText(const QString& text)
 {
     QTextCursor& c = doc_->cursor();
+    clearPictureFormat(c);
     if (overwrite_ && !c.hasSelection()) {
         // Overwrite takes as many characters as it types, never the paragraph's end.
         c.beginEditBlock();
@@ -552,6 +575,27 @@ void TextControl::mousePressEvent(QMouseEvent* event)
     pressPoint_ = pointAt(pos);
     emit pointerPressed(event->button(), event->modifiers(), pressPoint_);
     if (event->button() == Qt::LeftButton) {
+        const int page = pressPoint_.page - 1;
+        const int corner = (event->modifiers() & Qt::AltModifier) ? handleAt(pos) : -1;
+        const int hit = doc_->anchoredPictureAt(page, pressPoint_.twips);
+        if ((event->modifiers() & Qt::AltModifier) && !readOnly_ && (corner >= 0 || hit >= 0)) {
+            // Alt+drag: on a handle of the selected picture it resizes it, on a picture it moves it.
+            if (corner < 0)
+                doc_->selectPicture(hit);
+            const std::optional<PlacedPicture> placed = doc_->anchoredPicture(doc_->selectedPicture());
+            if (placed) {
+                drag_ = corner >= 0 ? Drag::Resize : Drag::Move;
+                dragCorner_ = corner;
+                dragPage_ = placed->page;
+                dragFrom_ = placed->rect;
+                dragRect_ = placed->rect;
+                dragGrab_ = viewToPage(dragPage_, pos);
+                viewport()->update();
+                event->accept();
+                return;
+            }
+        }
+        doc_->selectPicture(hit);
         const bool extend = event->modifiers() & Qt::ShiftModifier;
         doc_->cursor().setPosition(pressPoint_.position, extend ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
         viewport()->update();
@@ -564,6 +608,23 @@ void TextControl::mouseMoveEvent(QMouseEvent* event)
 {
     if (!(event->buttons() & Qt::LeftButton))
         return;
+    if (drag_ != Drag::None) {
+        const QPointF delta = viewToPage(dragPage_, event->position().toPoint()) - dragGrab_;
+        if (drag_ == Drag::Move) {
+            dragRect_ = dragFrom_.translated(delta);
+        } else {
+            // The corner dragged follows the pointer; the opposite one stays.
+            QPointF a = dragFrom_.topLeft();
+            QPointF b = dragFrom_.bottomRight();
+            (dragCorner_ == 0 || dragCorner_ == 3 ? a : b).rx() += delta.x();
+            (dragCorner_ == 0 || dragCorner_ == 1 ? a : b).ry() += delta.y();
+            dragRect_ = QRectF(a, b).normalized();
+        }
+        viewport()->update();
+        return;
+    }
+    if ((event->position().toPoint() - pressAt_).manhattanLength() > QApplication::startDragDistance())
+        doc_->selectPicture(-1); // a drag without Alt selects text
     doc_->cursor().setPosition(positionAt(event->position().toPoint()), QTextCursor::KeepAnchor);
     ensureCaretVisible();
     viewport()->update();
@@ -576,6 +637,17 @@ void TextControl::mouseReleaseEvent(QMouseEvent* event)
     const bool click = event->button() == pressButton_ &&
                        (pos - pressAt_).manhattanLength() <= QApplication::startDragDistance();
     pressButton_ = Qt::NoButton;
+    if (drag_ != Drag::None) {
+        const Drag drag = drag_;
+        drag_ = Drag::None;
+        if (!click && dragRect_.width() >= 1 && dragRect_.height() >= 1) {
+            const QRectF rect = drag == Drag::Move ? QRectF(dragRect_.topLeft(), dragFrom_.size()) : dragRect_;
+            doc_->selectPicture(doc_->placeAnchoredPicture(doc_->selectedPicture(), dragPage_, rect));
+            notifyStatus();
+        }
+        viewport()->update();
+        return;
+    }
     if (!click)
         return;
     emit pointerClicked(event->button(), event->modifiers(), pressPoint_);
@@ -587,6 +659,13 @@ void TextControl::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
+    // On a picture a second click selects the picture, not a word under it.
+    const TextPoint at = pointAt(event->position().toPoint());
+    if (const int hit = doc_->anchoredPictureAt(at.page - 1, at.twips); hit >= 0) {
+        doc_->selectPicture(hit);
+        viewport()->update();
+        return;
+    }
     QTextCursor& c = doc_->cursor();
     c.setPosition(positionAt(event->position().toPoint()));
     c.select(QTextCursor::WordUnderCursor);
@@ -653,12 +732,15 @@ void TextControl::paintEvent(QPaintEvent* event)
         const QRectF seen = painter.transform().inverted().mapRect(QRectF(visible));
         context.clip = seen & s.source;
         layout->draw(&painter, context);
+        doc_->drawPictures(painter, p);
         if (controlChars_)
             drawControlChars(painter, context.clip);
         if (gridLines_)
             drawGridLines(painter, context.clip);
         painter.restore();
     }
+
+    drawPictureSelection(painter);
 
     const QRect caret = caretRect();
     if (caret.intersects(area))
@@ -713,6 +795,81 @@ void TextControl::drawGridLines(QPainter& painter, const QRectF& clip) const
             }
         }
     }
+}
+
+// ---- Pictures ----
+
+double TextControl::visibleTop() const
+{
+    int page = 0;
+    const QPointF at = toLayout(QPointF(offset()), &page);
+    // Above the first sheet's top (the gap) counts as its top.
+    return std::max(at.y(), page * static_cast<double>(doc_->page().paperHeight));
+}
+
+QPointF TextControl::viewToPage(int page, const QPoint& viewportPos) const
+{
+    const Sheet s = sheet(page);
+    const QPointF content = QPointF(viewportPos + offset());
+    const double x = s.source.left() + (content.x() - s.target.left()) * s.source.width() / s.target.width();
+    const double y = s.source.top() + (content.y() - s.target.top()) * s.source.height() / s.target.height();
+    return {x, y - page * static_cast<double>(doc_->page().paperHeight)};
+}
+
+QRectF TextControl::pictureToView(int page, const QRectF& twips) const
+{
+    const Sheet s = sheet(page);
+    const double top = page * static_cast<double>(doc_->page().paperHeight);
+    const auto map = [&](QPointF p) {
+        return QPointF(s.target.left() + (p.x() - s.source.left()) * s.target.width() / s.source.width(),
+                       s.target.top() + (p.y() + top - s.source.top()) * s.target.height() / s.source.height()) -
+               QPointF(offset());
+    };
+    return QRectF(map(twips.topLeft()), map(twips.bottomRight()));
+}
+
+namespace {
+constexpr int kHandle = 7; // pixels: the side of a picture's handle
+QRectF handleRect(const QRectF& r, int corner)
+{
+    const QPointF at = corner == 0 ? r.topLeft() : corner == 1 ? r.topRight() : corner == 2 ? r.bottomRight()
+                                                                                          : r.bottomLeft();
+    return QRectF(at - QPointF(kHandle / 2.0, kHandle / 2.0), QSizeF(kHandle, kHandle));
+}
+} // namespace
+
+int TextControl::handleAt(const QPoint& viewportPos) const
+{
+    const std::optional<PlacedPicture> placed = doc_->anchoredPicture(doc_->selectedPicture());
+    if (!placed)
+        return -1;
+    const QRectF r = pictureToView(placed->page, placed->rect);
+    for (int corner = 0; corner < 4; ++corner)
+        if (handleRect(r, corner).adjusted(-2, -2, 2, 2).contains(QPointF(viewportPos)))
+            return corner;
+    return -1;
+}
+
+void TextControl::drawPictureSelection(QPainter& painter) const
+{
+    const std::optional<PlacedPicture> placed = doc_->anchoredPicture(doc_->selectedPicture());
+    if (!placed)
+        return;
+    painter.save();
+    const QRectF r = pictureToView(placed->page, placed->rect);
+    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(r);
+    for (int corner = 0; corner < 4; ++corner) {
+        painter.fillRect(handleRect(r, corner), Qt::white);
+        painter.setPen(Qt::black);
+        painter.drawRect(handleRect(r, corner));
+    }
+    if (drag_ != Drag::None) {
+        painter.setPen(QPen(Qt::darkBlue, 1, Qt::DashLine));
+        painter.drawRect(pictureToView(dragPage_, dragRect_));
+    }
+    painter.restore();
 }
 
 void TextControl::drawControlChars(QPainter& painter, const QRectF& clip) const

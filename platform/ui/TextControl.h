@@ -80,6 +80,13 @@ public:
     QRect caretRect() const;
     void ensureCaretVisible();
 
+    // ---- Anchored pictures: a click selects one (handles at its corners), Alt+drag on it moves
+    // it, Alt+drag on a handle resizes it, Delete removes it, Ctrl+X cuts it. Each one undo step.
+    // The selection is the document's (TextDocument::selectedPicture), so cut and delete from
+    // any menu take the picture. A key that moves the caret or types ends it.
+    // The layout y (twips) of the top of what is in sight.
+    double visibleTop() const;
+
     // ---- A formatting change made from outside (the button bar): the control does not paint
     // between begin and end, and paints once at the end. Nested pairs count.
     void beginFormatChange();
@@ -140,6 +147,14 @@ private:
     void edited();
     void drawControlChars(QPainter& painter, const QRectF& clip) const;
     void drawGridLines(QPainter& painter, const QRectF& clip) const;
+    // Pictures: a rectangle in twips on page `page` in viewport pixels, a viewport point in
+    // twips on page `page` (not held to that page), and the selected picture's handle at a point.
+    QRectF pictureToView(int page, const QRectF& twips) const;
+    QPointF viewToPage(int page, const QPoint& viewportPos) const;
+    int handleAt(const QPoint& viewportPos) const;
+    void drawPictureSelection(QPainter& painter) const;
+
+    enum class Drag { None, Move, Resize };
 
     std::shared_ptr<TextDocument> doc_;
     // The laid-out document the signals come from; a load replaces it (and ends its connections).
@@ -161,6 +176,12 @@ private:
     QPoint pressAt_;
     Qt::MouseButton pressButton_ = Qt::NoButton;
     TextPoint pressPoint_;
+    Drag drag_ = Drag::None;
+    int dragCorner_ = 0;   // 0 top left, 1 top right, 2 bottom right, 3 bottom left
+    int dragPage_ = 0;     // the picture's page when the drag began
+    QRectF dragFrom_;      // its rectangle then, twips on that page
+    QPointF dragGrab_;     // the press, twips on that page
+    QRectF dragRect_;      // where it would go now
 };
 
 } // namespace plat

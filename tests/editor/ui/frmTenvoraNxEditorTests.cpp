@@ -113,12 +113,6 @@ TEST_F(EditorWindow, TheToolBarsStatesFollowTheTextAndItsEditsAct)
     EXPECT_EQ(editor.lblInsert->text(), "INS");
     EXPECT_EQ(editor.lblPage->text(), "Page 1 of 1");
 
-    // A button of a later issue says so, and changes nothing.
-    editor.buttons.at(QStringLiteral("Images"))->trigger();
-    EXPECT_EQ(msgs.prompts(), (QStringList {"\"Inserts image at the current cursor location\" is not available yet."}));
-    EXPECT_TRUE(editor.isVisible());
-    EXPECT_EQ(editor.editor().lineSpacing(), record().LineSpacing);
-
     // The tool bar's Save writes back into "Screen.Txt" and leaves the settings to the closing.
     editor.TXTextControl1->setFocus();
     tnxtest::typeKeys(editor.TXTextControl1, QStringLiteral("X"));
