@@ -54,17 +54,6 @@ const MemberBox kMemberBoxes[] = {{1, "Social Security #", 0}, {2, "Date Bowled"
 const QString kRemoveCaption = QStringLiteral("Remove all Non ABC card holders");
 const QString kRestoreCaption = QStringLiteral("Restore all names to the list");
 
-QLineEdit* makeBox(QWidget* parent, const QString& name, const QString& accessible, int maxLength)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setAccessibleName(accessible);
-    if (maxLength > 0)
-        box->setMaxLength(maxLength);
-    SelectAllOnEntry(box);
-    return box;
-}
-
 // The display name of the row's master record (the last one read stays in BowlerRecBuf).
 QString NameOfRow(const WeekRow& row)
 {
@@ -118,7 +107,7 @@ frmABCForm::frmABCForm()
         const auto& fields = AbcLeagueBlockFields();
         const auto f = std::find_if(fields.begin(), fields.end(), [&](const LeagueBlockField& x) { return x.box == b.box; });
         const QString label = QString::fromLatin1(b.label);
-        Text1[b.box] = makeBox(league, QStringLiteral("Text1(%1)").arg(b.box), label, f->accepts);
+        Text1[b.box] = MakeEntryBox(league, QStringLiteral("Text1(%1)").arg(b.box), label, f->accepts);
         leagueGrid->addWidget(new QLabel(label, league), row, 0);
         leagueGrid->addWidget(Text1[b.box], row++, 1);
         order << Text1[b.box];
@@ -143,7 +132,7 @@ frmABCForm::frmABCForm()
     int mrow = 2;
     for (const MemberBox& m : kMemberBoxes) {
         QString label = QString::fromLatin1(m.label);
-        Text3[m.box] = makeBox(member, QStringLiteral("Text3(%1)").arg(m.box), label, m.maxLength);
+        Text3[m.box] = MakeEntryBox(member, QStringLiteral("Text3(%1)").arg(m.box), label, m.maxLength);
         QLabel* caption = new QLabel(label, member);
         if (m.box == 19) {
             Label3_9 = caption;

@@ -52,20 +52,9 @@ const char* const kRightAchievements[8] = {"200 Game (150 ave or less", "275-279
     "500 Series (140 Avg or less)", "600 Series (175 Avg or less", "700 Series*", "100 Pins over avg (Game)",
     "11 Strikes in a row"};
 
-QLineEdit* makeBox(QWidget* parent, const QString& name, const QString& accessible, int maxLength)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setAccessibleName(accessible);
-    if (maxLength > 0)
-        box->setMaxLength(maxLength);
-    SelectAllOnEntry(box);
-    return box;
-}
-
 QLineEdit* makeDigit(QWidget* parent, const QString& name, const QString& accessible)
 {
-    QLineEdit* box = makeBox(parent, name, accessible, 1);
+    QLineEdit* box = MakeEntryBox(parent, name, accessible, 1);
     box->setAlignment(Qt::AlignCenter);
     box->setFixedWidth(24);
     return box;
@@ -135,7 +124,7 @@ frmAwardsForm::frmAwardsForm()
     int row = 0;
     const auto blockBox = [&](QWidget* parent, QGridLayout* grid, int box, const QString& label, int r, int c) {
         const LeagueBlockField* f = FindLeagueBlockField(box);
-        Text1[box] = makeBox(parent, QStringLiteral("Text1(%1)").arg(box), label.simplified(), f ? f->accepts : 0);
+        Text1[box] = MakeEntryBox(parent, QStringLiteral("Text1(%1)").arg(box), label.simplified(), f ? f->accepts : 0);
         grid->addWidget(new QLabel(label, parent), r, c);
         grid->addWidget(Text1[box], r, c + 1);
     };
@@ -167,7 +156,7 @@ frmAwardsForm::frmAwardsForm()
     const char* const cityNames[3] = {"City", "State", "Zip"};
     for (int i = 15; i <= 17; ++i) {
         const LeagueBlockField* f = FindLeagueBlockField(i);
-        Text1[i] = makeBox(mailing, QStringLiteral("Text1(%1)").arg(i),
+        Text1[i] = MakeEntryBox(mailing, QStringLiteral("Text1(%1)").arg(i),
             QStringLiteral("Mail Awards to ") + QString::fromLatin1(cityNames[i - 15]), f->accepts);
         cityRow->addWidget(Text1[i]);
     }
@@ -188,11 +177,11 @@ frmAwardsForm::frmAwardsForm()
         {0, "Member's Name"}, {1, "Social Security #"}, {2, "Current Average"}, {4, "Day Phone"}};
     int mrow = 0;
     for (const auto& [i, label] : memberBoxes) {
-        Text2[i] = makeBox(member, QStringLiteral("Text2(%1)").arg(i), QString::fromLatin1(label), i == 0 ? 30 : 0);
+        Text2[i] = MakeEntryBox(member, QStringLiteral("Text2(%1)").arg(i), QString::fromLatin1(label), i == 0 ? 30 : 0);
         memberGrid->addWidget(new QLabel(QString::fromLatin1(label), member), mrow, 1);
         memberGrid->addWidget(Text2[i], mrow++, 2, 1, 3);
     }
-    Text1[18] = makeBox(member, QStringLiteral("Text1(18)"), QStringLiteral("Email Address"), 0);
+    Text1[18] = MakeEntryBox(member, QStringLiteral("Text1(18)"), QStringLiteral("Email Address"), 0);
     memberGrid->addWidget(new QLabel(QStringLiteral("Email Address"), member), mrow, 1);
     memberGrid->addWidget(Text1[18], mrow++, 2, 1, 3);
 

@@ -95,3 +95,14 @@ void SelectAllOnEntry(QLineEdit* box)
 {
     box->installEventFilter(new EntrySelector(box));
 }
+
+QLineEdit* MakeEntryBox(QWidget* parent, const QString& name, const QString& accessible, int maxLength)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setAccessibleName(accessible);
+    if (maxLength > 0)
+        box->setMaxLength(maxLength);
+    SelectAllOnEntry(box);
+    return box;
+}

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QLineEdit;
+class QWidget;
 
 // The box takes only characters of `charClass` (a character class body such as "0-9" or
 // "A-Za-z0-9") and Backspace; any other typed character beeps and is dropped. Pasted text with
@@ -12,3 +13,5 @@ void AcceptOnly(QLineEdit* box, const QString& charClass);
 // Entering the box selects its whole text: at once by the keyboard, so that the next key typed
 // replaces it; after the click that placed the cursor by the mouse.
 void SelectAllOnEntry(QLineEdit* box);
+// A named entry box that selects its text on entry, at most `maxLength` characters when above 0.
+QLineEdit* MakeEntryBox(QWidget* parent, const QString& name, const QString& accessible, int maxLength = 0);

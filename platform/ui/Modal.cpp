@@ -14,22 +14,28 @@ ModalDriver& driver()
     return d;
 }
 
+// A test's driver acts on the dialog once it runs.
+void scheduleDriver(QDialog& dialog)
+{
+    if (!driver())
+        return;
+    QPointer<QDialog> guard(&dialog);
+    ModalDriver d = driver();
+    QTimer::singleShot(0, &dialog, [guard, d] {
+        if (!guard)
+            return;
+        d(*guard);
+        // A driver that forgot to close the dialog must not hang the run.
+        if (guard && guard->isVisible())
+            guard->reject();
+    });
+}
+
 } // namespace
 
 int RunModal(QDialog& dialog)
 {
-    if (driver()) {
-        QPointer<QDialog> guard(&dialog);
-        ModalDriver d = driver();
-        QTimer::singleShot(0, &dialog, [guard, d] {
-            if (!guard)
-                return;
-            d(*guard);
-            // A driver that forgot to close the dialog must not hang the run.
-            if (guard && guard->isVisible())
-                guard->reject();
-        });
-    }
+    scheduleDriver(dialog);
     return dialog.exec();
 }
 
@@ -39,16 +45,7 @@ int RunModeless(QDialog& dialog)
     QEventLoop loop;
     QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
     QObject::connect(&dialog, &QObject::destroyed, &loop, &QEventLoop::quit);
-    if (driver()) {
-        ModalDriver d = driver();
-        QTimer::singleShot(0, &dialog, [guard, d] {
-            if (!guard)
-                return;
-            d(*guard);
-            if (guard && guard->isVisible())
-                guard->reject();
-        });
-    }
+    scheduleDriver(dialog);
     dialog.setModal(false);
     dialog.show();
     loop.exec();

@@ -91,4 +91,12 @@ int pdfPageCount(const QString& pdf)
     return ok ? n : -1;
 }
 
+QString completedPrintJobs(const QString& queue)
+{
+    QProcess p;
+    p.start(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o"), queue});
+    p.waitForFinished(10000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
 } // namespace tnxtest

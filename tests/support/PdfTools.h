@@ -20,5 +20,8 @@ QList<QList<PdfWord>> pdfWords(const QString& pdf);
 int pdfPageCount(const QString& pdf);
 // Another field of pdfinfo ("Title", "Page size"), trimmed.
 QString pdfInfoField(const QString& pdf, const QString& field);
+// What `lpstat -W completed -o <queue>` lists: the queue's completed jobs, as the print server that
+// CUPS_SERVER names tells them; a test compares it before and after its job.
+QString completedPrintJobs(const QString& queue);
 
 } // namespace tnxtest

@@ -18,7 +18,6 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QThread>
@@ -27,14 +26,6 @@
 namespace {
 
 const bool abcServerSet = qputenv("CUPS_SERVER", TNX_PRINT_SERVER_SOCKET);
-
-QString completedAbcJobs(const QString& queue)
-{
-    QProcess p;
-    p.start(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o"), queue});
-    p.waitForFinished(10000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 void buildMensLeague()
 {
@@ -122,7 +113,7 @@ TEST(AbcAwardPrinter, TwoApplicationsAndEjectCompleteOnTheQueueAsOneLetterPage)
     plat::SystemPrinter system;
     plat::PrinterBackend* previous = &plat::currentPrinterBackend();
     plat::setPrinterBackend(&system);
-    const QString done = completedAbcJobs(queue);
+    const QString done = tnxtest::completedPrintJobs(queue);
     {
         tnxtest::MessageScript msgs;
         frmABCForm f;
@@ -141,7 +132,7 @@ TEST(AbcAwardPrinter, TwoApplicationsAndEjectCompleteOnTheQueueAsOneLetterPage)
     QString pdf;
     while (!deadline.hasExpired()) {
         const QStringList found = out.entryList(pattern, QDir::Files);
-        if (!found.isEmpty() && completedAbcJobs(queue) != done &&
+        if (!found.isEmpty() && tnxtest::completedPrintJobs(queue) != done &&
             tnxtest::pdfPageCount(out.filePath(found.first())) == 1) {
             pdf = out.filePath(found.first());
             break;

@@ -20,7 +20,6 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
-#include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QThread>
@@ -30,14 +29,6 @@ namespace {
 
 // Every CUPS client of this program asks the private server (set before any is made).
 const bool serverSet = qputenv("CUPS_SERVER", TNX_PRINT_SERVER_SOCKET);
-
-QString completedJobs(const QString& queue)
-{
-    QProcess p;
-    p.start(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o"), queue});
-    p.waitForFinished(10000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 void buildLeague()
 {
@@ -117,7 +108,7 @@ TEST(WibcAwardPrinter, AnApplicationPrintedOnTheQueueByNameCompletesAsOneLegalPa
     plat::SystemPrinter system;
     plat::PrinterBackend* previous = &plat::currentPrinterBackend();
     plat::setPrinterBackend(&system);
-    const QString done = completedJobs(queue);
+    const QString done = tnxtest::completedPrintJobs(queue);
     frmAwardsForm f;
     f.Form_Load();
     f.List1->setCurrentRow(0);
@@ -133,7 +124,7 @@ TEST(WibcAwardPrinter, AnApplicationPrintedOnTheQueueByNameCompletesAsOneLegalPa
     QString pdf;
     while (!deadline.hasExpired()) {
         const QStringList found = out.entryList(pattern, QDir::Files);
-        if (!found.isEmpty() && completedJobs(queue) != done &&
+        if (!found.isEmpty() && tnxtest::completedPrintJobs(queue) != done &&
             tnxtest::pdfPageCount(out.filePath(found.first())) == 1) {
             pdf = out.filePath(found.first());
             break;

@@ -10,7 +10,6 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -24,14 +23,6 @@ QString testQueue()
     return serverSet ? QStringLiteral(TNX_TEST_QUEUE) : QString();
 }
 
-QString completedJobs(const QString& queue)
-{
-    QProcess p;
-    p.start(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o"), queue});
-    p.waitForFinished(10000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 // The PDF that cups-pdf writes for the job of this title, once the queue has completed it and the
 // file has `pages` pages; empty when that does not happen within two minutes.
 QString waitForPdf(const QString& queue, const QString& title, const QString& completedBefore, int pages)
@@ -42,7 +33,7 @@ QString waitForPdf(const QString& queue, const QString& title, const QString& co
     while (!deadline.hasExpired()) {
         const QStringList found = out.entryList({title + QStringLiteral("*.pdf")}, QDir::Files);
         // The backend writes the file before the job is marked complete; wait until it is whole.
-        if (!found.isEmpty() && completedJobs(queue) != completedBefore &&
+        if (!found.isEmpty() && tnxtest::completedPrintJobs(queue) != completedBefore &&
             tnxtest::pdfPageCount(out.filePath(found.first())) == pages)
             return out.filePath(found.first());
         QThread::msleep(200);
@@ -72,7 +63,7 @@ TEST(PrintServer, AThreePageReportPrintsOnTheQueueByNameUnderTheReportsName)
     ASSERT_EQ(report.pageCount(), 3);
 
     const QString title = QStringLiteral("TnxThreePages%1").arg(QCoreApplication::applicationPid());
-    const QString before = completedJobs(queue);
+    const QString before = tnxtest::completedPrintJobs(queue);
     QString error;
     ASSERT_TRUE(plat::printOnQueue(report, queue, title, 1, 0, -1, &error)) << error.toStdString();
 
@@ -88,7 +79,7 @@ TEST(PrintServer, TheDrawingModelPrintsOneJobOnTheCurrentPrinter)
     const QString queue = testQueue();
     ASSERT_TRUE(plat::makePrinterCurrent(queue));
     const QString title = QStringLiteral("TnxDirect%1").arg(QCoreApplication::applicationPid());
-    const QString before = completedJobs(queue);
+    const QString before = tnxtest::completedPrintJobs(queue);
     plat::SystemPrinter printer;
     {
         plat::PrintSurface surface(printer, title);
@@ -121,7 +112,7 @@ TEST(PrintServer, APageRangeOfADocumentPrintsAsOneJob)
     ASSERT_EQ(pages.pageCount(), 4);
 
     const QString title = QStringLiteral("TnxDocumentRange%1").arg(QCoreApplication::applicationPid());
-    const QString before = completedJobs(queue);
+    const QString before = tnxtest::completedPrintJobs(queue);
     QString error;
     ASSERT_TRUE(plat::printOnQueue(pages, queue, title, 1, 1, 2, &error)) << error.toStdString();
     const QString pdf = waitForPdf(queue, title, before, 2);

@@ -22,7 +22,6 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QThread>
@@ -32,14 +31,6 @@ namespace {
 
 // Every CUPS client of this program asks the private server (set before any is made).
 const bool serverSet = qputenv("CUPS_SERVER", TNX_PRINT_SERVER_SOCKET);
-
-QString completedJobs(const QString& queue)
-{
-    QProcess p;
-    p.start(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o"), queue});
-    p.waitForFinished(10000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 QByteArray ReadFile(const QString& path)
 {
@@ -81,7 +72,7 @@ TEST(FormAOnAQueue, ChangePrintersChoosesTheQueueTheSheetsPrintAndThePrinterBefo
 
     const QString before = plat::currentPrinterName();
     ASSERT_NE(before, queue) << "the queue is not the default printer";
-    const QString done = completedJobs(queue);
+    const QString done = tnxtest::completedPrintJobs(queue);
     modal.expect("frmChangePrinters", [&](QDialog& d) {
         auto& printers = static_cast<frmChangePrinters&>(d);
         // The remembered name is no printer: the first entry is selected.
@@ -106,9 +97,9 @@ TEST(FormAOnAQueue, ChangePrintersChoosesTheQueueTheSheetsPrintAndThePrinterBefo
 
     // The job completes on the queue.
     QDeadlineTimer deadline(120000);
-    while (completedJobs(queue) == done && !deadline.hasExpired())
+    while (tnxtest::completedPrintJobs(queue) == done && !deadline.hasExpired())
         QThread::msleep(200);
-    EXPECT_NE(completedJobs(queue), done) << "the job did not complete";
+    EXPECT_NE(tnxtest::completedPrintJobs(queue), done) << "the job did not complete";
     // cups-pdf writes the job, named after its title, into the PDF folder of the user: two
     // matches, one page.
     const QDir out(QDir::homePath() + QStringLiteral("/PDF"));
