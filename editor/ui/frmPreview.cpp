@@ -1,4 +1,5 @@
 #include "editor/ui/frmPreview.h"
+#include "editor/ui/PageControl.h"
 
 #include "core/State.h"
 #include "core/UiServices.h"
@@ -12,7 +13,6 @@
 #include "platform/Messages.h"
 #include "platform/PageLayout.h"
 #include "platform/TextDocument.h"
-#include "platform/Twips.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/Printers.h"
 #include "platform/ui/TextControl.h"
@@ -30,7 +30,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -134,19 +133,8 @@ frmPreview::frmPreview(bool ownsMenus, QWidget* parent)
     mnuFiles[14] = files->addSeparator();
     item(15, QStringLiteral("E&xit"));
 
-    TXTextControl1 = new plat::TextControl(this);
-    TXTextControl1->setObjectName(QStringLiteral("TXTextControl1"));
-    TXTextControl1->setAccessibleName(QStringLiteral("Standing sheet preview"));
-    TXTextControl1->setReadOnly(true);
-    TXTextControl1->setDocument(doc_);
+    TXTextControl1 = AddReadOnlyPages(this, MenuBar, doc_, QStringLiteral("Standing sheet preview"));
     TXTextControl1->installEventFilter(this);
-
-    // The text fills the window less 200 twips each way: the band around it is "outside the text".
-    const int band = plat::twipsToPixels(100, logicalDpiX());
-    auto* layout = new QVBoxLayout(this);
-    layout->setMenuBar(MenuBar);
-    layout->setContentsMargins(band, band, band, band);
-    layout->addWidget(TXTextControl1, 1);
 
     connect(TXTextControl1, &plat::TextControl::pointerPressed, this, [this] { TXTextControl1_MouseDown(); });
     connect(TXTextControl1, &plat::TextControl::pointerClicked, this, [this] { TXTextControl1_Click(); });

@@ -1,4 +1,5 @@
 #include "editor/ui/frmSimpleEditor.h"
+#include "editor/ui/PageControl.h"
 
 #include "core/State.h"
 #include "core/UiServices.h"
@@ -7,7 +8,6 @@
 #include "platform/Messages.h"
 #include "platform/PageLayout.h"
 #include "platform/TextDocument.h"
-#include "platform/Twips.h"
 #include "platform/ui/Printers.h"
 #include "platform/ui/TextControl.h"
 #include "reports/ReportPages.h"
@@ -22,7 +22,6 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -53,18 +52,7 @@ frmSimpleEditor::frmSimpleEditor(QWidget* parent)
     connect(mnuFiles[1], &QAction::triggered, this, [this] { mnuFiles_Click(1); });
     connect(mnuFiles[3], &QAction::triggered, this, [this] { mnuFiles_Click(3); });
 
-    TXTextControl1 = new plat::TextControl(this);
-    TXTextControl1->setObjectName(QStringLiteral("TXTextControl1"));
-    TXTextControl1->setAccessibleName(QStringLiteral("Report pages"));
-    TXTextControl1->setReadOnly(true);
-    TXTextControl1->setDocument(doc_);
-
-    // The text fills the window less 200 twips each way.
-    const int band = plat::twipsToPixels(100, logicalDpiX());
-    auto* layout = new QVBoxLayout(this);
-    layout->setMenuBar(MenuBar);
-    layout->setContentsMargins(band, band, band, band);
-    layout->addWidget(TXTextControl1, 1);
+    TXTextControl1 = AddReadOnlyPages(this, MenuBar, doc_, QStringLiteral("Report pages"));
 }
 
 frmSimpleEditor::~frmSimpleEditor() = default;
